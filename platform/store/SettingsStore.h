@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// One stored value: a 32-bit integer, a 32-bit float or a string.
+using StoreValue = std::variant<int32_t, float, std::string>;
+
+struct StoreEntry {
+    std::string key;
+    StoreValue value;
+};
+
+// The key-value settings store of one install, kept in one SQLite file.
+//
+// Reads come from memory. Writes land in memory at once and reach the file in one
+// transaction on Flush(), on their own within a second of the first unflushed write, and
+// when the store is closed. A flushed write survives a crash; a crash at any moment leaves
+// every key with its old or its new value and the file readable.
+class SettingsStore {
+public:
+    // Opens (or creates) the store file. A file that is damaged or is not a store is
+    // reported in one error line naming it, moved aside (never deleted), and the store
+    // starts empty. Throws std::runtime_error only when no store can be made at that path
+    // at all (for example, an unwritable directory).
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+
+    ~SettingsStore();  // flushes what is pending
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool HasKey(std::string_view key) const;
+    // Missing keys, or keys holding another kind, read as the default.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    std::optional<StoreValue> Get(std::string_view key) const;
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every pending change to the file and waits until it is durable.
+    void Flush();
+
+    // Every entry, sorted by key.
+    std::vector<StoreEntry> Entries() const;
+    const std::filesystem::path& File() const;
+
+private:
+    struct Impl;
+    explicit SettingsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+// The store the running game uses, as a phone's settings store is one per install.
+// The application installs it at start-up; tests install one of their own.
+SettingsStore& Settings();
+bool HasSettings();
+
+// Installs a store as the process's settings store for its lifetime.
+class ScopedSettings {
+public:
+    explicit ScopedSettings(SettingsStore& store);
+    ~ScopedSettings();
+    ScopedSettings(const ScopedSettings&) = delete;
+    ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+private:
+    SettingsStore* _previous;
+};
+
+// Counts installations, so caches built over the installed store (the game's typed
+// persistent values) know when they were built over another one.
+uint64_t SettingsGeneration();
+
+}  // namespace platform

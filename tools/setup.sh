@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds, tests and runs with.
+# Idempotent: packages already present are skipped, and nothing is asked.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
+  xvfb xauth libgl1-mesa-dri
+  ca-certificates
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
