@@ -12,9 +12,13 @@ std::filesystem::path& DataPath() {
 
 }  // namespace
 
-std::string_view Application::Version() { return DOMVALE_VERSION; }
+std::string_view Application::Version() {
+    return DOMVALE_VERSION;
+}
 
-const std::filesystem::path& Application::PersistentDataPath() { return DataPath(); }
+const std::filesystem::path& Application::PersistentDataPath() {
+    return DataPath();
+}
 
 void Application::SetPersistentDataPath(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);

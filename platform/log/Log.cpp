@@ -42,18 +42,27 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+void Log::SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
-LogCapture::~LogCapture() { std::erase(State().captures, this); }
+LogCapture::~LogCapture() {
+    std::erase(State().captures, this);
+}
 
 int LogCapture::Count(LogLevel level, std::string_view text) const {
-    return static_cast<int>(std::count_if(_records.begin(), _records.end(), [&](const LogRecord& r) {
-        return r.level == level && r.message.find(text) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(_records.begin(), _records.end(), [&](const LogRecord& r) {
+            return r.level == level && r.message.find(text) != std::string::npos;
+        }));
 }
 
 }  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& q) {
+    // Inverse of qy * qx * qz: pitch from the rotated forward axis, then yaw and roll.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y;
+    float z;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i) {
+        if (degrees[i] < 0.0f)
+            degrees[i] += 360.0f;
+    }
+    return degrees;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const {
+    return EulerFromQuat(_localRotation);
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    _localPosition = position;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    _localRotation = glm::normalize(rotation);
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    _localScale = scale;
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(QuatFromEuler(degrees));
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (_worldDirty) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
+                          glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
+        _localToWorld = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+        _worldDirty = false;
+    }
+    return _localToWorld;
+}
+
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
+
+glm::quat Transform::Rotation() const {
+    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+}
+
+glm::vec3 Transform::EulerAngles() const {
+    return EulerFromQuat(Rotation());
+}
+
+glm::vec3 Transform::LossyScale() const {
+    return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(QuatFromEuler(degrees));
+}
+
+void Transform::Rotate(const glm::vec3& degrees) {
+    SetLocalRotation(_localRotation * QuatFromEuler(degrees));
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    const glm::vec3 direction = worldTarget - Position();
+    if (glm::dot(direction, direction) < 1e-12f)
+        return;
+    // Left-handed look rotation: the rotated +Z axis points at the target.
+    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent || parent == this || (parent != nullptr && parent->IsChildOf(*this))) {
+        return;
+    }
+    const glm::vec3 worldPosition = Position();
+    const glm::quat worldRotation = Rotation();
+    const glm::vec3 worldScale = LossyScale();
+    DetachFromParent();
+    _parent = parent;
+    if (_parent != nullptr)
+        _parent->_children.push_back(this);
+    if (worldPositionStays) {
+        _localPosition =
+            _parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+        _localRotation =
+            _parent != nullptr ? glm::inverse(_parent->Rotation()) * worldRotation : worldRotation;
+        _localScale = _parent != nullptr ? worldScale / _parent->LossyScale() : worldScale;
+    }
+    MarkWorldDirty();
+    _owner.OnParentChanged();
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->_parent != nullptr)
+        t = t->_parent;
+    return *t;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : _children) {
+        if (child->_owner.Name() == head) {
+            return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+int Transform::SiblingIndex() const {
+    if (_parent == nullptr)
+        return 0;
+    const auto& siblings = _parent->_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::MarkWorldDirty() {
+    if (_worldDirty)
+        return;  // descendants are already dirty too
+    _worldDirty = true;
+    for (Transform* child : _children)
+        child->MarkWorldDirty();
+}
+
+void Transform::DetachFromParent() {
+    if (_parent == nullptr)
+        return;
+    std::erase(_parent->_children, this);
+    _parent = nullptr;
+}
+
+}  // namespace engine

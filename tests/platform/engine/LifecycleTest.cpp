@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace {
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+  public:
+    explicit Recorder(std::string name = "?") : label(std::move(name)) {}
+    std::string label;
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class Quiet : public Component {};
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { journal.clear(); }
+    Engine engine;
+};
+
+Recorder& AddRecorder(GameObject& object, const std::string& label) {
+    return object.AddComponent<Recorder>(label);
+}
+
+TEST_F(LifecycleTest, LiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    GameObject& object = engine.CreateObject("a");
+    object.AddComponent<Recorder>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
+    engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"?.Awake", "?.OnEnable", "?.Start", "?.Update",
+                                                 "?.Update"}));
+}
+
+TEST_F(LifecycleTest, TemplateFieldsAreInPlaceBeforeAwake) {
+    engine::Prefab prefab{"house", [](GameObject& root) {
+                              AddRecorder(root, "root");
+                              GameObject& child =
+                                  root.GetEngine().CreateObject("child", &root.GetTransform());
+                              AddRecorder(child, "child");
+                          }};
+    GameObject& copy = engine.Instantiate(prefab);
+    EXPECT_EQ(copy.Name(), "house");
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake",
+                                                 "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationDoesNotWakeAgain) {
+    GameObject& parent = engine.CreateObject("p");
+    GameObject& child = engine.CreateObject("c", &parent.GetTransform());
+    parent.SetActive(false);
+    AddRecorder(child, "c");  // inactive in hierarchy: not woken yet
+    EXPECT_TRUE(journal.empty());
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentWakesButNeitherEnablesNorUpdates) {
+    engine::Prefab prefab{"p", [](GameObject& root) { AddRecorder(root, "r").SetEnabled(false); }};
+    Recorder* r = engine.Instantiate(prefab).GetComponent<Recorder>();
+    engine.Step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake"}));
+    r->SetEnabled(true);
+    engine.Step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, DeferredDestructionWaitsForEndOfFrameImmediateDoesNot) {
+    GameObject& a = engine.CreateObject("a");
+    GameObject& b = engine.CreateObject("b");
+    AddRecorder(a, "a");
+    AddRecorder(b, "b");
+    auto handleA = a.GetHandle();
+    auto handleB = b.GetHandle();
+    journal.clear();
+
+    engine.Destroy(a);
+    EXPECT_TRUE(handleA);  // alive until the end of the frame
+    engine.DestroyImmediate(b);
+    EXPECT_FALSE(handleB);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+    engine.Step(0.1f);
+    EXPECT_FALSE(handleA);
+    EXPECT_EQ(journal.back(), "a.OnDestroy");
+    EXPECT_EQ(engine.ActiveScene().ObjectCount(), 0);
+}
+
+TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAfterIt) {
+    GameObject& parent = engine.CreateObject("p");
+    GameObject& child = engine.CreateObject("c", &parent.GetTransform());
+    AddRecorder(parent, "p");
+    AddRecorder(child, "c");
+    journal.clear();
+    engine.DestroyImmediate(parent);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy",
+                                                 "c.OnDestroy"}));
+}
+
+class SelfDestroyer : public Component {
+  public:
+    void Awake() override { GetEngine().DestroyImmediate(GetGameObject()); }
+};
+
+TEST_F(LifecycleTest, ComponentMayDestroyItsObjectFromAwake) {
+    GameObject& object = engine.CreateObject("x");
+    auto handle = object.GetHandle();
+    object.AddComponent<SelfDestroyer>();
+    object.AddComponent<Recorder>();  // added to a dead object: never woken
+    EXPECT_FALSE(handle);
+    engine.Step(0.1f);
+    EXPECT_TRUE(journal.empty());
+}
+
+class Spawner : public Component {
+  public:
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            AddRecorder(GetEngine().CreateObject("late"), "late");
+        }
+    }
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+    engine.CreateObject("s").AddComponent<Spawner>();
+    engine.Step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
+                                                 "late.Update"}));
+}
+
+TEST_F(LifecycleTest, OnlyComponentsThatUpdateAreScheduled) {
+    static_assert(engine::StepCallbacksOf<Quiet>() == 0);
+    static_assert(engine::StepCallbacksOf<Recorder>() == engine::kUpdate);
+    static_assert(engine::StepCallbacksOf<Spawner>() == engine::kUpdate);
+}
+
+}  // namespace
