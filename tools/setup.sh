@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
+  libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
   clang libclang-rt-14-dev

@@ -1,0 +1,260 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("libcurl could not be initialised");
+        }
+    });
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
+    static_cast<std::string*>(userData)->append(data, size * count);
+    return size * count;
+}
+
+// Keeps the reason phrase of the last status line; a reply after redirects or an interim
+// "100 Continue" has several.
+size_t ReadStatusLine(char* data, size_t size, size_t count, void* userData) {
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        auto& reason = *static_cast<std::string*>(userData);
+        reason.clear();
+        const size_t codeStart = line.find(' ');
+        const size_t reasonStart =
+            codeStart == std::string_view::npos ? codeStart : line.find(' ', codeStart + 1);
+        if (reasonStart != std::string_view::npos) {
+            std::string_view text = line.substr(reasonStart + 1);
+            while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
+                text.remove_suffix(1);
+            }
+            reason = text;
+        }
+    }
+    return size * count;
+}
+
+std::string StatusText(int status, const std::string& reason) {
+    std::string text = "HTTP " + std::to_string(status);
+    if (!reason.empty()) {
+        text += ' ';
+        text += reason;
+    }
+    return text;
+}
+
+struct Transfer {
+    HttpRequest request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string reason;
+    HttpResponse response;
+    bool finished = false;
+
+    ~Transfer() {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headers);
+    }
+};
+
+}  // namespace
+
+struct HttpClient::Impl {
+    HttpClientOptions options;
+    CURLM* multi = nullptr;
+    TransferId lastId = 0;
+    std::unordered_map<TransferId, std::unique_ptr<Transfer>> transfers;
+    std::size_t running = 0;
+
+    void Configure(Transfer& transfer, TransferId id) {
+        CURL* easy = transfer.easy;
+        const HttpRequest& request = transfer.request;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(options.connectTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.response.body);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadStatusLine);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer.reason);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+
+        if (request.method == "GET") {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        } else if (request.method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        }
+        if (request.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.body->size()));
+        } else if (request.method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
+        }
+
+        for (const auto& [name, value] : request.headers) {
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        }
+        // Exactly the caller's headers: no "Expect: 100-continue" pause before a large body.
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    }
+
+    void Finish(Transfer& transfer, CURLcode result) {
+        HttpResponse& response = transfer.response;
+        if (result != CURLE_OK) {
+            response.networkError = true;
+            response.statusCode = 0;
+            response.error =
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+            response.body.clear();
+        } else {
+            long status = 0;
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            response.statusCode = static_cast<int>(status);
+            if (response.statusCode >= 400) {
+                response.error = StatusText(response.statusCode, transfer.reason);
+            }
+        }
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        transfer.easy = nullptr;
+        transfer.finished = true;
+        --running;
+    }
+
+    void Perform() {
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            void* privateData = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+            const auto id = reinterpret_cast<TransferId>(privateData);
+            if (auto found = transfers.find(id); found != transfers.end()) {
+                Finish(*found->second, message->data.result);
+            }
+        }
+    }
+};
+
+HttpClient::HttpClient(HttpClientOptions options) : _impl(std::make_unique<Impl>()) {
+    InitCurlOnce();
+    _impl->options = options;
+    _impl->multi = curl_multi_init();
+    if (_impl->multi == nullptr) {
+        throw std::runtime_error("libcurl could not make a transfer group");
+    }
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, transfer] : _impl->transfers) {
+        if (transfer->easy != nullptr) {
+            curl_multi_remove_handle(_impl->multi, transfer->easy);
+        }
+    }
+    _impl->transfers.clear();
+    curl_multi_cleanup(_impl->multi);
+}
+
+const HttpClientOptions& HttpClient::Options() const {
+    return _impl->options;
+}
+
+void HttpClient::SetOptions(HttpClientOptions options) {
+    _impl->options = options;
+}
+
+HttpClient::TransferId HttpClient::Start(HttpRequest request) {
+    const TransferId id = ++_impl->lastId;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::move(request);
+    transfer->easy = curl_easy_init();
+    if (transfer->easy == nullptr) {
+        throw std::runtime_error("libcurl could not make a transfer");
+    }
+    _impl->Configure(*transfer, id);
+    curl_multi_add_handle(_impl->multi, transfer->easy);
+    _impl->transfers.emplace(id, std::move(transfer));
+    ++_impl->running;
+    // Connect and send at once, so the peer has the request before the first poll.
+    _impl->Perform();
+    return id;
+}
+
+void HttpClient::Poll() {
+    if (_impl->running > 0) {
+        _impl->Perform();
+    }
+}
+
+std::optional<HttpResponse> HttpClient::TakeResponse(TransferId id) {
+    auto found = _impl->transfers.find(id);
+    if (found == _impl->transfers.end() || !found->second->finished) {
+        return std::nullopt;
+    }
+    HttpResponse response = std::move(found->second->response);
+    _impl->transfers.erase(found);
+    return response;
+}
+
+void HttpClient::Cancel(TransferId id) {
+    auto found = _impl->transfers.find(id);
+    if (found == _impl->transfers.end()) {
+        return;
+    }
+    if (!found->second->finished) {
+        curl_multi_remove_handle(_impl->multi, found->second->easy);
+        --_impl->running;
+    }
+    _impl->transfers.erase(found);
+}
+
+std::size_t HttpClient::RunningTransfers() const {
+    return _impl->running;
+}
+
+bool HttpClient::WaitUntilIdle(std::chrono::milliseconds maxWait) {
+    const auto deadline = std::chrono::steady_clock::now() + maxWait;
+    _impl->Perform();
+    while (_impl->running > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        curl_multi_poll(_impl->multi, nullptr, 0,
+                        static_cast<int>(std::min<int64_t>(left.count(), 100)), nullptr);
+        _impl->Perform();
+    }
+    return true;
+}
+
+}  // namespace platform

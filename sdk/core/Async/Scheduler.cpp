@@ -1,0 +1,91 @@
+#include "sdk/core/Async/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "sdk/core/Runtime.h"
+
+namespace KorvexSdk::Core {
+
+Scheduler::Scheduler(int64_t startMs) : _nowMs(startMs) {}
+
+Scheduler::~Scheduler() {
+    // Tasks first: their waits cancel timers of this scheduler as they are destroyed.
+    _spawned.clear();
+    _timers.clear();
+}
+
+void Scheduler::Update(int64_t nowMs) {
+    while (!_timers.empty() && _timers.begin()->first.dueMs <= nowMs) {
+        auto first = _timers.begin();
+        _nowMs = std::max(_nowMs, first->first.dueMs);
+        std::function<void()> action = std::move(first->second);
+        _timers.erase(first);
+        action();
+    }
+    _nowMs = std::max(_nowMs, nowMs);
+    CollectFinishedTasks();
+}
+
+std::optional<int64_t> Scheduler::NextDueMs() const {
+    if (_timers.empty()) {
+        return std::nullopt;
+    }
+    return _timers.begin()->first.dueMs;
+}
+
+Scheduler::TimerId Scheduler::After(int64_t delayMs, std::function<void()> action) {
+    const TimerId id{_nowMs + std::max<int64_t>(delayMs, 0), ++_nextSequence};
+    _timers.emplace(id, std::move(action));
+    return id;
+}
+
+void Scheduler::Cancel(const TimerId& timer) {
+    _timers.erase(timer);
+}
+
+void Scheduler::Spawn(Task<void> task) {
+    if (task.IsDone()) {
+        _spawned.push_back(std::move(task));
+        CollectFinishedTasks();
+        return;
+    }
+    _spawned.push_back(std::move(task));
+}
+
+void Scheduler::CollectFinishedTasks() {
+    std::erase_if(_spawned, [](Task<void>& task) {
+        if (!task.IsDone()) {
+            return false;
+        }
+        if (task.IsFailed()) {
+            try {
+                std::rethrow_exception(task.Error());
+            } catch (const std::exception& error) {
+                platform::Log::Error(std::string("Background task failed: ") + error.what());
+            } catch (...) {
+                platform::Log::Error("Background task failed");
+            }
+        }
+        return true;
+    });
+}
+
+Delay::Delay(int64_t delayMs) : _scheduler(Runtime::MainScheduler()), _delayMs(delayMs) {}
+
+Delay::~Delay() {
+    if (_timer) {
+        _scheduler.Cancel(*_timer);
+    }
+}
+
+void Delay::await_suspend(std::coroutine_handle<> awaiting) {
+    _timer = _scheduler.After(_delayMs, [this, awaiting] {
+        _timer.reset();
+        awaiting.resume();
+    });
+}
+
+}  // namespace KorvexSdk::Core

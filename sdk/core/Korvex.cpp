@@ -1,0 +1,73 @@
+#include "sdk/core/Korvex.h"
+
+#include <memory>
+
+#include "platform/log/Log.h"
+
+namespace KorvexSdk::Core {
+namespace {
+
+struct KorvexState {
+    bool _initializationInProgress = false;
+    bool _isInitialized = false;
+    KorvexSettings _settings;  // holds _token
+    DeviceProperties::DeviceProps _deviceProps;
+    UserProperties::UserProps _userProps;
+};
+
+std::unique_ptr<KorvexState>& State() {
+    static std::unique_ptr<KorvexState> state = std::make_unique<KorvexState>();
+    return state;
+}
+
+}  // namespace
+
+Task<void> Korvex::Initialize(KorvexSettings settings) {
+    KorvexState& state = *State();
+    if (state._isInitialized) {
+        platform::Log::Warning("SDK already initialized");
+        co_return;
+    }
+    if (state._initializationInProgress) {
+        platform::Log::Warning("Initialization already in progress");
+        co_return;
+    }
+    state._initializationInProgress = true;
+    state._settings = std::move(settings);
+    state._deviceProps.SetGeolocationUrl(state._settings.GeoUrl);
+    state._userProps.Initialize();
+    co_await state._deviceProps.Initialize();
+    state._initializationInProgress = false;
+    state._isInitialized = true;
+}
+
+void Korvex::SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter) {
+    State()->_deviceProps.SetAttributionIdGetter(std::move(getter));
+}
+
+bool Korvex::IsInitialized() {
+    return State()->_isInitialized;
+}
+
+const std::string& Korvex::Token() {
+    return State()->_settings.Token;
+}
+
+const KorvexSettings& Korvex::Settings() {
+    return State()->_settings;
+}
+
+DeviceProperties::DeviceProps& Korvex::DeviceProps() {
+    return State()->_deviceProps;
+}
+
+UserProperties::UserProps& Korvex::UserProps() {
+    return State()->_userProps;
+}
+
+void Korvex::ResetForTests() {
+    State() = std::make_unique<KorvexState>();
+    UserProperties::UserPropsStorage::ResetForTests();
+}
+
+}  // namespace KorvexSdk::Core

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/core/Async/Task.h"
+#include "sdk/core/DeviceProperties/DeviceProps.h"
+#include "sdk/core/KorvexSettings.h"
+#include "sdk/core/UserProperties/UserProps.h"
+
+namespace KorvexSdk::Core {
+
+// The SDK's entry point, one per process: initialised once with its settings, it owns the
+// device and user properties that the tracker and the remote configuration read.
+//
+// not initialised → initialising → initialised; there is no way back, and an initialisation
+// that failed stays initialising for the rest of the process.
+class Korvex {
+  public:
+    // Loads the user properties, then collects the device properties (one geolocation
+    // request). A second call while the first runs, or after it succeeded, logs a warning
+    // and completes at once without changing anything.
+    static Task<void> Initialize(KorvexSettings settings);
+
+    static void SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter);
+
+    static bool IsInitialized();
+    static const std::string& Token();
+    static const KorvexSettings& Settings();
+    static DeviceProperties::DeviceProps& DeviceProps();
+    static UserProperties::UserProps& UserProps();
+
+    // Back to the state of a fresh process: for tests, which give each case its own SDK.
+    // Whatever still runs on the SDK (the scheduler's tasks) must be gone first.
+    static void ResetForTests();
+};
+
+}  // namespace KorvexSdk::Core

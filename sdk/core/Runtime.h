@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/http/HttpClient.h"
+#include "sdk/core/Async/Clock.h"
+#include "sdk/core/Async/Scheduler.h"
+
+namespace KorvexSdk::Core {
+
+// What the SDK's static facades run on: the main-thread scheduler, the wall clock and the
+// HTTP client. By default the process has a scheduler starting at 0, the system clock and
+// an HTTP client with its default time-outs; the game ticks the scheduler from its frame
+// loop:
+//
+//     KorvexSdk::Core::Runtime::MainScheduler().Update(frameTimeMs);
+//
+// Tests install their own with ScopedRuntime.
+class Runtime {
+  public:
+    static Scheduler& MainScheduler();
+    static const Clock& WallClock();
+    static platform::HttpClient& Http();
+    static int64_t NowUnixMs() { return WallClock().NowUnixMs(); }
+};
+
+// Installs a scheduler, clock and HTTP client for its lifetime. Destroy whatever still
+// runs on them (the scheduler's own destructor does) before they go.
+class ScopedRuntime {
+  public:
+    ScopedRuntime(Scheduler& scheduler, const Clock& clock, platform::HttpClient& http);
+    ~ScopedRuntime();
+    ScopedRuntime(const ScopedRuntime&) = delete;
+    ScopedRuntime& operator=(const ScopedRuntime&) = delete;
+
+  private:
+    Scheduler* _previousScheduler;
+    const Clock* _previousClock;
+    platform::HttpClient* _previousHttp;
+};
+
+}  // namespace KorvexSdk::Core

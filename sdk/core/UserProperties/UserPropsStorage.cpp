@@ -1,0 +1,69 @@
+#include "sdk/core/UserProperties/UserPropsStorage.h"
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "sdk/core/Utils/DebounceDispatcher.h"
+#include "sdk/core/Utils/Storage.h"
+#include "sdk/core/Utils/StoredDocument.h"
+
+namespace KorvexSdk::Core::UserProperties {
+namespace {
+
+using Utils::DebounceDispatcher;
+
+struct Dispatchers {
+    DebounceDispatcher _upUpdatesDispatcher{UserPropsStorage::kSaveDelayMs};
+    DebounceDispatcher _ecUpdatesDispatcher{UserPropsStorage::kSaveDelayMs};
+};
+
+std::unique_ptr<Dispatchers>& State() {
+    static std::unique_ptr<Dispatchers> state = std::make_unique<Dispatchers>();
+    return state;
+}
+
+}  // namespace
+
+Json UserPropsStorage::GetUserProperties() {
+    Json properties = Json::object();
+    Utils::LoadStoredDocument(
+        kUserProperties, [&](const Json& document) { properties = document; },
+        [&] { properties = Json::object(); });
+    return properties;
+}
+
+EventCountersMap UserPropsStorage::GetEventsCounters() {
+    EventCountersMap counters;
+    Utils::LoadStoredDocument(
+        kEventsCounters,
+        [&](const Json& document) {
+            for (const auto& [name, count] : document.items()) {
+                if (!count.is_number_integer() ||
+                    count.get<int64_t>() > std::numeric_limits<int32_t>::max() ||
+                    count.get<int64_t>() < std::numeric_limits<int32_t>::min()) {
+                    throw std::runtime_error("the count of \"" + name +
+                                             "\" is not a 32-bit integer");
+                }
+                counters[name] = count.get<int32_t>();
+            }
+        },
+        [&] { counters.clear(); });
+    return counters;
+}
+
+void UserPropsStorage::SaveUserProperties(const Json& map) {
+    State()->_upUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
+        [&map] { Utils::Storage::SetString(kUserProperties, CompactText(map)); }));
+}
+
+void UserPropsStorage::SaveEventsCounters(const EventCountersMap& map) {
+    State()->_ecUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
+        [&map] { Utils::Storage::SetString(kEventsCounters, CompactText(Json(map))); }));
+}
+
+void UserPropsStorage::ResetForTests() {
+    State() = std::make_unique<Dispatchers>();
+}
+
+}  // namespace KorvexSdk::Core::UserProperties

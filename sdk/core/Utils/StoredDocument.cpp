@@ -1,0 +1,37 @@
+#include "sdk/core/Utils/StoredDocument.h"
+
+#include <exception>
+
+#include "platform/log/Log.h"
+#include "sdk/core/Utils/Storage.h"
+
+namespace KorvexSdk::Core::Utils {
+
+std::string DamagedDocumentKey(std::string_view key) {
+    return "DAMAGED/" + std::string(key);
+}
+
+bool LoadStoredDocument(std::string_view key, const std::function<void(const Json&)>& read,
+                        const std::function<void()>& clear) {
+    const std::string text = Storage::GetString(key);
+    if (text.empty()) {
+        return true;
+    }
+    try {
+        const Json document = Json::parse(text);
+        if (!document.is_object()) {
+            throw std::runtime_error(std::string("not a JSON object but ") + document.type_name());
+        }
+        read(document);
+        return true;
+    } catch (const std::exception& error) {
+        clear();
+        Storage::SetString(DamagedDocumentKey(key), text);
+        platform::Log::Error("Stored document \"" + std::string(key) +
+                             "\" is damaged and was set aside under \"" + DamagedDocumentKey(key) +
+                             "\"; starting it empty: " + error.what());
+        return false;
+    }
+}
+
+}  // namespace KorvexSdk::Core::Utils

@@ -1,0 +1,177 @@
+#include "sdk/tarvel/Tarvel.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "sdk/core/Korvex.h"
+#include "sdk/core/Runtime.h"
+#include "sdk/tarvel/TarvelApi.h"
+#include "sdk/tarvel/TarvelStorage.h"
+
+namespace KorvexSdk::Tarvel {
+namespace {
+
+using Core::Json;
+using Core::Task;
+
+struct TarvelState {
+    int32_t _collectingErrorsCounter = 0;
+    bool _collectingRunning = false;
+    std::unique_ptr<TarvelApi> _api;
+};
+
+std::unique_ptr<TarvelState>& State() {
+    static std::unique_ptr<TarvelState> state = std::make_unique<TarvelState>();
+    return state;
+}
+
+std::string KeyOf(int64_t unixMs) {
+    return std::to_string(unixMs);
+}
+
+template <typename T>
+std::vector<T> Snapshot(const QueueMap<T>& queue, std::vector<std::string>& keys) {
+    std::vector<T> records;
+    records.reserve(queue.Size());
+    keys.reserve(queue.Size());
+    for (const auto& [key, record] : queue.Entries()) {
+        keys.push_back(key);
+        records.push_back(record);
+    }
+    return records;
+}
+
+// One job of a cycle: true when the batch was accepted.
+Task<bool> Deliver(Task<void> request) {
+    try {
+        co_await request;
+        co_return true;
+    } catch (const std::exception& error) {
+        platform::Log::Info(error.what());
+        co_return false;
+    }
+}
+
+Task<bool> DeliverEvents(TarvelApi& api) {
+    std::vector<std::string> keys;
+    const std::vector<Data::EventData> events = Snapshot(TarvelStorage::Events(), keys);
+    const bool accepted = co_await Deliver(api.TryCollectEvents(events));
+    if (accepted) {
+        TarvelStorage::RemoveEvents(keys);
+    }
+    co_return accepted;
+}
+
+Task<bool> DeliverUserProps(TarvelApi& api) {
+    std::vector<std::string> keys;
+    const std::vector<Data::UserPropData> props = Snapshot(TarvelStorage::UserProps(), keys);
+    const bool accepted = co_await Deliver(api.TryCollectUserProps(props));
+    if (accepted) {
+        TarvelStorage::RemoveUserProps(keys);
+    }
+    co_return accepted;
+}
+
+}  // namespace
+
+void Tarvel::Initialize() {
+    if (!Core::Korvex::IsInitialized()) {
+        platform::Log::Error("Tarvel require KorvexSdk initialization");
+        return;
+    }
+    TarvelState& state = *State();
+    if (state._api) {
+        platform::Log::Warning("Tarvel already initialized");
+        return;
+    }
+    TarvelStorage::Initialize();
+    state._api =
+        std::make_unique<TarvelApi>(Core::Korvex::Token(), Core::Korvex::Settings().CollectorUrl);
+    SetUserProperty("__last_session__", Core::Runtime::NowUnixMs());
+    Core::Runtime::MainScheduler().Spawn(RunDataCollecting());
+}
+
+bool Tarvel::IsInitialized() {
+    return State()->_api != nullptr;
+}
+
+void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
+    if (!IsInitialized()) {
+        platform::Log::Warning("Tarvel is not initialized; event \"" + eventName +
+                               "\" is not tracked");
+        return;
+    }
+    const int64_t t = Core::Runtime::NowUnixMs();
+    TarvelStorage::PushEvent(KeyOf(t), {eventName, std::move(eventParams), t});
+    Core::Korvex::UserProps().TrackEvent(eventName);
+}
+
+void Tarvel::SetUserProperty(const std::string& propName, Json propValue) {
+    if (!IsInitialized()) {
+        platform::Log::Warning("Tarvel is not initialized; user property \"" + propName +
+                               "\" is not set");
+        return;
+    }
+    if (TarvelApi::IsReservedUserPropertyName(propName)) {
+        platform::Log::Error("User property name \"" + propName +
+                             "\" is reserved for a device property; it is not set");
+        return;
+    }
+    const int64_t t = Core::Runtime::NowUnixMs();
+    TarvelStorage::PushUserProp(KeyOf(t), {propName, propValue});
+    Core::Korvex::UserProps().SetUserProperty(propName, std::move(propValue));
+}
+
+int32_t Tarvel::CollectingErrorsCounter() {
+    return State()->_collectingErrorsCounter;
+}
+
+int64_t Tarvel::NextWaitMs() {
+    const int32_t steps =
+        std::min(std::max(State()->_collectingErrorsCounter, 0), MaxIntervalSteps);
+    return int64_t{CollectingInterval} * (1 + steps);
+}
+
+Task<void> Tarvel::RunDataCollecting() {
+    State()->_collectingRunning = true;
+    while (State()->_collectingRunning) {
+        co_await CollectData();
+        co_await Core::Delay(NextWaitMs());
+    }
+}
+
+Task<bool> Tarvel::CollectData() {
+    TarvelState& state = *State();
+    std::optional<Task<bool>> eventsJob;
+    std::optional<Task<bool>> userPropsJob;
+    if (!TarvelStorage::Events().Empty()) {
+        eventsJob.emplace(DeliverEvents(*state._api));
+    }
+    if (!TarvelStorage::UserProps().Empty()) {
+        userPropsJob.emplace(DeliverUserProps(*state._api));
+    }
+    bool succeeded = true;
+    if (eventsJob) {
+        succeeded = co_await *eventsJob && succeeded;
+    }
+    if (userPropsJob) {
+        succeeded = co_await *userPropsJob && succeeded;
+    }
+    if (succeeded) {
+        state._collectingErrorsCounter = 0;
+    } else {
+        ++state._collectingErrorsCounter;
+    }
+    co_return succeeded;
+}
+
+void Tarvel::ResetForTests() {
+    State() = std::make_unique<TarvelState>();
+    TarvelStorage::ResetForTests();
+}
+
+}  // namespace KorvexSdk::Tarvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sdk/core/Async/Task.h"
+#include "sdk/core/Json.h"
+
+namespace KorvexSdk::Tarvel {
+
+// The SDK's analytics client. Events and user properties are queued in memory and in the
+// store; a delivery loop on the main-thread scheduler sends everything queued every 4 s,
+// waiting 4 s longer after each failed cycle in a row (at most 24 s) and 4 s again after a
+// success. Nothing queued is dropped: an entry leaves its queue when a request carrying it
+// was accepted.
+class Tarvel {
+  public:
+    static constexpr int32_t CollectingInterval = 4000;
+    static constexpr int32_t MaxIntervalSteps = 5;
+
+    // After Korvex::Initialize has completed: loads the queues, records "__last_session__"
+    // and starts the delivery loop. Without an initialised SDK it logs an error and does
+    // nothing; a second call logs a warning and does nothing.
+    static void Initialize();
+    static bool IsInitialized();
+
+    // eventParams is an object, or null for none. Before Initialize nothing is queued (a
+    // warning is logged).
+    static void TrackEvent(const std::string& eventName, Core::Json eventParams = nullptr);
+    // Refuses the eight names the SDK reserves for device properties with an error line.
+    static void SetUserProperty(const std::string& propName, Core::Json propValue);
+
+    // Failed delivery cycles in a row, and the wait that follows the next cycle.
+    static int32_t CollectingErrorsCounter();
+    static int64_t NextWaitMs();
+
+    // Back to the state of a fresh process: for tests, which give each case its own SDK.
+    // The scheduler running the delivery loop must be gone first.
+    static void ResetForTests();
+
+  private:
+    static Core::Task<void> RunDataCollecting();
+    static Core::Task<bool> CollectData();
+};
+
+}  // namespace KorvexSdk::Tarvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sdk/tarvel/TarvelDocuments.h"
+
+namespace KorvexSdk::Tarvel {
+
+// The queues of events and user properties waiting for delivery, in memory and in the
+// store. Every change of a queue is followed, 500 ms later, by a write of that whole queue.
+class TarvelStorage {
+  public:
+    static constexpr std::string_view kEventsDataStore = "TARVEL/ED";
+    static constexpr std::string_view kUserPropsStore = "TARVEL/UP";
+    static constexpr int32_t kSaveDelayMs = 500;
+
+    // Loads both queues from the store; a damaged document is set aside (see
+    // StoredDocument) and its queue starts empty.
+    static void Initialize();
+
+    static const EventsQueue& Events();
+    static const UserPropsQueue& UserProps();
+
+    // Put "0" in front of a key that is taken until it is free; return the key used.
+    static std::string PushEvent(std::string key, Data::EventData eventData);
+    static std::string PushUserProp(std::string key, Data::UserPropData userProp);
+    static void RemoveEvents(const std::vector<std::string>& keys);
+    static void RemoveUserProps(const std::vector<std::string>& keys);
+    static void RemoveEvent(const std::string& key);
+    static void RemoveUserProp(const std::string& key);
+
+    // Write a whole queue now: what the debounced saves run.
+    static void WriteEvents();
+    static void WriteUserProps();
+
+    // Empty queues and no pending saves; for tests, which give each case a fresh SDK.
+    static void ResetForTests();
+};
+
+}  // namespace KorvexSdk::Tarvel
