@@ -1,0 +1,49 @@
+#include "platform/engine/tween/TweenPool.h"
+
+#include <utility>
+
+namespace engine::detail {
+
+TweenId TweenPool::Allocate(TweenOwner owner) {
+    std::uint32_t index = 0;
+    if (_free.empty()) {
+        if (_size % kBlockSize == 0)
+            _blocks.push_back(std::make_unique<TweenNode[]>(kBlockSize));
+        index = _size++;
+    } else {
+        index = _free.back();
+        _free.pop_back();
+    }
+    TweenNode& node = At(index);
+    const std::uint32_t generation = node.generation;
+    node = TweenNode{};
+    node.generation = generation;
+    node.inUse = true;
+    node.owner = std::move(owner);
+    return {index, generation};
+}
+
+void TweenPool::Release(std::uint32_t index) {
+    TweenNode& slot = At(index);
+    // Moved out first, so that the slot is already free when the callbacks it held are
+    // destroyed (their captures may reach back into the runner).
+    TweenNode released = std::move(slot);
+    slot = TweenNode{};
+    slot.generation = released.generation + 1;
+    _free.push_back(index);
+    if (const auto* sequence = std::get_if<SequenceBody>(&released.body)) {
+        for (const SequenceEntry& entry : sequence->entries) {
+            if (entry.node != kNoNode)
+                Release(entry.node);
+        }
+    }
+}
+
+TweenNode* TweenPool::Find(TweenId id) {
+    if (id.index >= Size())
+        return nullptr;
+    TweenNode& node = At(id.index);
+    return node.inUse && node.generation == id.generation ? &node : nullptr;
+}
+
+}  // namespace engine::detail
