@@ -1,0 +1,88 @@
+#include "platform/store/PersistQueue.h"
+
+#include <utility>
+
+namespace platform::store_detail {
+
+PersistQueue::PersistQueue(StoreFile file, std::chrono::milliseconds delay)
+    : _file(std::move(file)), _delay(delay), _persister([this] { PersistInBackground(); }) {}
+
+PersistQueue::~PersistQueue() {
+    {
+        std::lock_guard lock(_queueMutex);
+        _stopping = true;
+    }
+    _queued.notify_one();
+    _persister.join();
+}
+
+void PersistQueue::Set(std::string_view key, const StoreValue& value) {
+    Queue([&](PendingChanges& pending) { pending.Set(key, value); });
+}
+
+void PersistQueue::Delete(std::string_view key) {
+    Queue([&](PendingChanges& pending) { pending.Delete(key); });
+}
+
+void PersistQueue::DeleteAll() {
+    Queue([](PendingChanges& pending) { pending.DeleteAll(); });
+}
+
+template <class Change>
+void PersistQueue::Queue(Change&& change) {
+    std::lock_guard lock(_queueMutex);
+    change(_pending);
+    if (!_firstUnwritten) {
+        _firstUnwritten = std::chrono::steady_clock::now();
+        _queued.notify_one();
+    }
+}
+
+std::optional<std::string> PersistQueue::WriteNow() {
+    std::lock_guard fileLock(_fileMutex);
+    PendingChanges batch;
+    {
+        std::lock_guard lock(_queueMutex);
+        batch = std::exchange(_pending, {});
+        _firstUnwritten.reset();
+    }
+    if (batch.Empty()) {
+        return std::nullopt;
+    }
+    try {
+        _file.Write(batch);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        const std::string reason =
+            "cannot write " + std::to_string(batch.Count()) + " changes: " + error.what();
+        std::lock_guard lock(_queueMutex);
+        _pending.PutBack(std::move(batch));
+        // Tried again after the delay, or at the next flush.
+        if (!_firstUnwritten) {
+            _firstUnwritten = std::chrono::steady_clock::now();
+            _queued.notify_one();
+        }
+        return reason;
+    }
+}
+
+void PersistQueue::PersistInBackground() {
+    std::unique_lock lock(_queueMutex);
+    while (!_stopping) {
+        if (!_firstUnwritten) {
+            _queued.wait(lock);
+            continue;
+        }
+        const auto due = *_firstUnwritten + _delay;
+        if (std::chrono::steady_clock::now() < due) {
+            _queued.wait_until(lock, due);
+            continue;
+        }
+        lock.unlock();
+        // A failure leaves the changes queued for the next round; the store's thread reports it.
+        WriteNow();
+        lock.lock();
+    }
+}
+
+}  // namespace platform::store_detail

@@ -1,0 +1,193 @@
+#include "platform/store/SettingsStore.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "platform/store/MoveAside.h"
+#include "platform/store/PersistQueue.h"
+#include "platform/store/StoreFile.h"
+
+namespace platform {
+namespace {
+
+using store_detail::DamagedStoreFile;
+using store_detail::PersistQueue;
+using store_detail::StoreFile;
+
+// Well inside the promised second, leaving room for the sync itself.
+constexpr std::chrono::milliseconds kAutoPersistDelay(500);
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const noexcept {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+// Hashed, and looked up by string_view, so that reads allocate nothing.
+using ValueMap = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
+
+// Floats compare by their bits: -0 differs from 0, and a NaN is the same as itself.
+bool SameValue(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* value = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*value) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+struct OpenedFile {
+    StoreFile file;
+    std::vector<StoreEntry> entries;
+};
+
+OpenedFile OpenReplacingDamage(const std::filesystem::path& path) {
+    try {
+        StoreFile file(path);
+        std::vector<StoreEntry> entries = file.ReadAll();
+        return {std::move(file), std::move(entries)};
+    } catch (const DamagedStoreFile& damage) {
+        // The damaged file is closed by now, so it can be moved.
+        const std::filesystem::path aside =
+            store_detail::MoveAsideDamaged(path, std::chrono::system_clock::now());
+        Log::Error("settings store " + path.string() + " is damaged or is not a settings store (" +
+                   damage.what() + "); moved it aside to " + aside.string() +
+                   " and started an empty store");
+    }
+    return {StoreFile(path), {}};
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    Impl(std::filesystem::path path, OpenedFile opened)
+        : file(std::move(path)), queue(std::move(opened.file), kAutoPersistDelay) {
+        values.reserve(opened.entries.size());
+        for (StoreEntry& entry : opened.entries) {
+            values.emplace(std::move(entry.key), std::move(entry.value));
+        }
+    }
+
+    const StoreValue* Find(std::string_view key) const {
+        const auto it = values.find(key);
+        return it != values.end() ? &it->second : nullptr;
+    }
+
+    template <class T>
+    T Read(std::string_view key, T defaultValue) const {
+        const StoreValue* value = Find(key);
+        const T* typed = value != nullptr ? std::get_if<T>(value) : nullptr;
+        return typed != nullptr ? *typed : defaultValue;
+    }
+
+    void Write(std::string_view key, StoreValue value) {
+        // Writing the value a key already holds changes nothing, so nothing is queued.
+        if (const auto it = values.find(key); it != values.end()) {
+            if (SameValue(it->second, value)) {
+                return;
+            }
+            it->second = value;
+        } else {
+            values.emplace(std::string(key), value);
+        }
+        queue.Set(key, value);
+    }
+
+    void ReportFailure(const std::optional<std::string>& failure, std::string_view consequence) {
+        if (failure) {
+            Log::Error("settings store " + file.string() + ": " + *failure + "; " +
+                       std::string(consequence));
+        }
+    }
+
+    const std::filesystem::path file;
+    // Read and changed by the store's own thread only; the persisting thread sees the queue.
+    ValueMap values;
+    PersistQueue queue;
+};
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& file) {
+    return std::unique_ptr<SettingsStore>(
+        new SettingsStore(std::make_unique<Impl>(file, OpenReplacingDamage(file))));
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+SettingsStore::~SettingsStore() {
+    _impl->ReportFailure(_impl->queue.WriteNow(), "they are lost");
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return _impl->Find(key) != nullptr;
+}
+
+int32_t SettingsStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return _impl->Read(key, defaultValue);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return _impl->Read(key, defaultValue);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const StoreValue* value = _impl->Find(key);
+    const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return text != nullptr ? *text : std::string(defaultValue);
+}
+
+std::optional<StoreValue> SettingsStore::Get(std::string_view key) const {
+    const StoreValue* value = _impl->Find(key);
+    return value != nullptr ? std::optional<StoreValue>(*value) : std::nullopt;
+}
+
+void SettingsStore::SetInt(std::string_view key, int32_t value) {
+    _impl->Write(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    _impl->Write(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    _impl->Write(key, std::string(value));
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    if (const auto it = _impl->values.find(key); it != _impl->values.end()) {
+        _impl->values.erase(it);
+        _impl->queue.Delete(key);
+    }
+}
+
+void SettingsStore::DeleteAll() {
+    _impl->values.clear();
+    _impl->queue.DeleteAll();
+}
+
+void SettingsStore::Flush() {
+    _impl->ReportFailure(_impl->queue.WriteNow(),
+                         "the changes stay in memory and are written again at the next flush");
+}
+
+std::vector<StoreEntry> SettingsStore::Entries() const {
+    std::vector<StoreEntry> entries;
+    entries.reserve(_impl->values.size());
+    for (const auto& [key, value] : _impl->values) {
+        entries.push_back({key, value});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    return entries;
+}
+
+const std::filesystem::path& SettingsStore::File() const {
+    return _impl->file;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/store/PendingChanges.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/store/Sqlite.h"
+
+namespace platform::store_detail {
+
+// The file holds something, but not a store this build can read.
+class DamagedStoreFile : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The store's SQLite file: one table of (key, kind, value) rows, in write-ahead-log mode
+// with full syncs, marked with an application id and a schema version so that any other
+// SQLite file is recognised as not being a store.
+class StoreFile {
+  public:
+    // Opens the store at the path, making a new one where there is no file or an empty one.
+    // Throws DamagedStoreFile for a file that is damaged or is not a store, and
+    // std::runtime_error when no store can be opened or made there at all.
+    explicit StoreFile(const std::filesystem::path& path);
+
+    // Every entry, sorted by key. Throws DamagedStoreFile for a row this build did not write.
+    std::vector<StoreEntry> ReadAll();
+
+    // Applies the changes in one transaction and returns once it is durable. On failure the
+    // file is left as it was and std::runtime_error is thrown.
+    void Write(const PendingChanges& changes);
+
+  private:
+    void CheckIsStore();
+    void CreateSchema();
+    void UseDurableJournal();
+    void SetCheckpointOnClose(bool checkpoint);
+
+    std::filesystem::path _path;
+    // Declared first so that the statements are finalised before the connection closes.
+    Connection _connection;
+    Statement _upsert;
+    Statement _delete;
+    Statement _deleteAll;
+    Statement _begin;
+    Statement _commit;
+};
+
+}  // namespace platform::store_detail
