@@ -1,0 +1,25 @@
+// Changes a store without flushing it, prints "written", and then waits for input that never
+// comes, until it is killed: whatever reaches the file got there on the store's own.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/store/SettingsStore.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s STORE_FILE\n", argv[0]);
+        return 2;
+    }
+    const auto store = platform::SettingsStore::Open(argv[1]);
+    store->SetInt("unflushed.int", 7);
+    store->SetFloat("unflushed.float", 0.5f);
+    store->SetString("unflushed.string", "seven");
+    store->DeleteKey("doomed");
+    std::printf("written\n");
+    std::fflush(stdout);
+    // Input ends only when the test died; then there is no one left to kill this process.
+    for (std::string line; std::getline(std::cin, line);) {
+    }
+    return 0;
+}
