@@ -5,13 +5,17 @@
 
 namespace engine {
 
+Engine* Engine::_current = nullptr;
+
 Engine::Engine(EngineSettings settings)
-    : _settings(settings),
+    : _previous(_current),
+      _settings(settings),
       _random(settings.randomSeed),
       _routines(_time),
       _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _activeScene(std::make_unique<Scene>(-2, "Untitled")) {
     _time._fixedDeltaTime = settings.fixedDeltaTime;
+    _current = this;
 }
 
 Engine::~Engine() {
@@ -24,6 +28,8 @@ Engine::~Engine() {
     _unloadedScene.reset();
     _activeScene.reset();
     _persistentScene.reset();
+    if (_current == this)
+        _current = _previous;
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -61,6 +67,7 @@ void Engine::Step(float deltaSeconds) {
             c.Update();
     });
     _routines.ResumeTimedAndConditions();
+    _tweens.Update(frameDelta);
     for (size_t i = 0; i < _frameHooks.size(); ++i) {
         if (_frameHooks[i].second)
             _frameHooks[i].second(frameDelta);

@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoad.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/tween/TweenRunner.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ struct EngineSettings {
 // 4. start pass for components enabled during physics;
 // 5. Update of each component, in the order they were enabled;
 // 6. routines waiting for seconds, frames or a condition;
-// 7. the per-frame hooks (tweens, services);
+// 7. tweens, then the per-frame hooks (services such as the SDK's scheduler);
 // 8. LateUpdate of each component;
 // 9. end of frame: routines waiting for it, deferred destructions, a pending scene
 //    switch, release of destroyed objects.
@@ -68,16 +69,21 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine running the game: the one made last and not yet destroyed. For the few
+    // static services that find objects by type without holding an object of their own.
+    static Engine* Current() { return _current; }
+
     const Time& GetTime() const { return _time; }
     Time& GetTime() { return _time; }
     Input& GetInput() { return _input; }
     Random& GetRandom() { return _random; }
     RoutineRunner& Routines() { return _routines; }
+    TweenRunner& Tweens() { return _tweens; }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Step(float deltaSeconds);
 
-    // Something that runs once per frame at step 7 (tween runners, the SDK's scheduler).
+    // Something that runs once per frame at step 7 (the SDK's scheduler, for one).
     // Returns an id for RemoveFrameHook.
     int AddFrameHook(std::function<void(float deltaSeconds)> hook);
     void RemoveFrameHook(int id);
@@ -152,11 +158,14 @@ class Engine {
         _activeScene->ForEachObject(visit);
     }
 
+    static Engine* _current;
+    Engine* _previous;
     EngineSettings _settings;
     Time _time;
     Input _input;
     Random _random;
     RoutineRunner _routines;
+    TweenRunner _tweens;
     ComponentList _fixedUpdates{0};
     ComponentList _updates{1};
     ComponentList _lateUpdates{2};

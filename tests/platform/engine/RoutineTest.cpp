@@ -107,3 +107,25 @@ TEST_F(RoutineTest, HandleStopsOneRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineTweensTest, TweensAdvanceWithTheFrameAndStopWithTheirOwner) {
+    Engine engine;
+    auto& host = engine.CreateObject("host").AddComponent<Host>();
+    float value = 0.0f;
+    engine.Tweens()
+        .To(
+            host.HandleOf<Host>(), [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+        .SetEase(engine::Ease::Linear);
+    for (int i = 0; i < 30; ++i)
+        engine.Step(kFrame);
+    EXPECT_NEAR(value, 0.5f, 0.02f);
+    engine.DestroyImmediate(host.GetGameObject());
+    const float frozen = value;
+    for (int i = 0; i < 30; ++i)
+        engine.Step(kFrame);
+    EXPECT_EQ(value, frozen);
+}
+
+}  // namespace

@@ -14,6 +14,10 @@ bool counting = false;
 int allocations = 0;
 }  // namespace
 
+// The replacement pairs malloc with free on purpose; GCC cannot see that once it inlines
+// the operators, and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     if (counting)
         ++allocations;

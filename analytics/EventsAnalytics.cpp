@@ -1,0 +1,72 @@
+#include "analytics/EventsAnalytics.h"
+
+#include <variant>
+
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+std::string ValueText(const platform::vendors::AnalyticsValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    return std::to_string(std::get<int32_t>(value));
+}
+
+}  // namespace
+
+void EventsAnalytics::Awake() {
+    if (_instance != nullptr) {
+        GetEngine().DestroyImmediate(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetEngine().DontDestroyOnLoad(GetGameObject());
+}
+
+void EventsAnalytics::OnDestroy() {
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void EventsAnalytics::SessionStart() {
+    Report(SESSION_START, std::nullopt);
+}
+
+void EventsAnalytics::SessionFirst() {
+    Report(SESSION_FIRST, std::nullopt);
+}
+
+void EventsAnalytics::LevelStarted(const std::string& landID) {
+    Report(LEVEL_STARTED, Params{{std::string(LEVEL), landID}});
+}
+
+void EventsAnalytics::LevelCompleted(const std::string& landID) {
+    Report(LEVEL_COMPLETED, Params{{std::string(LEVEL), landID}});
+}
+
+void EventsAnalytics::Report(std::string_view id, std::optional<Params> data) {
+    LogEvent(id, std::move(data));
+    platform::vendors::EventAnalyticsSdk::Client().SendBufferedEvents();
+}
+
+void EventsAnalytics::LogEvent(std::string_view id, std::optional<Params> data) {
+    auto& client = platform::vendors::EventAnalyticsSdk::Client();
+    if (data) {
+        client.ReportEvent(std::string(id), *data);
+        for (const auto& [name, value] : *data) {
+            platform::Log::Info("LogEvent: " + std::string(id) + " key: " + name +
+                                " value: " + ValueText(value));
+        }
+    } else {
+        client.ReportEvent(std::string(id));
+        platform::Log::Info("LogEvent: " + std::string(id));
+    }
+    SendKorvex(id, std::move(data));
+}
+
+void EventsAnalytics::SendKorvex(std::string_view id, std::optional<Params> data) {
+    // The in-house tracker is reached through the SDK bridge; until the bridge is part of
+    // the game, every event waits here.
+    _eventsBuffer.push_back({std::string(id), std::move(data)});
+}

@@ -1,0 +1,112 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/device/Application.h"
+
+namespace app {
+namespace {
+
+class ArgReader {
+  public:
+    explicit ArgReader(const std::vector<std::string>& args) : _args(args) {}
+    bool Done() const { return _next >= _args.size(); }
+    const std::string& Next() { return _args[_next++]; }
+    const std::string& ValueOf(const std::string& option) {
+        if (Done())
+            throw UsageError(option + " needs a value");
+        return Next();
+    }
+
+  private:
+    const std::vector<std::string>& _args;
+    size_t _next = 0;
+};
+
+double ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0.0) {
+        throw UsageError("--seconds takes a number of seconds (0 or more), not \"" + text + "\"");
+    }
+    return value;
+}
+
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError("--seed takes a whole number, not \"" + text + "\"");
+    }
+    return value;
+}
+
+StoreDumpOptions ParseStoreDump(ArgReader& reader) {
+    if (reader.Done() || reader.Next() != "dump") {
+        throw UsageError("the store tool knows one command: store dump --data-dir DIR");
+    }
+    StoreDumpOptions options;
+    bool haveDir = false;
+    while (!reader.Done()) {
+        const std::string& arg = reader.Next();
+        if (arg == "--data-dir") {
+            options.dataDir = reader.ValueOf(arg);
+            haveDir = true;
+        } else {
+            throw UsageError("unknown option for store dump: " + arg);
+        }
+    }
+    if (!haveDir)
+        options.dataDir = platform::Application::DefaultDataPath();
+    return options;
+}
+
+}  // namespace
+
+Command ParseCommandLine(const std::vector<std::string>& args) {
+    ArgReader reader(args);
+    if (!reader.Done() && args.front() == "store") {
+        reader.Next();
+        return ParseStoreDump(reader);
+    }
+    PlayOptions options;
+    options.dataDir = platform::Application::DefaultDataPath();
+    while (!reader.Done()) {
+        const std::string& arg = reader.Next();
+        if (arg == "--help" || arg == "-h")
+            return HelpRequest{};
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--data-dir") {
+            options.dataDir = reader.ValueOf(arg);
+        } else if (arg == "--config") {
+            options.configFile = reader.ValueOf(arg);
+        } else if (arg == "--seconds") {
+            options.seconds = ParseSeconds(reader.ValueOf(arg));
+        } else if (arg == "--trace") {
+            options.traceFile = reader.ValueOf(arg);
+        } else if (arg == "--seed") {
+            options.seed = ParseSeed(reader.ValueOf(arg));
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else {
+            throw UsageError("unknown option: " + arg);
+        }
+    }
+    if (options.realtime && !options.headless) {
+        throw UsageError("--realtime paces a --headless run; the window is always real time");
+    }
+    return options;
+}
+
+const char* UsageText() {
+    return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
+           "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
+           "       domvale store dump [--data-dir DIR]\n";
+}
+
+}  // namespace app

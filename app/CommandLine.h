@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// `domvale [options]`: play.
+struct PlayOptions {
+    bool headless = false;
+    bool realtime = false;
+    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> configFile;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> traceFile;
+    uint64_t seed = 1;
+    bool verbose = false;
+};
+
+// `domvale store dump --data-dir DIR`.
+struct StoreDumpOptions {
+    std::filesystem::path dataDir;
+};
+
+struct HelpRequest {};
+
+using Command = std::variant<PlayOptions, StoreDumpOptions, HelpRequest>;
+
+// Reads the command line; throws UsageError with what is wrong.
+Command ParseCommandLine(const std::vector<std::string>& args);
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const char* UsageText();
+
+}  // namespace app

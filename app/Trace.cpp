@@ -1,0 +1,59 @@
+#include "app/Trace.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <variant>
+
+namespace app {
+namespace {
+
+nlohmann::json PayloadValue(const MyUtilites::Payload& payload) {
+    using Kind = MyUtilites::Payload::Kind;
+    switch (payload.GetKind()) {
+        case Kind::Number:
+            return *payload.Number();
+        case Kind::Text:
+            return *payload.Text();
+        case Kind::Object:
+        case Kind::Record:
+            return payload.TypeName();
+        case Kind::None:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Trace::Trace(const std::filesystem::path& file, const engine::Time& time)
+    : _out(file, std::ios::trunc), _time(time) {
+    if (!_out)
+        throw std::runtime_error("cannot write the trace file " + file.string());
+}
+
+Trace::~Trace() {
+    _out.flush();
+}
+
+void Trace::Emission(std::string_view name, const MyUtilites::Payload& payload) {
+    nlohmann::ordered_json line;
+    line["t"] = _time.TimeSinceStart();
+    line["frame"] = _time.FrameCount();
+    line["event"] = name;
+    line["payload"] = PayloadValue(payload);
+    _out << line.dump() << '\n' << std::flush;
+}
+
+void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : report.params) {
+        std::visit([&, &k = key](const auto& v) { params[k] = v; }, value);
+    }
+    nlohmann::ordered_json line;
+    line["t"] = _time.TimeSinceStart();
+    line["analytics"] = report.name;
+    line["params"] = std::move(params);
+    _out << line.dump() << '\n' << std::flush;
+}
+
+}  // namespace app

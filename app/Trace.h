@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "core/events/Payload.h"
+#include "platform/engine/Time.h"
+#include "platform/vendors/EventAnalyticsSdk.h"
+
+namespace app {
+
+// Writes the run's trace: one JSON line per event-bus emission and per analytics event.
+class Trace {
+  public:
+    Trace(const std::filesystem::path& file, const engine::Time& time);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    void Emission(std::string_view name, const MyUtilites::Payload& payload);
+    void Analytics(const platform::vendors::AnalyticsReport& report);
+
+  private:
+    std::ofstream _out;
+    const engine::Time& _time;
+};
+
+}  // namespace app

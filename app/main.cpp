@@ -1,0 +1,54 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/StoreDump.h"
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+int Run(const app::Command& command) {
+    return std::visit(
+        Overloaded{
+            [](const app::HelpRequest&) {
+                std::cout << app::UsageText();
+                return 0;
+            },
+            [](const app::StoreDumpOptions& options) { return app::DumpStore(options, std::cout); },
+            [](const app::PlayOptions& options) {
+                if (!options.headless) {
+                    std::cerr << "domvale: only headless runs are available in this build "
+                                 "(use --headless)\n";
+                    return 2;
+                }
+                return app::RunHeadless(options);
+            },
+        },
+        command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::Command command;
+    try {
+        command = app::ParseCommandLine(args);
+    } catch (const app::UsageError& error) {
+        std::cerr << "domvale: " << error.what() << '\n' << app::UsageText();
+        return 2;
+    }
+    try {
+        return Run(command);
+    } catch (const std::exception& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 1;
+    }
+}

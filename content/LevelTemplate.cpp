@@ -1,0 +1,40 @@
+#include "content/LevelTemplate.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/session/Land.h"
+#include "core/session/Level.h"
+#include "platform/engine/Engine.h"
+
+namespace content {
+namespace {
+
+struct PlotData {
+    std::string_view id;
+    float x;  // along the street, metres
+};
+
+constexpr std::array kPlots{
+    PlotData{"land_cottage", 0.0f},
+    PlotData{"land_villa", 14.0f},
+    PlotData{"land_manor", 28.0f},
+};
+
+}  // namespace
+
+engine::Prefab LevelTemplate() {
+    return {"Level", [](engine::GameObject& root) {
+                auto& level = root.AddComponent<Level>();
+                for (const PlotData& plot : kPlots) {
+                    auto& object =
+                        root.GetEngine().CreateObject(std::string(plot.id), &root.GetTransform());
+                    object.GetTransform().SetLocalPosition({plot.x, 0.0f, 0.0f});
+                    auto& land = object.AddComponent<Land>();
+                    land._id = std::string(plot.id);
+                    level._lands.push_back(&land);
+                }
+            }};
+}
+
+}  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/Prefab.h"
+
+namespace content {
+
+// The level: three plots side by side along the street.
+engine::Prefab LevelTemplate();
+
+}  // namespace content

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/engine/Object.h"
+
+namespace MyUtilites {
+
+// A method of an owner, callable with one argument. Two callbacks are equal when owner and
+// method are equal, so one built anew from the same owner and method matches an earlier
+// one for removal. When the owner is an engine object, the callback knows when it is gone.
+template <class Arg>
+class Callback {
+  public:
+    template <class Owner>
+    static Callback Bind(Owner* owner, void (Owner::*method)(Arg)) {
+        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
+        Callback c;
+        c._owner = owner;
+        std::memcpy(c._method.data(), &method, sizeof(method));
+        c._invoke = &Invoke<Owner>;
+        if constexpr (std::is_base_of_v<engine::Object, Owner>) {
+            c._watch = owner->Watch();
+            c._watched = true;
+        }
+        return c;
+    }
+
+    bool OwnerAlive() const { return !_watched || _watch.Alive(); }
+    void operator()(Arg arg) const { _invoke(_owner, _method, arg); }
+
+    bool operator==(const Callback& other) const {
+        return _owner == other._owner && _invoke == other._invoke && _method == other._method;
+    }
+
+  private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    template <class Owner>
+    static void Invoke(void* owner, const MethodBytes& bytes, Arg arg) {
+        void (Owner::*method)(Arg);
+        std::memcpy(&method, bytes.data(), sizeof(method));
+        (static_cast<Owner*>(owner)->*method)(arg);
+    }
+
+    void* _owner = nullptr;
+    MethodBytes _method{};
+    void (*_invoke)(void*, const MethodBytes&, Arg) = nullptr;
+    engine::LifeWatch _watch;
+    bool _watched = false;
+};
+
+}  // namespace MyUtilites

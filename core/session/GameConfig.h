@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "core/session/SingletonPersistent.h"
+#include "platform/engine/Prefab.h"
+
+// Game-wide configuration placed in the scene.
+class GameConfig : public SingletonPersistent<GameConfig> {
+  public:
+    float MAXTimeBuildinglevel() const { return _maxTimeBuildinglevel; }
+    const std::vector<int>& FakeProgressSave() const { return _fakeProgressSave; }
+    bool GenerateLevelOnStart() const { return _generateLevelOnStart; }
+    bool EnableTutor() const { return _enableTutor; }
+    const std::vector<engine::Prefab>& PrefLevels() const { return _prefLevels; }
+    // Templates a plot can remember by name.
+    const std::vector<engine::Prefab>& ObjectCatalogue() const { return _objectCatalogue; }
+
+    float _maxTimeBuildinglevel = 0.0f;
+    std::vector<int> _fakeProgressSave;
+    bool _generateLevelOnStart = true;
+    bool _enableTutor = true;
+    std::vector<engine::Prefab> _prefLevels;
+    std::vector<engine::Prefab> _objectCatalogue;
+    int _maxCapacityBackpack = 0;
+};

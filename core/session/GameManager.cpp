@@ -1,0 +1,128 @@
+#include "core/session/GameManager.h"
+
+#include "analytics/EventsAnalytics.h"
+#include "core/saves/Saves.h"
+#include "core/session/GameConfig.h"
+#include "platform/engine/Engine.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+using MyUtilites::Payload;
+using MyUtilites::Saves::Saves;
+
+void GameManager::Awake() {
+    if (_instance != nullptr) {
+        GetEngine().DestroyImmediate(GetGameObject());
+        return;
+    }
+    _instance = this;
+    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance())
+        analytics->SessionStart();
+}
+
+void GameManager::OnDestroy() {
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void GameManager::OnEnable() {
+    EventManager::StartListening("CLICK_TAP_TO_START",
+                                 Listen(this, &GameManager::OnClickTapToStart));
+    EventManager::StartListening("CLICK_TAP_TO_NEXT_LEVEL",
+                                 Listen(this, &GameManager::OnClickNextLevel));
+    EventManager::StartListening("CLICK_TAP_TO_RESTART",
+                                 Listen(this, &GameManager::OnClickTapToRestart));
+    EventManager::StartListening("CLICK_TAP_TO_TRY_AGAIN",
+                                 Listen(this, &GameManager::OnClickTapToRestart));
+    EventManager::StartListening("ON_START_BUILD_MANAGER",
+                                 Listen(this, &GameManager::OnStartBuildManager));
+    EventManager::StartListening("ON_END_BUILD_MANAGER",
+                                 Listen(this, &GameManager::OnEndBuildManager));
+}
+
+void GameManager::OnDisable() {
+    EventManager::StopListening("CLICK_TAP_TO_START",
+                                Listen(this, &GameManager::OnClickTapToStart));
+    EventManager::StopListening("CLICK_TAP_TO_NEXT_LEVEL",
+                                Listen(this, &GameManager::OnClickNextLevel));
+    EventManager::StopListening("CLICK_TAP_TO_RESTART",
+                                Listen(this, &GameManager::OnClickTapToRestart));
+    EventManager::StopListening("CLICK_TAP_TO_TRY_AGAIN",
+                                Listen(this, &GameManager::OnClickTapToRestart));
+    EventManager::StopListening("ON_START_BUILD_MANAGER",
+                                Listen(this, &GameManager::OnStartBuildManager));
+    EventManager::StopListening("ON_END_BUILD_MANAGER",
+                                Listen(this, &GameManager::OnEndBuildManager));
+}
+
+void GameManager::Start() {
+    LoadLevel();
+    // The ad manager shows its banner here once advertising is part of the game.
+}
+
+void GameManager::LoadLevel() {
+    if (_currentLevel != nullptr)
+        return;
+    DestroyLevel();
+    const GameConfig* config = GameConfig::Instance();
+    if (config != nullptr && config->GenerateLevelOnStart())
+        CreateLevel();
+}
+
+void GameManager::CreateLevel() {
+    const GameConfig* config = GameConfig::Instance();
+    if (config == nullptr || config->PrefLevels().empty())
+        return;
+    engine::GameObject& level = GetEngine().Instantiate(config->PrefLevels().front());
+    _currentLevel = level.GetComponent<Level>();
+}
+
+void GameManager::DestroyLevel() {
+    if (_currentLevel == nullptr)
+        return;
+    GetEngine().Destroy(_currentLevel->GetGameObject());
+    _currentLevel = nullptr;
+}
+
+void GameManager::Restart() {
+    if (_currentLevel != nullptr)
+        _currentLevel->LoadLand();
+    // The start panel (0) opens here once the panel manager is part of the game.
+}
+
+void GameManager::OnClickTapToStart(const Payload&) {
+    // The gameplay panel (1) opens here once the panel manager is part of the game.
+}
+
+void GameManager::OnClickNextLevel(const Payload&) {
+    EventManager::EmitEvent("CLICK_TAP_TO_RESTART");
+}
+
+void GameManager::OnClickTapToRestart(const Payload&) {
+    Restart();
+}
+
+std::string GameManager::LandIdOf(const Payload& buildManager) {
+    const auto* manager = buildManager.As<engine::Component>();
+    const Land* land = manager != nullptr ? manager->GetComponent<Land>() : nullptr;
+    return land != nullptr ? land->ID() : std::string();
+}
+
+void GameManager::OnStartBuildManager(const Payload& buildManager) {
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
+        analytics->LevelStarted(LandIdOf(buildManager));
+    }
+}
+
+void GameManager::OnEndBuildManager(const Payload& buildManager) {
+    auto& currentLevel = Saves::CurrentLevel();
+    currentLevel.SetValue(currentLevel.Value() + 1);
+    if (_currentLevel != nullptr && currentLevel.Value() >= _currentLevel->CountLands()) {
+        currentLevel.SetValue(0);
+    }
+    // The win panel (2) opens here once the panel manager is part of the game.
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
+        analytics->LevelCompleted(LandIdOf(buildManager));
+    }
+}

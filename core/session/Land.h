@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Prefab.h"
+
+// One building plot. Its id begins every key the plot keeps in the store.
+class Land : public engine::Component {
+  public:
+    static constexpr std::string_view COLOR_ROOF = "COLOR_ROOF";
+
+    const std::string& ID() const { return _id; }
+    std::string KeyColor() const { return _id + std::string(COLOR_ROOF); }
+
+    void SetState(bool active);
+
+    // The roof colour, stored as {"r":…,"g":…,"b":…,"a":…}; opaque white when none is.
+    void SaveColorRoof(const glm::vec4& color);
+    glm::vec4 LoadColorRoof() const;
+
+    // Remembers a template by name under the plot's id + idSave, and finds it again in
+    // the game's object catalogue.
+    void SavePref(std::string_view idSave, const engine::Prefab& pref);
+    const engine::Prefab* TryLoadPref(std::string_view idSave) const;
+
+    std::string _id;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+
+// Base of the single-instance services that survive scene changes: the first instance wins
+// and is kept; a later one destroys its own object at the end of the frame.
+// Derived classes put their own wake-up work in OnAwake, which only the winner runs.
+template <class T>
+class SingletonPersistent : public engine::Component {
+  public:
+    static T* Instance() { return _instance; }
+
+    void Awake() final {
+        if (_instance != nullptr) {
+            GetEngine().Destroy(GetGameObject());
+            return;
+        }
+        _instance = static_cast<T*>(this);
+        GetEngine().DontDestroyOnLoad(GetGameObject());
+        OnAwake();
+    }
+    void OnDestroy() override {
+        if (_instance == this)
+            _instance = nullptr;
+    }
+
+  protected:
+    virtual void OnAwake() {}
+
+  private:
+    inline static T* _instance = nullptr;
+};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the game binary with its output captured.
+Result RunGame(const std::string& args) {
+    const std::string command = std::string(DOMVALE_BINARY) + " " + args + " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+int Count(const std::vector<nlohmann::json>& trace, const std::string& member,
+          const std::string& name) {
+    int count = 0;
+    for (const auto& line : trace)
+        count += line.value(member, "") == name ? 1 : 0;
+    return count;
+}
+
+class AppTest : public ::testing::Test {
+  protected:
+    testing_support::TempDir dir;
+    std::string DataDir() const { return (dir.Path() / "data").string(); }
+    std::string TraceFile(const std::string& name) const { return (dir.Path() / name).string(); }
+};
+
+TEST_F(AppTest, HeadlessRunLoadsTheLevelOnceAndRecordsTheVersion) {
+    const Result first =
+        RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " + TraceFile("1"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto trace = ReadTrace(TraceFile("1"));
+    EXPECT_EQ(Count(trace, "event", "LEVEL_DID_LOAD"), 1);
+    EXPECT_EQ(Count(trace, "analytics", "session_first"), 1);
+    EXPECT_EQ(Count(trace, "analytics", "session_start"), 1);
+    // The level loads after the loading sequence: its delays and the bar's fill.
+    for (const auto& line : trace) {
+        if (line.value("event", "") == "LEVEL_DID_LOAD") {
+            EXPECT_GT(line["t"].get<double>(), 1.5);
+        }
+    }
+
+    const Result dump = RunGame("store dump --data-dir " + DataDir());
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
+    const auto stored = nlohmann::json::parse(dump.output);
+    EXPECT_EQ(stored.at("CurrentApplicationVersion"), DOMVALE_VERSION);
+
+    const Result second =
+        RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " + TraceFile("2"));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto again = ReadTrace(TraceFile("2"));
+    EXPECT_EQ(Count(again, "analytics", "session_first"), 0);
+    EXPECT_EQ(Count(again, "analytics", "session_start"), 1);
+}
+
+TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"--bogus", "unknown option: --bogus"},
+          Case{"--headless --seconds x", "--seconds takes a number"},
+          Case{"--headless --data-dir", "--data-dir needs a value"},
+          Case{"", "only headless runs are available"}, Case{"store wipe", "store dump"}}) {
+        const Result result = RunGame(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.args;
+        EXPECT_NE(result.output.find(c.says), std::string::npos) << c.args << ": " << result.output;
+    }
+}
+
+TEST_F(AppTest, DamagedSettingsFileIsOneClearLine) {
+    const auto config = dir.Path() / "config.json";
+    std::ofstream(config) << "{ not json";
+    const Result result =
+        RunGame("--headless --seconds 1 --data-dir " + DataDir() + " --config " + config.string());
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.output.find(config.string() + " is damaged"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(AppTest, KilledRunLosesNoFlushedValueAndItsStoreOpens) {
+    // The first run stores the version and flushes it; kill the next one mid-run, twice.
+    ASSERT_EQ(RunGame("--headless --data-dir " + DataDir() + " --seconds 3").exitCode, 0);
+    for (int round = 0; round < 2; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl(DOMVALE_BINARY, DOMVALE_BINARY, "--headless", "--realtime", "--data-dir",
+                  DataDir().c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400 + 700 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Result dump = RunGame("store dump --data-dir " + DataDir());
+        ASSERT_EQ(dump.exitCode, 0) << dump.output;
+        EXPECT_EQ(nlohmann::json::parse(dump.output).at("CurrentApplicationVersion"),
+                  DOMVALE_VERSION);
+        EXPECT_EQ(dump.output.find("damaged"), std::string::npos) << dump.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/events/EventManager.h"
+#include "core/events/MissingEventManagerExeption.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+using MyUtilites::Payload;
+
+std::vector<std::string> calls;
+
+class Listener : public engine::Component {
+  public:
+    explicit Listener(std::string label = "L") : name(std::move(label)) {}
+    void OnEnable() override {
+        EventManager::StartListening("PING", Listen(this, &Listener::OnPing));
+    }
+    void OnDisable() override {
+        EventManager::StopListening("PING", Listen(this, &Listener::OnPing));
+    }
+    void OnPing(const Payload& payload) {
+        calls.push_back(name + (payload.Number() ? ":" + std::to_string(*payload.Number()) : ""));
+        if (leaveOnPing)
+            EventManager::StopListening("PING", Listen(this, &Listener::OnPing));
+        if (relay)
+            EventManager::EmitEvent("PONG");
+    }
+    void OnPong(const Payload&) { calls.push_back(name + ".pong"); }
+
+    std::string name;
+    bool leaveOnPing = false;
+    bool relay = false;
+};
+
+class EventManagerTest : public testing_support::GameFixture {
+  protected:
+    EventManagerTest() { calls.clear(); }
+    Listener& Add(const std::string& name) {
+        return engine->CreateObject(name).AddComponent<Listener>(name);
+    }
+};
+
+TEST_F(EventManagerTest, EmittingAnUnheardNameDoesNothingAndCreatesNoChannel) {
+    EventManager::EmitEvent("WATER_FULL");
+    EXPECT_EQ(EventManager::Instance().ChannelCount(), 0);
+}
+
+TEST_F(EventManagerTest, ListenersRunInRegistrationOrderWithThePayload) {
+    Add("a");
+    Add("b");
+    EventManager::EmitEvent("PING", 0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:0.500000", "b:0.500000"}));
+}
+
+TEST_F(EventManagerTest, DisableAndEnableLeavesOneRegistration) {
+    Listener& a = Add("a");
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    EventManager::EmitEvent("PING");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(EventManagerTest, ListenerLeavingInsideItsHandlerIsCalledOnceAndOthersStillRun) {
+    Listener& a = Add("a");
+    a.leaveOnPing = true;
+    Add("b");
+    EventManager::EmitEvent("PING");
+    EventManager::EmitEvent("PING");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST_F(EventManagerTest, DestroyedOwnersAreSkippedAndNestedEmissionsCompleteFirst) {
+    Listener& a = Add("a");
+    Listener& b = Add("b");
+    Listener& c = Add("c");
+    a.relay = true;
+    EventManager::StartListening("PONG", Listen(&c, &Listener::OnPong));
+    engine->DestroyImmediate(b.GetGameObject());
+    EventManager::EmitEvent("PING");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c.pong", "c"}));
+}
+
+TEST_F(EventManagerTest, SecondHubDestroysItselfAndTheFirstKeepsItsListeners) {
+    Add("a");
+    engine::GameObject& second = engine->CreateObject("EventManager2");
+    auto handle = second.GetHandle();
+    second.AddComponent<EventManager>();
+    EXPECT_FALSE(handle);
+    EventManager::EmitEvent("PING");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+}
+
+TEST(EventManagerWithoutHub, UseRaisesTheMissingHubErrorButStoppingIsQuiet) {
+    Listener owner;  // not on any object: only its identity is used
+    const auto probe = Listen(&owner, &Listener::OnPing);
+    EXPECT_NO_THROW(EventManager::StopListening("PING", probe));
+    try {
+        EventManager::EmitEvent("PING");
+        FAIL() << "no error raised";
+    } catch (const MyUtilites::MissingEventManagerExeption& error) {
+        EXPECT_STREQ(error.what(),
+                     "EventManager should be added to the LoadingScene before to start using it");
+    }
+    EXPECT_THROW(EventManager::StartListening("PING", probe),
+                 MyUtilites::MissingEventManagerExeption);
+}
+
+}  // namespace
