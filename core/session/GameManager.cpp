@@ -10,6 +10,24 @@ using MyUtilites::Listen;
 using MyUtilites::Payload;
 using MyUtilites::Saves::Saves;
 
+namespace {
+
+// The events the game owner answers while it is enabled.
+struct Subscription {
+    const char* name;
+    void (GameManager::*handler)(const Payload&);
+};
+constexpr Subscription kSubscriptions[] = {
+    {"CLICK_TAP_TO_START", &GameManager::OnClickTapToStart},
+    {"CLICK_TAP_TO_NEXT_LEVEL", &GameManager::OnClickNextLevel},
+    {"CLICK_TAP_TO_RESTART", &GameManager::OnClickTapToRestart},
+    {"CLICK_TAP_TO_TRY_AGAIN", &GameManager::OnClickTapToRestart},
+    {"ON_START_BUILD_MANAGER", &GameManager::OnStartBuildManager},
+    {"ON_END_BUILD_MANAGER", &GameManager::OnEndBuildManager},
+};
+
+}  // namespace
+
 void GameManager::Awake() {
     if (_instance != nullptr) {
         GetEngine().DestroyImmediate(GetGameObject());
@@ -27,33 +45,15 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnEnable() {
-    EventManager::StartListening("CLICK_TAP_TO_START",
-                                 Listen(this, &GameManager::OnClickTapToStart));
-    EventManager::StartListening("CLICK_TAP_TO_NEXT_LEVEL",
-                                 Listen(this, &GameManager::OnClickNextLevel));
-    EventManager::StartListening("CLICK_TAP_TO_RESTART",
-                                 Listen(this, &GameManager::OnClickTapToRestart));
-    EventManager::StartListening("CLICK_TAP_TO_TRY_AGAIN",
-                                 Listen(this, &GameManager::OnClickTapToRestart));
-    EventManager::StartListening("ON_START_BUILD_MANAGER",
-                                 Listen(this, &GameManager::OnStartBuildManager));
-    EventManager::StartListening("ON_END_BUILD_MANAGER",
-                                 Listen(this, &GameManager::OnEndBuildManager));
+    for (const auto& [name, handler] : kSubscriptions) {
+        EventManager::StartListening(name, Listen(this, handler));
+    }
 }
 
 void GameManager::OnDisable() {
-    EventManager::StopListening("CLICK_TAP_TO_START",
-                                Listen(this, &GameManager::OnClickTapToStart));
-    EventManager::StopListening("CLICK_TAP_TO_NEXT_LEVEL",
-                                Listen(this, &GameManager::OnClickNextLevel));
-    EventManager::StopListening("CLICK_TAP_TO_RESTART",
-                                Listen(this, &GameManager::OnClickTapToRestart));
-    EventManager::StopListening("CLICK_TAP_TO_TRY_AGAIN",
-                                Listen(this, &GameManager::OnClickTapToRestart));
-    EventManager::StopListening("ON_START_BUILD_MANAGER",
-                                Listen(this, &GameManager::OnStartBuildManager));
-    EventManager::StopListening("ON_END_BUILD_MANAGER",
-                                Listen(this, &GameManager::OnEndBuildManager));
+    for (const auto& [name, handler] : kSubscriptions) {
+        EventManager::StopListening(name, Listen(this, handler));
+    }
 }
 
 void GameManager::Start() {

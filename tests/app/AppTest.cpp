@@ -54,13 +54,18 @@ class AppTest : public ::testing::Test {
     testing_support::TempDir dir;
     std::string DataDir() const { return (dir.Path() / "data").string(); }
     std::string TraceFile(const std::string& name) const { return (dir.Path() / name).string(); }
+
+    // A five-second headless run with its trace read back.
+    std::vector<nlohmann::json> TracedRun(const std::string& traceName) {
+        const Result run = RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " +
+                                   TraceFile(traceName));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return ReadTrace(TraceFile(traceName));
+    }
 };
 
 TEST_F(AppTest, HeadlessRunLoadsTheLevelOnceAndRecordsTheVersion) {
-    const Result first =
-        RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " + TraceFile("1"));
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    const auto trace = ReadTrace(TraceFile("1"));
+    const auto trace = TracedRun("first");
     EXPECT_EQ(Count(trace, "event", "LEVEL_DID_LOAD"), 1);
     EXPECT_EQ(Count(trace, "analytics", "session_first"), 1);
     EXPECT_EQ(Count(trace, "analytics", "session_start"), 1);
@@ -76,10 +81,7 @@ TEST_F(AppTest, HeadlessRunLoadsTheLevelOnceAndRecordsTheVersion) {
     const auto stored = nlohmann::json::parse(dump.output);
     EXPECT_EQ(stored.at("CurrentApplicationVersion"), DOMVALE_VERSION);
 
-    const Result second =
-        RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " + TraceFile("2"));
-    ASSERT_EQ(second.exitCode, 0) << second.output;
-    const auto again = ReadTrace(TraceFile("2"));
+    const auto again = TracedRun("second");
     EXPECT_EQ(Count(again, "analytics", "session_first"), 0);
     EXPECT_EQ(Count(again, "analytics", "session_start"), 1);
 }
