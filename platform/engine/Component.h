@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class Engine;
 class GameObject;
 class Transform;
@@ -48,6 +49,14 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The pointer went down on this object's collider, and later up again.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    // Another collider began, kept or ended touching a trigger of this object (once per
+    // physics step).
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
   protected:
     Component() = default;

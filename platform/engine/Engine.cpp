@@ -12,6 +12,8 @@ Engine::Engine(EngineSettings settings)
       _settings(settings),
       _random(settings.randomSeed),
       _routines(_time),
+      _physics(std::make_unique<PhysicsWorld>(*this)),
+      _cameras(std::make_unique<CameraSystem>(*this)),
       _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _activeScene(std::make_unique<Scene>(-2, "Untitled")) {
     _time._fixedDeltaTime = settings.fixedDeltaTime;
@@ -40,6 +42,7 @@ void Engine::Step(float deltaSeconds) {
     _time._time += static_cast<double>(_time._deltaTime);
     ++_time._frameCount;
     _input.BeginFrame();
+    _physics->DispatchPointer();
 
     StartPass();
 
@@ -56,6 +59,7 @@ void Engine::Step(float deltaSeconds) {
         _time._inPhysicsStep = true;
         _time._deltaTime = _time._fixedDeltaTime;
         _fixedUpdates.ForEach([](Component& c) { c.FixedUpdate(); });
+        _physics->Step();
         _routines.ResumeAfterPhysicsStep();
         _time._inPhysicsStep = false;
         _time._deltaTime = frameDelta;

@@ -15,6 +15,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoad.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/camera/CameraSystem.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/tween/TweenRunner.h"
 
 namespace engine {
@@ -51,15 +53,16 @@ struct EngineSettings {
 // Deactivating an object stops the routines of its components.
 //
 // One frame (Step):
-// 1. time advances; queued input is applied;
+// 1. time advances; queued input is applied; the pointer pressed or released on a collider
+//    reaches that object's components;
 // 2. start pass;
-// 3. physics steps at the fixed rate: FixedUpdate of each component, then routines waiting
-//    for a physics step;
+// 3. physics steps at the fixed rate: FixedUpdate of each component, trigger contacts,
+//    then routines waiting for a physics step;
 // 4. start pass for components enabled during physics;
 // 5. Update of each component, in the order they were enabled;
 // 6. routines waiting for seconds, frames or a condition;
 // 7. tweens, then the per-frame hooks (services such as the SDK's scheduler);
-// 8. LateUpdate of each component;
+// 8. LateUpdate of each component, then the cameras follow;
 // 9. end of frame: routines waiting for it, deferred destructions, a pending scene
 //    switch, release of destroyed objects.
 class Engine {
@@ -79,6 +82,8 @@ class Engine {
     Random& GetRandom() { return _random; }
     RoutineRunner& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
+    PhysicsWorld& Physics() { return *_physics; }
+    CameraSystem& Cameras() { return *_cameras; }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Step(float deltaSeconds);
@@ -166,6 +171,8 @@ class Engine {
     Random _random;
     RoutineRunner _routines;
     TweenRunner _tweens;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<CameraSystem> _cameras;
     ComponentList _fixedUpdates{0};
     ComponentList _updates{1};
     ComponentList _lateUpdates{2};
