@@ -14,6 +14,7 @@ Engine::Engine(EngineSettings settings)
       _routines(_time),
       _physics(std::make_unique<PhysicsWorld>(*this)),
       _cameras(std::make_unique<CameraSystem>(*this)),
+      _interface(std::make_unique<InterfaceSystem>(*this)),
       _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _activeScene(std::make_unique<Scene>(-2, "Untitled")) {
     _time._fixedDeltaTime = settings.fixedDeltaTime;
@@ -42,7 +43,8 @@ void Engine::Step(float deltaSeconds) {
     _time._time += static_cast<double>(_time._deltaTime);
     ++_time._frameCount;
     _input.BeginFrame();
-    _physics->DispatchPointer();
+    if (!_interface->DispatchPointer())
+        _physics->DispatchPointer();
 
     StartPass();
 

@@ -18,6 +18,7 @@
 #include "platform/engine/camera/CameraSystem.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/tween/TweenRunner.h"
+#include "platform/engine/ui/InterfaceSystem.h"
 
 namespace engine {
 
@@ -53,8 +54,8 @@ struct EngineSettings {
 // Deactivating an object stops the routines of its components.
 //
 // One frame (Step):
-// 1. time advances; queued input is applied; the pointer pressed or released on a collider
-//    reaches that object's components;
+// 1. time advances; queued input is applied; a press or release on the interface reaches
+//    its element, otherwise one on a collider reaches that object's components;
 // 2. start pass;
 // 3. physics steps at the fixed rate: FixedUpdate of each component, trigger contacts,
 //    then routines waiting for a physics step;
@@ -84,6 +85,7 @@ class Engine {
     TweenRunner& Tweens() { return _tweens; }
     PhysicsWorld& Physics() { return *_physics; }
     CameraSystem& Cameras() { return *_cameras; }
+    InterfaceSystem& Interface() { return *_interface; }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Step(float deltaSeconds);
@@ -173,6 +175,7 @@ class Engine {
     TweenRunner _tweens;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<CameraSystem> _cameras;
+    std::unique_ptr<InterfaceSystem> _interface;
     ComponentList _fixedUpdates{0};
     ComponentList _updates{1};
     ComponentList _lateUpdates{2};
