@@ -45,6 +45,24 @@ void EventsAnalytics::LevelCompleted(const std::string& landID) {
     Report(LEVEL_COMPLETED, Params{{std::string(LEVEL), landID}});
 }
 
+void EventsAnalytics::PhaseStarted(int numLand, TypeEventID typeEventId) {
+    ReportPhase(PHASE_STARTED, numLand, typeEventId);
+}
+
+void EventsAnalytics::PhaseFinished(int numLand, TypeEventID typeEventId) {
+    ReportPhase(PHASE_FINISHED, numLand, typeEventId);
+}
+
+void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
+    const auto index = static_cast<size_t>(typeEventId);
+    if (index >= std::size(_keysTypeEventID)) {
+        platform::Log::Error("Not find key event ID");
+        return;
+    }
+    Report(id, Params{{std::string(LEVEL), numLand},
+                      {std::string(PHASE_ID), std::string(_keysTypeEventID[index])}});
+}
+
 void EventsAnalytics::Report(std::string_view id, std::optional<Params> data) {
     LogEvent(id, std::move(data));
     platform::vendors::EventAnalyticsSdk::Client().SendBufferedEvents();

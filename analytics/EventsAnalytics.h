@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/TypeEventID.h"
 #include "platform/engine/Component.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 
@@ -19,7 +20,10 @@ class EventsAnalytics : public engine::Component {
     static constexpr std::string_view SESSION_START = "session_start";
     static constexpr std::string_view LEVEL_STARTED = "level_started";
     static constexpr std::string_view LEVEL_COMPLETED = "level_completed";
+    static constexpr std::string_view PHASE_STARTED = "phase_started";
+    static constexpr std::string_view PHASE_FINISHED = "phase_finished";
     static constexpr std::string_view LEVEL = "level";
+    static constexpr std::string_view PHASE_ID = "phase_id";
 
     // An event waiting for the in-house tracker.
     struct DataBuffer {
@@ -33,6 +37,8 @@ class EventsAnalytics : public engine::Component {
     void SessionFirst();
     void LevelStarted(const std::string& landID);
     void LevelCompleted(const std::string& landID);
+    void PhaseStarted(int numLand, TypeEventID typeEventId);
+    void PhaseFinished(int numLand, TypeEventID typeEventId);
 
     void LogEvent(std::string_view id, std::optional<Params> data = std::nullopt);
 
@@ -43,7 +49,16 @@ class EventsAnalytics : public engine::Component {
 
   private:
     void Report(std::string_view id, std::optional<Params> data);
+    void ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId);
     void SendKorvex(std::string_view id, std::optional<Params> data);
+
+    // The analytics key of each phase identifier, by its value.
+    static constexpr std::string_view _keysTypeEventID[] = {
+        "",           "floor_house", "side_walk",  "wall_1",        "wall_2",     "wall_3",
+        "wall_4",     "tile_tree",   "grass",      "roof_middle",   "roof",       "roof_paint",
+        "cement",     "water",       "mixer",      "window_select", "tree",       "fence",
+        "interior_1", "interior_2",  "interior_3", "interior_4",    "foundation",
+    };
 
     inline static EventsAnalytics* _instance = nullptr;
     std::vector<DataBuffer> _eventsBuffer;

@@ -40,6 +40,8 @@ class Multicast {
         }
     }
 
+    void Clear() { _list.reset(); }
+
     int Count() const { return _list ? static_cast<int>(_list->size()) : 0; }
     bool Empty() const { return Count() == 0; }
 

@@ -19,6 +19,11 @@ std::string ReadableTypeName(const std::type_info& type) {
     return name;
 }
 
+int Object::NextInstanceId() {
+    static int next = 0;
+    return ++next;
+}
+
 std::string Object::TypeName() const {
     return ReadableTypeName(typeid(*this));
 }

@@ -22,13 +22,18 @@ class Object {
 
     // The name of the concrete class, without namespaces (for traces and logs).
     std::string TypeName() const;
+    // A number unique to this object within the run (for logs).
+    int InstanceId() const { return _instanceId; }
 
   protected:
-    Object() = default;
+    Object() : _instanceId(NextInstanceId()) {}
     void EndLife() { _lifetime.End(); }
 
   private:
+    static int NextInstanceId();
+
     Lifetime _lifetime;
+    int _instanceId;
 };
 
 // Class name of a type as written in code, without namespaces.

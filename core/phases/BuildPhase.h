@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "analytics/TypeEventID.h"
+#include "core/events/Multicast.h"
+#include "core/phases/SaverPhase.h"
+#include "core/phases/TypeCompleteBuildPhase.h"
+#include "platform/engine/Component.h"
+
+class BuildPhase;
+using PhaseCallback = MyUtilites::Callback<BuildPhase*>;
+
+// Base of every construction job. A phase may hold sub-phases, run in order; it completes
+// by its own work, its sub-phases or both (_typeComplete), and a SaverPhase beside it
+// remembers the completion across runs.
+class BuildPhase : public engine::Component {
+  public:
+    virtual bool IsCompleted();
+    virtual void InitNode(BuildPhase* host);
+    // Starts the phase; the callback is called once per completion, with this phase.
+    virtual void Init(const PhaseCallback& onCompleteCallback);
+    virtual void InitCamera();
+    virtual void InitNextSubPhase(BuildPhase* parentPhase);
+    virtual void CheckComplete();
+    // The phase's own work is done.
+    virtual void EndPhase(BuildPhase* completed);
+    // Shows the thumbs-up popup, then ends the phase after delayEnPhase seconds.
+    virtual void EndPhasePopup(BuildPhase* completed, const std::function<void()>& preComplete,
+                               float normalOffsetpopupSmile, float delayEnPhase);
+    virtual void TrySaveComplete();
+    virtual void DebugComplete();
+
+    SaverPhase* CompleteSaverPhase();
+    MyUtilites::Multicast<BuildPhase*>& OnCompleteCallback() { return _onCompleteCallback; }
+    BuildPhase* ParentPhase() const { return _parentPhase; }
+    BuildPhase* CurrentNodePhase() const { return _currentNodePhase; }
+    bool SelfCompleted() const { return _selfCompleted; }
+
+    // The next phase to start after completePhase: the first one at the beginning, then the
+    // next incomplete one.
+    static BuildPhase* GetNextItemPhase(BuildPhase* completePhase,
+                                        const std::vector<BuildPhase*>& source);
+
+    TypeCompleteBuildPhase _typeComplete = TypeCompleteBuildPhase::FULL;
+    std::vector<engine::GameObject*> _enableToStart;
+    std::vector<engine::GameObject*> _disableAfteComplete;
+    std::vector<BuildPhase*> _nodes;
+    bool _showPopup = false;
+    TypeEventID _eventAnalitycsID = TypeEventID::EMPTY;
+
+  protected:
+    void ReportPhase(bool started) const;
+
+    BuildPhase* _parentPhase = nullptr;
+    BuildPhase* _currentNodePhase = nullptr;
+    MyUtilites::Multicast<BuildPhase*> _onCompleteCallback;
+    bool _selfCompleted = false;
+
+  private:
+    engine::Routine EndAfter(BuildPhase* completed, float delaySeconds);
+
+    SaverPhase* _completeSaverPhase = nullptr;
+    bool _saverLookedUp = false;
+};
+
+// A phase that drives a game cursor under the player's finger.
+class BaseGameCursor;
+class BuildPhaseCursor : public BuildPhase {
+  public:
+    BaseGameCursor* _cursor = nullptr;
+};

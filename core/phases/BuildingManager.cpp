@@ -1,0 +1,52 @@
+#include "core/phases/BuildingManager.h"
+
+#include <algorithm>
+
+#include "core/session/Land.h"
+#include "platform/engine/GameObject.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+
+std::string BuildingManager::LAND_ID() const {
+    const Land* land = GetComponent<Land>();
+    return land != nullptr ? land->ID() : std::string();
+}
+
+void BuildingManager::Awake() {
+    const auto firstIncomplete = std::find_if(
+        _phases.begin(), _phases.end(), [](BuildPhase* phase) { return !phase->IsCompleted(); });
+    _phasesNotCompleted.assign(firstIncomplete, _phases.end());
+    if (!_phasesNotCompleted.empty())
+        EventManager::EmitEvent("ON_START_BUILD_MANAGER", *this);
+}
+
+void BuildingManager::Start() {
+    if (_phasesNotCompleted.empty())
+        return;
+    _phasesNotCompleted.front()->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));
+}
+
+void BuildingManager::OnEnable() {
+    EventManager::StartListening("CLICK_NEXT_PHASE",
+                                 Listen(this, &BuildingManager::OnClickNextPhase));
+}
+
+void BuildingManager::OnDisable() {
+    EventManager::StopListening("CLICK_NEXT_PHASE",
+                                Listen(this, &BuildingManager::OnClickNextPhase));
+}
+
+void BuildingManager::NextPhase(BuildPhase* completePhase) {
+    _currentPhase = BuildPhase::GetNextItemPhase(completePhase, _phasesNotCompleted);
+    if (_currentPhase == nullptr) {
+        EventManager::EmitEvent("ON_END_BUILD_MANAGER", *this);
+        return;
+    }
+    EventManager::EmitEvent("PRE_INIT_NEXT_BUILD_PHASE", *_currentPhase);
+    _currentPhase->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));
+}
+
+void BuildingManager::OnClickNextPhase(const MyUtilites::Payload&) {
+    NextPhase(_currentPhase);
+}

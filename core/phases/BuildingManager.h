@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/events/EventManager.h"
+#include "core/phases/BuildPhase.h"
+
+// Runs a plot's top-level phases in order, resuming at the first one not saved complete.
+class BuildingManager : public engine::Component {
+  public:
+    std::string LAND_ID() const;
+
+    // The completion callback of every top-level phase.
+    void NextPhase(BuildPhase* completePhase);
+    void OnClickNextPhase(const MyUtilites::Payload& buttonSender);
+
+    BuildPhase* CurrentPhase() const { return _currentPhase; }
+    const std::vector<BuildPhase*>& PhasesNotCompleted() const { return _phasesNotCompleted; }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<BuildPhase*> _phases;
+
+  private:
+    std::vector<BuildPhase*> _phasesNotCompleted;
+    BuildPhase* _currentPhase = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "core/phases/SaverPhase.h"
+
+#include "core/session/Land.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "platform/store/SettingsStore.h"
+
+void SaverPhase::Init() {
+    if (_initialized)
+        return;
+    _initialized = true;
+    if (const Land* land = GetGameObject().GetComponentInParent<Land>())
+        _idLand = land->ID();
+    if (_switcher == nullptr)
+        _switcher = GetGameObject().GetComponentInChildren<SwitcherObject>(true);
+    if (_key.empty()) {
+        platform::Log::Error("key saver phase is empty: " + GetGameObject().Name() + "   " +
+                             std::to_string(GetGameObject().InstanceId()));
+    }
+}
+
+void SaverPhase::Save() {
+    Init();
+    platform::Settings().SetInt(Key(), 1);
+}
+
+bool SaverPhase::Load() {
+    Init();
+    const auto& store = platform::Settings();
+    const bool saved = store.HasKey(Key()) && store.GetInt(Key()) == 1;
+    if (saved && !_didToggleObjects && _switcher != nullptr) {
+        _didToggleObjects = true;
+        SetForceCompletedPhase();
+    }
+    return saved;
+}
+
+void SaverPhase::DeleteSave() {
+    Init();
+    platform::Settings().SetInt(Key(), 0);
+}
+
+void SaverPhase::SetForceCompletedPhase() {
+    if (_switcher != nullptr)
+        _switcher->Switch(Enabled());
+}

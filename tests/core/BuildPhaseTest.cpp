@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analytics/EventsAnalytics.h"
+#include "core/phases/BuildingManager.h"
+#include "core/session/Land.h"
+#include "platform/vendors/EventAnalyticsSdk.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using MyUtilites::EventManager;
+using MyUtilites::Payload;
+
+// A phase whose own work the test finishes by hand.
+class TestPhase : public BuildPhase {
+  public:
+    void Init(const PhaseCallback& onCompleteCallback) override {
+        ++starts;
+        BuildPhase::Init(onCompleteCallback);
+    }
+    int starts = 0;
+};
+
+// Hears the manager's events and the completion of phases.
+class Journal : public engine::Component {
+  public:
+    void OnEnable() override {
+        for (const char* name :
+             {"ON_START_BUILD_MANAGER", "ON_END_BUILD_MANAGER", "PRE_INIT_NEXT_BUILD_PHASE"}) {
+            EventManager::StartListening(name, MyUtilites::Listen(this, &Journal::Heard));
+        }
+    }
+    void Heard(const Payload& payload) {
+        const auto* phase = payload.As<engine::Component>();
+        entries.push_back(phase != nullptr ? phase->GetGameObject().Name() : "?");
+    }
+    void Completed(BuildPhase* phase) {
+        entries.push_back("done:" + phase->GetGameObject().Name());
+        savedAtCallback = platform::Settings().GetInt(phase->CompleteSaverPhase()->Key());
+    }
+    std::vector<std::string> entries;
+    int savedAtCallback = -1;
+};
+
+class BuildPhaseTest : public testing_support::GameFixture {
+  protected:
+    Journal& journal = engine->CreateObject("journal").AddComponent<Journal>();
+
+    // A plot "plot" with top-level phases named and saved under their names.
+    BuildingManager& MakePlot(const std::vector<std::string>& names) {
+        engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
+                                root.AddComponent<Land>()._id = "plot";
+                                auto& manager = root.AddComponent<BuildingManager>();
+                                for (const std::string& name : names) {
+                                    manager._phases.push_back(&AddPhase(root, name));
+                                }
+                            }};
+        return *engine->Instantiate(plot).GetComponent<BuildingManager>();
+    }
+
+    TestPhase& AddPhase(engine::GameObject& parent, const std::string& name,
+                        TypeCompleteBuildPhase type = TypeCompleteBuildPhase::FULL) {
+        auto& object = engine->CreateObject(name, &parent.GetTransform());
+        object.SetActive(false);
+        auto& phase = object.AddComponent<TestPhase>();
+        phase._typeComplete = type;
+        object.AddComponent<SaverPhase>()._key = name;
+        phases[name] = &phase;
+        return phase;
+    }
+
+    std::map<std::string, TestPhase*> phases;
+};
+
+TEST_F(BuildPhaseTest, PlotWithEveryPhaseSavedStartsNothing) {
+    store->SetInt("plotA", 1);
+    store->SetInt("plotB", 1);
+    MakePlot({"A", "B"});
+    Frames(2);
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_EQ(phases["A"]->starts + phases["B"]->starts, 0);
+}
+
+TEST_F(BuildPhaseTest, SavedMiddlePhaseIsSkippedAndOnlyLaterStartsAreAnnounced) {
+    store->SetInt("plotB", 1);
+    MakePlot({"A", "B", "C"});
+    Frames(1);
+    EXPECT_EQ(phases["A"]->starts, 1);
+    phases["A"]->EndPhase(phases["A"]);
+    EXPECT_EQ(phases["B"]->starts, 0);
+    EXPECT_EQ(phases["C"]->starts, 1);
+    phases["C"]->EndPhase(phases["C"]);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"plotObject", "C", "plotObject"}));
+    EXPECT_EQ(store->GetInt("plotA"), 1);
+    EXPECT_EQ(store->GetInt("plotC"), 1);
+}
+
+TEST_F(BuildPhaseTest, SavedFirstPhaseStartsTheSecondWithoutAnnouncingIt) {
+    store->SetInt("plotA", 1);
+    MakePlot({"A", "B", "C"});
+    Frames(1);
+    EXPECT_EQ(phases["B"]->starts, 1);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"plotObject"}));
+}
+
+TEST_F(BuildPhaseTest, OnlyChildPhaseCompletesWithItsLastSubPhaseOrAfterThePopup) {
+    for (const bool popup : {false, true}) {
+        engine::GameObject& host = engine->CreateObject(popup ? "hostPopup" : "host");
+        TestPhase& parent = AddPhase(host, popup ? "P2" : "P", TypeCompleteBuildPhase::ONLY_CHILD);
+        parent._showPopup = popup;
+        TestPhase& first = AddPhase(parent.GetGameObject(), popup ? "S3" : "S1");
+        TestPhase& second = AddPhase(parent.GetGameObject(), popup ? "S4" : "S2");
+        parent._nodes = {&first, &second};
+        parent.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+        EXPECT_EQ(first.starts, 1);
+        first.EndPhase(&first);
+        EXPECT_EQ(second.starts, 1);
+        journal.entries.clear();
+        second.EndPhase(&second);
+        if (popup) {
+            EXPECT_TRUE(journal.entries.empty());
+            Frames(60);  // one second
+            EXPECT_TRUE(journal.entries.empty());
+            Frames(13);
+        }
+        EXPECT_EQ(journal.entries,
+                  (std::vector<std::string>{"done:" + parent.GetGameObject().Name()}));
+        EXPECT_EQ(journal.savedAtCallback, 1) << "the flag is written before the callback";
+    }
+}
+
+TEST_F(BuildPhaseTest, FullPhaseWaitsForItsSubPhasesAndReportsFinishedEachTime) {
+    platform::vendors::EventAnalyticsSdk::Client().Clear();
+    engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
+    engine::GameObject& host = engine->CreateObject("host");
+    TestPhase& parent = AddPhase(host, "F");
+    parent._eventAnalitycsID = TypeEventID::FOUNDATION;
+    TestPhase& child = AddPhase(parent.GetGameObject(), "child");
+    parent._nodes = {&child};
+    parent.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+    parent.EndPhase(&parent);
+    EXPECT_TRUE(journal.entries.empty());
+    child.EndPhase(&child);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"done:F"}));
+
+    int finished = 0;
+    for (const auto& report : platform::vendors::EventAnalyticsSdk::Client().Reports()) {
+        if (report.name == "phase_finished") {
+            ++finished;
+            EXPECT_EQ(std::get<std::string>(report.params.at(1).second), "foundation");
+        }
+    }
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(BuildPhaseTest, PhaseStartedTwiceCallsBackTwice) {
+    TestPhase& phase = AddPhase(engine->CreateObject("host"), "twice");
+    phase.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+    phase.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+    phase.EndPhase(&phase);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"done:twice", "done:twice"}));
+}
+
+TEST_F(BuildPhaseTest, SaverWithoutKeyLogsAndSavesUnderThePlotId) {
+    engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
+                            root.AddComponent<Land>()._id = "plot";
+                            AddPhase(root, "A").GetComponent<SaverPhase>()->_key.clear();
+                        }};
+    engine->Instantiate(plot);
+    phases["A"]->GetComponent<SaverPhase>()->Save();
+    EXPECT_EQ(store->GetInt("plot"), 1);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "key saver phase is empty: A   "));
+}
+
+TEST_F(BuildPhaseTest, RestoredPhaseGetsItsFinishedLook) {
+    store->SetInt("plotA", 1);
+    store->SetInt("plotB", 1);
+    engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
+                            root.AddComponent<Land>()._id = "plot";
+                            auto& manager = root.AddComponent<BuildingManager>();
+                            TestPhase& a = AddPhase(root, "A");
+                            auto& scaffold = engine->CreateObject("scaffold", &root.GetTransform());
+                            auto& walls = engine->CreateObject("walls", &root.GetTransform());
+                            walls.SetActive(false);
+                            auto& switcher = a.GetGameObject().AddComponent<SwitcherObject>();
+                            switcher._objectsToDisable = {&scaffold};
+                            switcher._objectsToEnable = {&walls};
+                            manager._phases = {&a, &AddPhase(root, "B")};
+                        }};
+    engine::GameObject& root = engine->Instantiate(plot);
+    EXPECT_FALSE(root.GetTransform().Find("scaffold")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(root.GetTransform().Find("walls")->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
