@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "content/PlotPhases.h"
+#include "core/phases/BuildingManager.h"
 #include "core/session/Land.h"
 #include "core/session/Level.h"
 #include "platform/engine/Engine.h"
@@ -30,8 +32,13 @@ engine::Prefab LevelTemplate() {
                     auto& object =
                         root.GetEngine().CreateObject(std::string(plot.id), &root.GetTransform());
                     object.GetTransform().SetLocalPosition({plot.x, 0.0f, 0.0f});
+                    // Hidden until the level shows it, so that its building manager wakes
+                    // only when the plot is first shown.
+                    object.SetActive(false);
                     auto& land = object.AddComponent<Land>();
                     land._id = std::string(plot.id);
+                    object.AddComponent<BuildingManager>();
+                    BuildPlotPhases(object, static_cast<int>(level._lands.size()));
                     level._lands.push_back(&land);
                 }
             }};

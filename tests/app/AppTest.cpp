@@ -55,10 +55,10 @@ class AppTest : public ::testing::Test {
     std::string DataDir() const { return (dir.Path() / "data").string(); }
     std::string TraceFile(const std::string& name) const { return (dir.Path() / name).string(); }
 
-    // A five-second headless run with its trace read back.
-    std::vector<nlohmann::json> TracedRun(const std::string& traceName) {
-        const Result run = RunGame("--headless --data-dir " + DataDir() + " --seconds 5 --trace " +
-                                   TraceFile(traceName));
+    // A headless run with its trace read back.
+    std::vector<nlohmann::json> TracedRun(const std::string& traceName, int seconds = 5) {
+        const Result run = RunGame("--headless --data-dir " + DataDir() + " --seconds " +
+                                   std::to_string(seconds) + " --trace " + TraceFile(traceName));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ReadTrace(TraceFile(traceName));
     }
@@ -84,6 +84,34 @@ TEST_F(AppTest, HeadlessRunLoadsTheLevelOnceAndRecordsTheVersion) {
     const auto again = TracedRun("second");
     EXPECT_EQ(Count(again, "analytics", "session_first"), 0);
     EXPECT_EQ(Count(again, "analytics", "session_start"), 1);
+}
+
+// The game time at which a phase with this analytics key started, or -1.
+double PhaseStart(const std::vector<nlohmann::json>& trace, const std::string& phaseId) {
+    for (const auto& line : trace) {
+        if (line.value("analytics", "") == "phase_started" &&
+            line["params"].value("phase_id", "") == phaseId) {
+            return line["t"].get<double>();
+        }
+    }
+    return -1.0;
+}
+
+TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
+    // Stopped while the foundation is being laid: the survey before it is saved complete.
+    const auto first = TracedRun("first", 4);
+    const double firstStart = PhaseStart(first, "foundation");
+    ASSERT_GT(firstStart, 0.0);
+    const auto stored = nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
+    EXPECT_EQ(stored.value("land_cottageSURVEY", 0), 1);
+    EXPECT_FALSE(stored.contains("land_cottageFOUNDATION"));
+
+    // The next run starts the foundation as the plot is shown, announced as the first phase.
+    const auto again = TracedRun("again", 4);
+    const double resumed = PhaseStart(again, "foundation");
+    EXPECT_GT(resumed, 0.0);
+    EXPECT_LT(resumed, firstStart);
+    EXPECT_EQ(Count(again, "event", "PRE_INIT_NEXT_BUILD_PHASE"), 0);
 }
 
 TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {

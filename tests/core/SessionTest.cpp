@@ -55,7 +55,9 @@ TEST_F(SessionTest, StartShowsPlotsUpToTheSavedLevel) {
     store->SetInt("CurrentLevel", 1);
     GameManager& manager = StartGame();
     EXPECT_EQ(Shown(manager), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(ReportNames(), (std::vector<std::string>{"session_start"}));
+    // Each shown plot's building manager wakes and starts its first phase.
+    EXPECT_EQ(ReportNames(),
+              (std::vector<std::string>{"session_start", "level_started", "level_started"}));
 }
 
 TEST_F(SessionTest, FinishingTheLastPlotWrapsToZeroAndReportsThePlotId) {
@@ -107,7 +109,8 @@ TEST_F(SessionTest, SecondGameManagerDestroysItself) {
     auto handle = second.GetHandle();
     second.AddComponent<GameManager>();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(ReportNames(), (std::vector<std::string>{"session_start"}));
+    const auto names = ReportNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "session_start"), 1);
 }
 
 TEST_F(SessionTest, VersionControllerReportsTheFirstSessionOnlyOnAFreshInstall) {
