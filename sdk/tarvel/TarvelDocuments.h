@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "sdk/core/Json.h"
 #include "sdk/tarvel/Data/EventData.h"
 #include "sdk/tarvel/Data/UserPropData.h"
@@ -16,8 +18,9 @@ using UserPropsQueue = QueueMap<Data::UserPropData>;
 Core::Json EventsDocument(const EventsQueue& events);
 Core::Json UserPropsDocument(const UserPropsQueue& userProps);
 
-// Throw std::runtime_error naming the entry when the document has another shape.
-EventsQueue EventsFromDocument(const Core::Json& document);
-UserPropsQueue UserPropsFromDocument(const Core::Json& document);
+// Read a stored document in time linear in its size. Throw when the text is not JSON, or
+// std::runtime_error naming the entry when it has another shape.
+EventsQueue EventsFromDocument(const std::string& text);
+UserPropsQueue UserPropsFromDocument(const std::string& text);
 
 }  // namespace KorvexSdk::Tarvel

@@ -42,11 +42,11 @@ void TarvelStorage::Initialize() {
     StorageState& state = *State();
     Core::Utils::LoadStoredDocument(
         kEventsDataStore,
-        [&](const Core::Json& document) { state._events = EventsFromDocument(document); },
+        [&](const std::string& text) { state._events = EventsFromDocument(text); },
         [&] { state._events.Clear(); });
     Core::Utils::LoadStoredDocument(
         kUserPropsStore,
-        [&](const Core::Json& document) { state._userProps = UserPropsFromDocument(document); },
+        [&](const std::string& text) { state._userProps = UserPropsFromDocument(text); },
         [&] { state._userProps.Clear(); });
 }
 

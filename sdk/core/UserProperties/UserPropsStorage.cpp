@@ -28,7 +28,8 @@ std::unique_ptr<Dispatchers>& State() {
 Json UserPropsStorage::GetUserProperties() {
     Json properties = Json::object();
     Utils::LoadStoredDocument(
-        kUserProperties, [&](const Json& document) { properties = document; },
+        kUserProperties,
+        [&](const std::string& text) { properties = Utils::ParseObjectText(text); },
         [&] { properties = Json::object(); });
     return properties;
 }
@@ -37,7 +38,8 @@ EventCountersMap UserPropsStorage::GetEventsCounters() {
     EventCountersMap counters;
     Utils::LoadStoredDocument(
         kEventsCounters,
-        [&](const Json& document) {
+        [&](const std::string& text) {
+            const Json document = Utils::ParseObjectText(text);
             for (const auto& [name, count] : document.items()) {
                 if (!count.is_number_integer() ||
                     count.get<int64_t>() > std::numeric_limits<int32_t>::max() ||

@@ -1,6 +1,7 @@
 #include "sdk/core/Utils/StoredDocument.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "platform/log/Log.h"
 #include "sdk/core/Utils/Storage.h"
@@ -11,18 +12,22 @@ std::string DamagedDocumentKey(std::string_view key) {
     return "DAMAGED/" + std::string(key);
 }
 
-bool LoadStoredDocument(std::string_view key, const std::function<void(const Json&)>& read,
+Json ParseObjectText(const std::string& text) {
+    Json document = Json::parse(text);
+    if (!document.is_object()) {
+        throw std::runtime_error(std::string("not a JSON object but ") + document.type_name());
+    }
+    return document;
+}
+
+bool LoadStoredDocument(std::string_view key, const std::function<void(const std::string&)>& read,
                         const std::function<void()>& clear) {
     const std::string text = Storage::GetString(key);
     if (text.empty()) {
         return true;
     }
     try {
-        const Json document = Json::parse(text);
-        if (!document.is_object()) {
-            throw std::runtime_error(std::string("not a JSON object but ") + document.type_name());
-        }
-        read(document);
+        read(text);
         return true;
     } catch (const std::exception& error) {
         clear();

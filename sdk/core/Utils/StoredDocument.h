@@ -11,13 +11,15 @@ namespace KorvexSdk::Core::Utils {
 // Where a stored document that could not be read is kept: its key under "DAMAGED/".
 std::string DamagedDocumentKey(std::string_view key);
 
-// Reads the JSON object stored under key (through Storage) and hands it to read, which
-// fills the caller's map and throws on a shape it does not expect. An empty or missing
-// document reads nothing. A document that is not JSON, not an object, or that read rejects
-// is damaged: one error line is logged, the text is kept under DamagedDocumentKey(key), the
-// caller's map is cleared by clear, and false is returned, so one damaged document never
-// keeps the SDK from starting.
-bool LoadStoredDocument(std::string_view key, const std::function<void(const Json&)>& read,
+// Hands the JSON text stored under key (through Storage) to read, which fills the caller's
+// map and throws on text or a shape it does not expect. An empty or missing document reads
+// nothing. A document that read rejects is damaged: one error line is logged, the text is
+// kept under DamagedDocumentKey(key), the caller's map is cleared by clear, and false is
+// returned, so one damaged document never keeps the SDK from starting.
+bool LoadStoredDocument(std::string_view key, const std::function<void(const std::string&)>& read,
                         const std::function<void()>& clear);
+
+// The text as a JSON object; throws when it is not JSON or not an object.
+Json ParseObjectText(const std::string& text);
 
 }  // namespace KorvexSdk::Core::Utils
