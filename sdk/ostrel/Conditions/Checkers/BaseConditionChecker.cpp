@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <regex>
 
+#include "sdk/ostrel/Utils/AsciiText.h"
 #include "sdk/ostrel/Utils/DocumentError.h"
 
 namespace KorvexSdk::Ostrel::Conditions::Checkers {
@@ -36,14 +37,6 @@ bool Compare(const T& prop, std::string_view condition, const std::vector<T>& va
     return false;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char letter) {
-        return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    });
-    return lower;
-}
-
 Version ParseVersion(const std::string& text) {
     const std::string normalised = BaseConditionChecker::GetCorrectVersionString(text);
     Version version{};
@@ -71,11 +64,11 @@ bool BaseConditionChecker::TestNumeric(float propValue, std::string_view conditi
 
 bool BaseConditionChecker::TestString(std::string_view propValue, std::string_view condition,
                                       const std::vector<std::string>& conditionValues) {
-    const std::string prop = LowerAscii(propValue);
+    const std::string prop = Utils::LowerAscii(propValue);
     std::vector<std::string> values;
     values.reserve(conditionValues.size());
     std::transform(conditionValues.begin(), conditionValues.end(), std::back_inserter(values),
-                   LowerAscii);
+                   Utils::LowerAscii);
     const auto containsAny = [&] {
         return std::any_of(values.begin(), values.end(), [&](const std::string& value) {
             return prop.find(value) != std::string::npos;

@@ -1,0 +1,46 @@
+#include "sdk/ostrel/Resolvers/Experiments/ExperimentVariant.h"
+
+#include <algorithm>
+
+#include "sdk/ostrel/Utils/DocumentReader.h"
+
+namespace KorvexSdk::Ostrel::Resolvers::Experiments {
+
+using Utils::DocumentReader;
+
+namespace {
+
+constexpr std::string_view kWhat = "variant";
+constexpr std::string_view kParameterWhat = "variant parameter";
+
+std::vector<ExperimentVariantParameter> ReadParameters(const Core::Json& data) {
+    std::vector<ExperimentVariantParameter> parameters;
+    for (const Core::Json& entry : DocumentReader::Array(data, "parameters", kWhat)) {
+        parameters.push_back({DocumentReader::String(entry, "key", kParameterWhat),
+                              DocumentReader::Value(entry, "value", kParameterWhat),
+                              DocumentReader::Bool(entry, "use_default_value", kParameterWhat)});
+    }
+    return parameters;
+}
+
+}  // namespace
+
+ExperimentVariant::ExperimentVariant(const Core::Json& data)
+    : Id(DocumentReader::Int32(data, "id", kWhat)),
+      Name(DocumentReader::String(data, "name", kWhat)),
+      Percentage(DocumentReader::NullableFloat(data, "percentage", kWhat)),
+      Parameters(ReadParameters(data)) {}
+
+void ExperimentVariant::Apply(std::vector<Parameters::Parameter>& parameters) const {
+    for (const ExperimentVariantParameter& change : Parameters) {
+        const auto parameter =
+            std::find_if(parameters.begin(), parameters.end(),
+                         [&](const Parameters::Parameter& p) { return p.Key == change.Key; });
+        if (parameter != parameters.end()) {
+            parameter->SelectValueVariant(change.UseDefaultValue ? parameter->DefaultValue
+                                                                 : change.Value);
+        }
+    }
+}
+
+}  // namespace KorvexSdk::Ostrel::Resolvers::Experiments
