@@ -83,6 +83,7 @@ void Engine::Step(float deltaSeconds) {
         if (c._started)
             c.LateUpdate();
     });
+    _cameras->LateUpdate();
     EndOfFrame();
 }
 

@@ -1,0 +1,133 @@
+#include "platform/engine/camera/CameraSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/camera/VirtualCamera.h"
+
+namespace engine {
+
+Camera* CameraSystem::MainCamera() const {
+    const auto tagged = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) {
+        return camera->GetGameObject().Tag() == "MainCamera";
+    });
+    if (tagged != _cameras.end())
+        return *tagged;
+    return _cameras.empty() ? nullptr : _cameras.front();
+}
+
+int CameraSystem::AddLiveCameraListener(LiveCameraListener listener) {
+    const int id = _nextListenerId++;
+    _liveListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void CameraSystem::RemoveLiveCameraListener(int id) {
+    // Emptied rather than erased, so a listener may remove itself or another while told.
+    for (auto& [listenerId, listener] : _liveListeners) {
+        if (listenerId == id)
+            listener = nullptr;
+    }
+}
+
+void CameraSystem::Register(Camera& camera) {
+    _cameras.push_back(&camera);
+}
+
+void CameraSystem::Unregister(Camera& camera) {
+    std::erase(_cameras, &camera);
+}
+
+void CameraSystem::Register(VirtualCamera& camera) {
+    _virtualCameras.push_back(&camera);
+    MarkMadeLive(camera);
+}
+
+void CameraSystem::Unregister(VirtualCamera& camera) {
+    std::erase(_virtualCameras, &camera);
+}
+
+void CameraSystem::MarkMadeLive(VirtualCamera& camera) {
+    camera._liveOrder = ++_lastLiveOrder;
+}
+
+VirtualCamera* CameraSystem::ChooseLive() const {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* camera : _virtualCameras) {
+        if (best == nullptr || camera->_priority > best->_priority ||
+            (camera->_priority == best->_priority && camera->_liveOrder > best->_liveOrder)) {
+            best = camera;
+        }
+    }
+    return best;
+}
+
+void CameraSystem::LateUpdate() {
+    for (VirtualCamera* camera : _virtualCameras)
+        camera->UpdatePose();
+    if (_blend)
+        _blend->elapsed += _engine.GetTime().DeltaTime();
+
+    VirtualCamera* const live = ChooseLive();
+    // A live camera destroyed since the last update reads as null but still counts as one
+    // that was live: its view is what the next camera blends from.
+    const bool hadLive = _live.RawUnchecked() != nullptr;
+    VirtualCamera* const outgoing = _live.Get();
+    const bool changed = live != outgoing || (live == nullptr && hadLive);
+    if (changed)
+        ChangeLive(live);
+    if (live != nullptr)
+        Show(*live);
+    if (changed)
+        NotifyLiveChanged(live, outgoing);
+}
+
+void CameraSystem::ChangeLive(VirtualCamera* incoming) {
+    VirtualCamera* const outgoing = _live.Get();
+    const bool hadLive = _live.RawUnchecked() != nullptr;
+    const bool wasBlending = _blend.has_value();
+    _live = MakeHandle(incoming);
+    _blend.reset();
+    if (incoming != nullptr && hadLive) {
+        const CameraBlend& blend =
+            FindBlend(_customBlends, outgoing == nullptr ? "" : outgoing->GetGameObject().Name(),
+                      incoming->GetGameObject().Name(), _defaultBlend);
+        if (blend.duration > 0.0f) {
+            // Out of a running blend the view shown now is the start; it no longer moves.
+            const Handle<VirtualCamera> from =
+                wasBlending ? Handle<VirtualCamera>() : MakeHandle(outgoing);
+            _blend = ActiveBlend{from, _shown, blend, 0.0f};
+        }
+    }
+}
+
+void CameraSystem::NotifyLiveChanged(VirtualCamera* incoming, VirtualCamera* outgoing) {
+    // By index and by copy: a listener may add another while being told.
+    for (size_t i = 0; i < _liveListeners.size(); ++i) {
+        if (const LiveCameraListener listener = _liveListeners[i].second)
+            listener(incoming, outgoing);
+    }
+    std::erase_if(_liveListeners, [](const auto& entry) { return !entry.second; });
+}
+
+void CameraSystem::Show(const VirtualCamera& live) {
+    _shown = live.State();
+    if (_blend) {
+        if (const VirtualCamera* from = _blend->from.Get())
+            _blend->fromState = from->State();
+        const float progress = _blend->elapsed / _blend->blend.duration;
+        if (progress >= 1.0f) {
+            _blend.reset();
+        } else {
+            _shown = Mix(_blend->fromState, _shown, Evaluate(_blend->blend.ease, progress));
+        }
+    }
+    if (Camera* main = MainCamera()) {
+        main->GetTransform().SetPosition(_shown.position);
+        main->GetTransform().SetRotation(_shown.rotation);
+        main->SetFieldOfView(_shown.fieldOfView);
+    }
+}
+
+}  // namespace engine
