@@ -10,7 +10,7 @@ namespace KorvexSdk::Ostrel::Resolvers {
 using Utils::DocumentReader;
 
 ResolvedDocument ResolveDocument(const Core::Json& document,
-                                 const Ostrel::Conditions::TestedUser& user,
+                                 const KorvexSdk::Ostrel::Conditions::TestedUser& user,
                                  Experiments::ExperimentAssignments& assignments,
                                  Experiments::AssignmentRandom& random) {
     const Core::Json& remote = DocumentReader::Object(

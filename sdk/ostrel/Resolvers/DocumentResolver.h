@@ -21,7 +21,7 @@ struct ResolvedDocument {
 // is built before it is returned, so an unusable document throws one DocumentError before
 // any assignment could be reported. Skip marks recorded before a failure stay recorded.
 ResolvedDocument ResolveDocument(const Core::Json& document,
-                                 const Ostrel::Conditions::TestedUser& user,
+                                 const KorvexSdk::Ostrel::Conditions::TestedUser& user,
                                  Experiments::ExperimentAssignments& assignments,
                                  Experiments::AssignmentRandom& random);
 

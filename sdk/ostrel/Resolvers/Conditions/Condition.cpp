@@ -14,6 +14,6 @@ Condition::Condition(const Core::Json& data)
     : Id(DocumentReader::Int32(data, "id", kWhat)),
       Name(DocumentReader::String(data, "name", kWhat)),
       Priority(DocumentReader::Int32(data, "priority", kWhat)),
-      _conditionsChecker(Ostrel::Conditions::ConditionsChecker::Read(data, kWhat)) {}
+      _conditionsChecker(KorvexSdk::Ostrel::Conditions::ConditionsChecker::Read(data, kWhat)) {}
 
 }  // namespace KorvexSdk::Ostrel::Resolvers::Conditions

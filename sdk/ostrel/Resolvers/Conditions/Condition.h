@@ -15,7 +15,7 @@ class Condition {
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit Condition(const Core::Json& data);
 
-    bool IsFit(const Ostrel::Conditions::TestedUser& user) const {
+    bool IsFit(const KorvexSdk::Ostrel::Conditions::TestedUser& user) const {
         return _conditionsChecker.IsFit(user);
     }
 
@@ -24,7 +24,7 @@ class Condition {
     int32_t Priority;
 
   private:
-    Ostrel::Conditions::ConditionsChecker _conditionsChecker;
+    KorvexSdk::Ostrel::Conditions::ConditionsChecker _conditionsChecker;
 };
 
 }  // namespace KorvexSdk::Ostrel::Resolvers::Conditions

@@ -24,8 +24,9 @@ std::vector<Condition> ByPriority(const Core::Json& conditionsData) {
 ConditionsResolver::ConditionsResolver(const Core::Json& conditionsData)
     : _conditions(ByPriority(conditionsData)) {}
 
-void ConditionsResolver::ResolveConditions(std::vector<Parameters::Parameter>& parameters,
-                                           const Ostrel::Conditions::TestedUser& user) const {
+void ConditionsResolver::ResolveConditions(
+    std::vector<Parameters::Parameter>& parameters,
+    const KorvexSdk::Ostrel::Conditions::TestedUser& user) const {
     for (Parameters::Parameter& parameter : parameters) {
         for (const Condition& condition : _conditions) {
             const auto value = parameter.ValuesByConditions.find(condition.Id);

@@ -18,7 +18,7 @@ class ConditionsResolver {
     // A parameter without a fitting condition keeps what it had. Conditions of equal
     // priority are tried in document order.
     void ResolveConditions(std::vector<Parameters::Parameter>& parameters,
-                           const Ostrel::Conditions::TestedUser& user) const;
+                           const KorvexSdk::Ostrel::Conditions::TestedUser& user) const;
 
   private:
     std::vector<Condition> _conditions;  // highest priority first

@@ -27,7 +27,7 @@ Experiment::Experiment(const Core::Json& data)
       IsNewUsersOnly(DocumentReader::Bool(data, "new_users_only", kWhat)),
       Percentage(DocumentReader::Float(data, "percentage", kWhat)),
       Variants(ReadVariants(data)),
-      _conditionsChecker(Ostrel::Conditions::ConditionsChecker::Read(data, kWhat)) {}
+      _conditionsChecker(KorvexSdk::Ostrel::Conditions::ConditionsChecker::Read(data, kWhat)) {}
 
 const ExperimentVariant& Experiment::VariantAt(float roll) const {
     if (Variants.empty()) {

@@ -19,7 +19,7 @@ class Experiment {
     explicit Experiment(const Core::Json& data);
 
     // Whether the user meets the entry condition (segments and performed events).
-    bool IsFit(const Ostrel::Conditions::TestedUser& user) const {
+    bool IsFit(const KorvexSdk::Ostrel::Conditions::TestedUser& user) const {
         return _conditionsChecker.IsFit(user);
     }
 
@@ -39,7 +39,7 @@ class Experiment {
     std::vector<ExperimentVariant> Variants;
 
   private:
-    Ostrel::Conditions::ConditionsChecker _conditionsChecker;
+    KorvexSdk::Ostrel::Conditions::ConditionsChecker _conditionsChecker;
 };
 
 }  // namespace KorvexSdk::Ostrel::Resolvers::Experiments

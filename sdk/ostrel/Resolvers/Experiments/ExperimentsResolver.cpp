@@ -28,8 +28,9 @@ ExperimentsResolver::ExperimentsResolver(const Core::Json& experimentsData)
     : _experiments(ReadExperiments(experimentsData)) {}
 
 SelectedVariants ExperimentsResolver::ResolveExperiments(
-    std::vector<Parameters::Parameter>& parameters, const Ostrel::Conditions::TestedUser& user,
-    ExperimentAssignments& assignments, AssignmentRandom& random) const {
+    std::vector<Parameters::Parameter>& parameters,
+    const KorvexSdk::Ostrel::Conditions::TestedUser& user, ExperimentAssignments& assignments,
+    AssignmentRandom& random) const {
     std::set<std::string> testingParams;
     SelectedVariants selectedVariants;
     for (const Experiment& experiment : _experiments) {

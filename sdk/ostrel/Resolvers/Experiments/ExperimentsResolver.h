@@ -36,7 +36,7 @@ class ExperimentsResolver {
     // earlier in this run. Returns the new entries; an experiment id entered twice is a
     // DocumentError.
     SelectedVariants ResolveExperiments(std::vector<Parameters::Parameter>& parameters,
-                                        const Ostrel::Conditions::TestedUser& user,
+                                        const KorvexSdk::Ostrel::Conditions::TestedUser& user,
                                         ExperimentAssignments& assignments,
                                         AssignmentRandom& random) const;
 

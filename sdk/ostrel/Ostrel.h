@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/core/Async/Task.h"
+#include "sdk/core/Json.h"
+#include "sdk/ostrel/OstrelConfig.h"
+
+namespace KorvexSdk::Ostrel {
+
+// The SDK's remote-configuration and experiments client. Once per run, after
+// Korvex::Initialize: Initialize, FetchConfig(3600), Activate.
+class Ostrel {
+  public:
+    // Prepares the storage and the client of the experiments service. Without an
+    // initialised SDK it logs "Ostrel require KorvexSdk initialization" and does nothing.
+    static void Initialize();
+
+    // The stored document when it is at most cacheDuration seconds old; otherwise the
+    // service's, which is then stored with the time it came. When the service fails, the
+    // error is logged and the stored document is used however old it is; with none stored
+    // the task fails with "Config cache is empty".
+    static Core::Task<Core::Json> FetchConfig(int64_t cacheDuration);
+
+    // Resolves the stored document for this user (conditions, then experiments) and
+    // reports the experiments newly entered; they are remembered once the service has
+    // accepted the report. A failed report is logged and the values still apply. An
+    // unusable document fails the task with a DocumentError and nothing is reported.
+    static Core::Task<OstrelConfig> Activate();
+
+    // Back to the state of a fresh process: for tests, which give each case its own SDK.
+    static void ResetForTests();
+};
+
+}  // namespace KorvexSdk::Ostrel
