@@ -7,13 +7,14 @@
 #include "platform/engine/camera/VirtualCamera.h"
 
 // Switches the live virtual camera when a phase starts. It makes a camera live by giving it
-// priority 2 and releases the one before with priority 0, so the scene's own priorities stay
-// below 2; every camera it makes live gets CameraAdaptiveFOV::FOV.
+// priority 2 and releases the one before with priority 0; cameras it never touched keep their
+// scene priority, which is therefore kept below 2. Every camera it makes live gets
+// CameraAdaptiveFOV::FOV.
 //
 // The cameras live in the game scene while the manager survives scene changes, so it holds
 // them by handles: a camera destroyed with its scene reads as none.
 class CameraManager : public SingletonPersistent<CameraManager> {
-public:
+  public:
     // The virtual camera made live last.
     engine::VirtualCamera* Camera() const { return _virtualCameraActive.Get(); }
 

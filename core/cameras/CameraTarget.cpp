@@ -7,5 +7,6 @@ void CameraTarget::Init() {
 }
 
 void CameraTarget::OnEnable() {
-    if (_initOnEnable) Init();
+    if (_initOnEnable)
+        Init();
 }

@@ -52,6 +52,12 @@ void CameraSystem::MarkMadeLive(VirtualCamera& camera) {
     camera._liveOrder = ++_lastLiveOrder;
 }
 
+bool CameraSystem::HadLive() const {
+    // A live camera destroyed since reads as null but still counts as one that was live:
+    // its view is what the next camera blends from.
+    return _live.RawUnchecked() != nullptr;
+}
+
 VirtualCamera* CameraSystem::ChooseLive() const {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : _virtualCameras) {
@@ -70,11 +76,8 @@ void CameraSystem::LateUpdate() {
         _blend->elapsed += _engine.GetTime().DeltaTime();
 
     VirtualCamera* const live = ChooseLive();
-    // A live camera destroyed since the last update reads as null but still counts as one
-    // that was live: its view is what the next camera blends from.
-    const bool hadLive = _live.RawUnchecked() != nullptr;
     VirtualCamera* const outgoing = _live.Get();
-    const bool changed = live != outgoing || (live == nullptr && hadLive);
+    const bool changed = live != outgoing || (live == nullptr && HadLive());
     if (changed)
         ChangeLive(live);
     if (live != nullptr)
@@ -85,7 +88,7 @@ void CameraSystem::LateUpdate() {
 
 void CameraSystem::ChangeLive(VirtualCamera* incoming) {
     VirtualCamera* const outgoing = _live.Get();
-    const bool hadLive = _live.RawUnchecked() != nullptr;
+    const bool hadLive = HadLive();
     const bool wasBlending = _blend.has_value();
     _live = MakeHandle(incoming);
     _blend.reset();

@@ -82,6 +82,7 @@ class CameraSystem {
     void Unregister(VirtualCamera& camera);
     void MarkMadeLive(VirtualCamera& camera);
 
+    bool HadLive() const;
     VirtualCamera* ChooseLive() const;
     void ChangeLive(VirtualCamera* incoming);
     void Show(const VirtualCamera& live);
