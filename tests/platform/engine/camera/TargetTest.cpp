@@ -93,5 +93,21 @@ TEST_F(TargetTest, ACameraThatIsNotLiveStillFollowsItsTarget) {
     ExpectNear(standby.GetTransform().Position(), {1, 3, 3});
 }
 
+// Moves its object one unit along x in every LateUpdate.
+class LateMover : public Component {
+  public:
+    void LateUpdate() override { GetTransform().Translate({1, 0, 0}); }
+};
+
+TEST_F(TargetTest, ATargetMovedInLateUpdateIsFollowedInTheSameFrame) {
+    Transform& target = AddTarget("tool", {0, 0, 0});
+    target.GetGameObject().AddComponent<LateMover>();
+    view.SetFollow(&target);
+    Frames(1);
+    ExpectNear(Shown(), {1, 0, 0});
+    Frames(1);
+    ExpectNear(Shown(), {2, 0, 0});
+}
+
 }  // namespace
 }  // namespace engine::test
