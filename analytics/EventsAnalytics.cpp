@@ -2,7 +2,9 @@
 
 #include <variant>
 
+#include "analytics/KorvexManager.h"
 #include "platform/engine/Engine.h"
+#include "sdk/tarvel/Tarvel.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -11,6 +13,17 @@ std::string ValueText(const platform::vendors::AnalyticsValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
     return std::to_string(std::get<int32_t>(value));
+}
+
+void Track(const EventsAnalytics::DataBuffer& event) {
+    KorvexSdk::Core::Json params = nullptr;
+    if (event.value) {
+        params = KorvexSdk::Core::Json::object();
+        for (const auto& [name, value] : *event.value) {
+            std::visit([&, &n = name](const auto& v) { params[n] = v; }, value);
+        }
+    }
+    KorvexSdk::Tarvel::Tarvel::TrackEvent(event.key, std::move(params));
 }
 
 }  // namespace
@@ -84,7 +97,13 @@ void EventsAnalytics::LogEvent(std::string_view id, std::optional<Params> data) 
 }
 
 void EventsAnalytics::SendKorvex(std::string_view id, std::optional<Params> data) {
-    // The in-house tracker is reached through the SDK bridge; until the bridge is part of
-    // the game, every event waits here.
-    _eventsBuffer.push_back({std::string(id), std::move(data)});
+    const KorvexManager* korvex = KorvexManager::Instance();
+    DataBuffer event{std::string(id), std::move(data)};
+    if (korvex == nullptr || !korvex->IsTarvelInitialized()) {
+        _eventsBuffer.push_back(std::move(event));
+        return;
+    }
+    for (const DataBuffer& buffered : _eventsBuffer) Track(buffered);
+    _eventsBuffer.clear();
+    Track(event);
 }

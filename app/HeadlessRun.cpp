@@ -30,15 +30,18 @@ void RequestStop(int) {
 }
 
 // The settings file must be a JSON object; a damaged one stops the run before it starts.
-nlohmann::json ReadConfig(const std::filesystem::path& file) {
+content::GameSettings ReadSettings(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in)
         throw std::runtime_error("cannot read the settings file " + file.string());
     try {
-        nlohmann::json config = nlohmann::json::parse(in);
-        if (!config.is_object())
-            throw std::runtime_error("it is not a JSON object");
-        return config;
+        const nlohmann::json config = nlohmann::json::parse(in);
+        if (!config.is_object()) throw std::runtime_error("it is not a JSON object");
+        content::GameSettings settings;
+        if (config.contains("korvex")) {
+            settings.korvex = KorvexSdk::Core::ParseKorvexSettings(config.at("korvex"));
+        }
+        return settings;
     } catch (const std::exception& error) {
         throw std::runtime_error("the settings file " + file.string() +
                                  " is damaged: " + error.what());
@@ -49,8 +52,8 @@ nlohmann::json ReadConfig(const std::filesystem::path& file) {
 
 int RunHeadless(const PlayOptions& options) {
     platform::Log::SetVerbose(options.verbose);
-    if (options.configFile)
-        ReadConfig(*options.configFile);
+    const content::GameSettings settings =
+        options.configFile ? ReadSettings(*options.configFile) : content::GameSettings{};
 
     platform::Application::SetPersistentDataPath(options.dataDir);
     auto store =
@@ -75,7 +78,7 @@ int RunHeadless(const PlayOptions& options) {
                 });
         }
 
-        content::RegisterScenes(engine);
+        content::RegisterScenes(engine, settings);
         engine.LoadScene(content::kLoadingScene);
 
         const auto frameDuration = std::chrono::duration<double>(kFrameSeconds);

@@ -1,6 +1,7 @@
 #include "content/LoadingScene.h"
 
 #include "analytics/EventsAnalytics.h"
+#include "analytics/KorvexManager.h"
 #include "core/events/EventManager.h"
 #include "core/session/LoadingSceneManager.h"
 #include "ui/progress/LoadingBar.h"
@@ -17,16 +18,15 @@ constexpr float kLoadingBarSeconds = 1.5f;
 
 // A service object, inactive until the loading sequence brings it up.
 template <class T>
-engine::GameObject& Service(engine::Engine& engine, const char* name) {
+T& Service(engine::Engine& engine, const char* name) {
     engine::GameObject& object = engine.CreateObject(name);
-    object.AddComponent<T>();
     object.SetActive(false);
-    return object;
+    return object.AddComponent<T>();
 }
 
 }  // namespace
 
-void BuildLoadingScene(engine::Engine& engine, engine::Scene&) {
+void BuildLoadingScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
     engine.CreateObject("EventManager").AddComponent<MyUtilites::EventManager>();
 
     auto& bar = engine.CreateObject("LoadingBar").AddComponent<LoadingBar>();
@@ -37,8 +37,11 @@ void BuildLoadingScene(engine::Engine& engine, engine::Scene&) {
     manager._delayStartSeconds = kDelayStartSeconds;
     manager._delayEnableBetweenEachComponenSeconds = kDelayBetweenServicesSeconds;
     manager._delayFramesBetweenInitializeComponents = kFramesBeforeEachService;
+    auto& korvex = Service<KorvexManager>(engine, "KorvexManager");
+    korvex._settings = settings.korvex;
     manager._objectsForEnable = {
-        &Service<EventsAnalytics>(engine, "EventsAnalytics"),
+        &Service<EventsAnalytics>(engine, "EventsAnalytics").GetGameObject(),
+        &korvex.GetGameObject(),
     };
 }
 

@@ -5,8 +5,11 @@
 
 namespace content {
 
-void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene(kLoadingScene, "LoadingScene", BuildLoadingScene);
+void RegisterScenes(engine::Engine& engine, const GameSettings& settings) {
+    engine.RegisterScene(kLoadingScene, "LoadingScene",
+                         [settings](engine::Engine& e, engine::Scene& scene) {
+                             BuildLoadingScene(e, scene, settings);
+                         });
     engine.RegisterScene(kGameScene, "GameScene", BuildGameScene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/GameSettings.h"
 #include "platform/engine/Engine.h"
 
 namespace content {
@@ -9,6 +10,6 @@ inline constexpr int kLoadingScene = 0;
 inline constexpr int kGameScene = 1;
 
 // Registers the loading scene and the game scene with the engine.
-void RegisterScenes(engine::Engine& engine);
+void RegisterScenes(engine::Engine& engine, const GameSettings& settings);
 
 }  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/session/SingletonPersistent.h"
+#include "sdk/core/Async/Task.h"
+#include "sdk/core/KorvexSettings.h"
+#include "sdk/ostrel/OstrelConfig.h"
+
+// The game's bridge to the publisher's SDK: it starts the SDK, then the event tracker, then
+// fetches and activates the remote configuration and announces it on the event bus as
+// "OSTREL_FETCHED_CONFIG". It also runs the SDK's main-thread scheduler on game time.
+class KorvexManager : public SingletonPersistent<KorvexManager> {
+public:
+    bool IsInitialized() const;
+    bool IsTarvelInitialized() const { return _isTarvelInitialized; }
+    bool IsFetchOstrelconfig() const { return _isFetchOstrelconfig; }
+    // The configuration active in this run, or null before one is.
+    const KorvexSdk::Ostrel::OstrelConfig* OstrelConfig() const {
+        return _ostrelConfig ? &*_ostrelConfig : nullptr;
+    }
+
+    KorvexSdk::Core::Task<void> InitKorvexAsync();
+    void InitTarvel();
+    KorvexSdk::Core::Task<void> InitOstrelAsync();
+
+    void Start() override;
+    void Update() override;
+
+    // The SDK's access token and service addresses. They come from the settings file,
+    // never from the build.
+    KorvexSdk::Core::KorvexSettings _settings;
+
+private:
+    KorvexSdk::Core::Task<void> StartSequence();
+
+    std::optional<KorvexSdk::Ostrel::OstrelConfig> _ostrelConfig;
+    bool _isTarvelInitialized = false;
+    bool _isFetchOstrelconfig = false;
+};
