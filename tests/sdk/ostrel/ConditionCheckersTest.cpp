@@ -244,6 +244,14 @@ TEST(VersionTest, NormalisesToThreeParts) {
     }
 }
 
+TEST(VersionTest, LongTextsAreScannedNotRecursed) {
+    const std::string letters(1'000'000, 'x');
+    EXPECT_EQ(BaseConditionChecker::GetCorrectVersionString(letters + "1.2"), "1.2.0");
+    EXPECT_EQ(BaseConditionChecker::GetCorrectVersionString(letters), "0.0.0");
+    const std::string digits(1'000'000, '1');
+    EXPECT_THROW(BaseConditionChecker::TestVersion(digits, "=", {"1"}), DocumentError);
+}
+
 TEST(ConditionsCheckerTest, NeedsEverySegmentAndEveryPerformedEvent) {
     const Json data = {{"segments",
                         {Segment("string", "device_country", "=", {"us"}),

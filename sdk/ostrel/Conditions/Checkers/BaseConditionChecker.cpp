@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <regex>
 
 #include "sdk/ostrel/Utils/AsciiText.h"
 #include "sdk/ostrel/Utils/DocumentError.h"
@@ -94,13 +93,32 @@ bool BaseConditionChecker::TestVersion(const std::string& propValue, std::string
 }
 
 std::string BaseConditionChecker::GetCorrectVersionString(const std::string& versionString) {
-    static const std::regex kVersion(R"((\d+(\.\d+(\.\d+)?)?))");
-    std::smatch match;
-    if (!std::regex_search(versionString, match, kVersion)) {
+    // The first match of (\d+(\.\d+(\.\d+)?)?), scanned by hand: a backtracking regular
+    // expression engine recurses per character and overflows the stack on long texts.
+    const auto isDigit = [&](std::size_t at) {
+        return at < versionString.size() && versionString[at] >= '0' && versionString[at] <= '9';
+    };
+    const auto digitsEnd = [&](std::size_t from) {
+        while (isDigit(from)) {
+            ++from;
+        }
+        return from;
+    };
+    std::size_t start = 0;
+    while (start < versionString.size() && !isDigit(start)) {
+        ++start;
+    }
+    if (start == versionString.size()) {
         return "0.0.0";
     }
-    std::string version = match.str();
-    for (auto parts = std::count(version.begin(), version.end(), '.') + 1; parts < 3; ++parts) {
+    std::size_t end = digitsEnd(start);
+    int parts = 1;
+    for (; parts < 3 && end < versionString.size() && versionString[end] == '.' && isDigit(end + 1);
+         ++parts) {
+        end = digitsEnd(end + 1);
+    }
+    std::string version = versionString.substr(start, end - start);
+    for (; parts < 3; ++parts) {
         version += ".0";
     }
     return version;
