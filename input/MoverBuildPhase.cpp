@@ -12,8 +12,7 @@ void MoverBuildPhase::MoveToTarget() {
     const auto owner = HandleOf<MoverBuildPhase>();
     for (DataMover& data : _data) {
         engine::Transform* moved = data.moveObject;
-        if (moved == nullptr || data.endPoint == nullptr)
-            continue;
+        if (moved == nullptr || data.endPoint == nullptr) continue;
         data.startPoint = moved->Position();
         data.startRotation = moved->Rotation();
         if (data.targetobject != nullptr && data.refScale != nullptr) {

@@ -9,7 +9,7 @@
 // Glides objects (tools, camera rigs, parts of the house) to their target poses and ends
 // when they arrive.
 class MoverBuildPhase : public BuildPhase {
-  public:
+public:
     struct DataMover {
         engine::Transform* moveObject = nullptr;
         glm::vec3 startPoint{0.0f};

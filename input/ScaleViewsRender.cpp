@@ -4,7 +4,6 @@
 
 void ScaleViewsRender::Start() {
     for (engine::Transform* object : _objects) {
-        if (object != nullptr)
-            object->SetLocalScale(_scale);
+        if (object != nullptr) object->SetLocalScale(_scale);
     }
 }

@@ -7,7 +7,7 @@
 
 // A scale shared by a set of objects, set when it starts; also a target scale for movers.
 class ScaleViewsRender : public engine::Component {
-  public:
+public:
     const glm::vec3& Scale() const { return _scale; }
     void Start() override;
 

@@ -1,6 +1,7 @@
 #include "core/phases/BuildPhase.h"
 
 #include "analytics/EventsAnalytics.h"
+#include "core/cameras/CameraManager.h"
 #include "core/saves/Saves.h"
 #include "platform/engine/Engine.h"
 
@@ -15,8 +16,7 @@ SaverPhase* BuildPhase::CompleteSaverPhase() {
 }
 
 bool BuildPhase::IsCompleted() {
-    if (SaverPhase* saver = CompleteSaverPhase(); saver != nullptr && saver->Load())
-        return true;
+    if (SaverPhase* saver = CompleteSaverPhase(); saver != nullptr && saver->Load()) return true;
     bool children = true;
     for (BuildPhase* node : _nodes) {
         children = node->IsCompleted() && children;  // every sub-phase is asked, in order
@@ -42,8 +42,7 @@ void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
         node->InitNode(this);
     _onCompleteCallback.Add(onCompleteCallback);
     for (engine::GameObject* object : _enableToStart) {
-        if (object != nullptr)
-            object->SetActive(true);
+        if (object != nullptr) object->SetActive(true);
     }
     InitNextSubPhase(this);
     InitCamera();
@@ -51,7 +50,7 @@ void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
 }
 
 void BuildPhase::InitCamera() {
-    // The camera manager makes the phase's own view live here once cameras are in the game.
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->SetCamera(_camera);
 }
 
 void BuildPhase::InitNextSubPhase(BuildPhase*) {
@@ -61,8 +60,7 @@ void BuildPhase::InitNextSubPhase(BuildPhase*) {
             PhaseCallback::Bind(static_cast<BuildPhase*>(this), &BuildPhase::InitNextSubPhase));
         return;
     }
-    if (!IsCompleted())
-        return;
+    if (!IsCompleted()) return;
     if (_showPopup) {
         EndPhasePopup(this, nullptr, 0.75f, 1.2f);
     } else {
@@ -72,23 +70,19 @@ void BuildPhase::InitNextSubPhase(BuildPhase*) {
 
 BuildPhase* BuildPhase::GetNextItemPhase(BuildPhase* completePhase,
                                          const std::vector<BuildPhase*>& source) {
-    if (completePhase == nullptr && !source.empty())
-        return source.front();
+    if (completePhase == nullptr && !source.empty()) return source.front();
     for (size_t i = 0; i + 1 < source.size(); ++i) {
-        if (source[i] == completePhase && !source[i + 1]->IsCompleted())
-            return source[i + 1];
+        if (source[i] == completePhase && !source[i + 1]->IsCompleted()) return source[i + 1];
     }
     for (BuildPhase* phase : source) {
-        if (!phase->IsCompleted())
-            return phase;
+        if (!phase->IsCompleted()) return phase;
     }
     return nullptr;
 }
 
 void BuildPhase::EndPhase(BuildPhase*) {
     for (engine::GameObject* object : _disableAfteComplete) {
-        if (object != nullptr)
-            object->SetActive(false);
+        if (object != nullptr) object->SetActive(false);
     }
     _selfCompleted = true;
     CheckComplete();
@@ -96,8 +90,7 @@ void BuildPhase::EndPhase(BuildPhase*) {
 }
 
 void BuildPhase::CheckComplete() {
-    if (!IsCompleted())
-        return;
+    if (!IsCompleted()) return;
     TrySaveComplete();
     // Handlers may start other phases that add to this list: call the list as it stands,
     // then drop exactly those handlers.
@@ -108,8 +101,7 @@ void BuildPhase::CheckComplete() {
 
 void BuildPhase::EndPhasePopup(BuildPhase* completed, const std::function<void()>& preComplete,
                                float normalOffsetpopupSmile, float delayEnPhase) {
-    if (preComplete)
-        preComplete();
+    if (preComplete) preComplete();
     // The thumbs-up smile popup shows here, at normalOffsetpopupSmile, once popups are in
     // the game.
     (void)normalOffsetpopupSmile;
@@ -122,8 +114,7 @@ engine::Routine BuildPhase::EndAfter(BuildPhase* completed, float delaySeconds) 
 }
 
 void BuildPhase::TrySaveComplete() {
-    if (SaverPhase* saver = CompleteSaverPhase())
-        saver->Save();
+    if (SaverPhase* saver = CompleteSaverPhase()) saver->Save();
 }
 
 void BuildPhase::DebugComplete() {
@@ -132,8 +123,7 @@ void BuildPhase::DebugComplete() {
 
 void BuildPhase::ReportPhase(bool started) const {
     EventsAnalytics* analytics = EventsAnalytics::Instance();
-    if (analytics == nullptr || _eventAnalitycsID == TypeEventID::EMPTY)
-        return;
+    if (analytics == nullptr || _eventAnalitycsID == TypeEventID::EMPTY) return;
     const int level = Saves::CurrentLevel().Value();
     if (started) {
         analytics->PhaseStarted(level, _eventAnalitycsID);

@@ -9,6 +9,10 @@
 #include "core/phases/TypeCompleteBuildPhase.h"
 #include "platform/engine/Component.h"
 
+namespace engine {
+class VirtualCamera;
+}
+
 class BuildPhase;
 using PhaseCallback = MyUtilites::Callback<BuildPhase*>;
 
@@ -16,7 +20,7 @@ using PhaseCallback = MyUtilites::Callback<BuildPhase*>;
 // by its own work, its sub-phases or both (_typeComplete), and a SaverPhase beside it
 // remembers the completion across runs.
 class BuildPhase : public engine::Component {
-  public:
+public:
     virtual bool IsCompleted();
     virtual void InitNode(BuildPhase* host);
     // Starts the phase; the callback is called once per completion, with this phase.
@@ -47,10 +51,12 @@ class BuildPhase : public engine::Component {
     std::vector<engine::GameObject*> _enableToStart;
     std::vector<engine::GameObject*> _disableAfteComplete;
     std::vector<BuildPhase*> _nodes;
+    // The view shown while the phase runs, or none.
+    engine::VirtualCamera* _camera = nullptr;
     bool _showPopup = false;
     TypeEventID _eventAnalitycsID = TypeEventID::EMPTY;
 
-  protected:
+protected:
     void ReportPhase(bool started) const;
 
     BuildPhase* _parentPhase = nullptr;
@@ -58,7 +64,7 @@ class BuildPhase : public engine::Component {
     MyUtilites::Multicast<BuildPhase*> _onCompleteCallback;
     bool _selfCompleted = false;
 
-  private:
+private:
     engine::Routine EndAfter(BuildPhase* completed, float delaySeconds);
 
     SaverPhase* _completeSaverPhase = nullptr;
@@ -68,6 +74,6 @@ class BuildPhase : public engine::Component {
 // A phase that drives a game cursor under the player's finger.
 class BaseGameCursor;
 class BuildPhaseCursor : public BuildPhase {
-  public:
+public:
     BaseGameCursor* _cursor = nullptr;
 };

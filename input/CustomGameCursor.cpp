@@ -1,0 +1,77 @@
+#include "input/CustomGameCursor.h"
+
+#include <glm/geometric.hpp>
+
+#include "core/events/EventManager.h"
+#include "input/CursorBounds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+
+namespace {
+
+// A camera axis laid flat on the ground, or zero when it points straight up or down.
+glm::vec3 Flattened(glm::vec3 axis) {
+    axis.y = 0.0f;
+    const float length = glm::length(axis);
+    return length > 1e-5f ? axis / length : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void CustomGameCursor::StartHandler() {
+    StopHandler();
+    _cor = StartRoutine(FollowInput());
+}
+
+void CustomGameCursor::StopHandler() {
+    if (_cor.Running()) _cor.Stop();
+    _cor = {};
+}
+
+void CustomGameCursor::OnEnable() {
+    EventManager::StartListening("SHOW_PANEL_UI_FOCUS",
+                                 Listen(this, &CustomGameCursor::OnShowPanelFocus));
+    EventManager::StartListening("HIDE_PANEL_UI_FOCUS",
+                                 Listen(this, &CustomGameCursor::OnHidePanelFocus));
+}
+
+void CustomGameCursor::OnDisable() {
+    EventManager::StopListening("SHOW_PANEL_UI_FOCUS",
+                                Listen(this, &CustomGameCursor::OnShowPanelFocus));
+    EventManager::StopListening("HIDE_PANEL_UI_FOCUS",
+                                Listen(this, &CustomGameCursor::OnHidePanelFocus));
+}
+
+void CustomGameCursor::OnShowPanelFocus(const MyUtilites::Payload&) {
+    _blockMoveHandler = true;
+}
+
+void CustomGameCursor::OnHidePanelFocus(const MyUtilites::Payload&) {
+    _blockMoveHandler = false;
+}
+
+engine::Routine CustomGameCursor::FollowInput() {
+    engine::Engine& engine = GetEngine();
+    const engine::Input& input = engine.GetInput();
+    const engine::Camera* camera = engine.Cameras().MainCamera();
+    bool dragging = false;
+    for (;;) {
+        if (dragging && camera != nullptr) {
+            const glm::vec2 pointer = input.PointerPosition();
+            const glm::vec2 d = (pointer - glm::vec2(_lastMousePosition)) * _sence;
+            const engine::Transform& view = camera->GetTransform();
+            const glm::vec3 f = Flattened(view.Forward());
+            const glm::vec3 r = Flattened(view.Right());
+            engine::Transform& self = GetTransform();
+            const glm::vec3 moved = self.Position() + f * d.y + r * d.x;
+            self.SetPosition(
+                ClampToCursorBounds(moved, _anchorBoundsMouseController, _boundsMouseController));
+        }
+        dragging = input.PointerHeld() && !_blockMoveHandler;
+        if (dragging) _lastMousePosition = glm::vec3(input.PointerPosition(), 0.0f);
+        co_await engine::WaitForEndOfFrame{};
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "core/events/Payload.h"
+#include "input/BaseGameCursor.h"
+
+// A cursor dragged by the finger anywhere on the screen, relative to where the drag began:
+// frame by frame it follows the finger's displacement over the ground, never jumping to it.
+class CustomGameCursor : public BaseGameCursor {
+public:
+    void StartHandler() override;
+    void StopHandler() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnShowPanelFocus(const MyUtilites::Payload& payload);
+    void OnHidePanelFocus(const MyUtilites::Payload& payload);
+
+    engine::Transform* _anchorBoundsMouseController = nullptr;
+    glm::vec3 _boundsMouseController{1.0f};
+    float _sence = 0.005f;
+
+private:
+    engine::Routine FollowInput();
+
+    engine::RoutineHandle _cor;
+    glm::vec3 _lastMousePosition{0.0f};
+    bool _blockMoveHandler = false;
+};
