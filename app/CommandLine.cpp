@@ -9,17 +9,16 @@ namespace app {
 namespace {
 
 class ArgReader {
-  public:
+public:
     explicit ArgReader(const std::vector<std::string>& args) : _args(args) {}
     bool Done() const { return _next >= _args.size(); }
     const std::string& Next() { return _args[_next++]; }
     const std::string& ValueOf(const std::string& option) {
-        if (Done())
-            throw UsageError(option + " needs a value");
+        if (Done()) throw UsageError(option + " needs a value");
         return Next();
     }
 
-  private:
+private:
     const std::vector<std::string>& _args;
     size_t _next = 0;
 };
@@ -43,24 +42,22 @@ uint64_t ParseSeed(const std::string& text) {
     return value;
 }
 
+// The data directory of a tool command, its only option.
+std::filesystem::path ParseDataDir(ArgReader& reader, const std::string& command) {
+    std::filesystem::path dataDir = platform::Application::DefaultDataPath();
+    while (!reader.Done()) {
+        const std::string& arg = reader.Next();
+        if (arg != "--data-dir") throw UsageError("unknown option for " + command + ": " + arg);
+        dataDir = reader.ValueOf(arg);
+    }
+    return dataDir;
+}
+
 StoreDumpOptions ParseStoreDump(ArgReader& reader) {
     if (reader.Done() || reader.Next() != "dump") {
         throw UsageError("the store tool knows one command: store dump --data-dir DIR");
     }
-    StoreDumpOptions options;
-    bool haveDir = false;
-    while (!reader.Done()) {
-        const std::string& arg = reader.Next();
-        if (arg == "--data-dir") {
-            options.dataDir = reader.ValueOf(arg);
-            haveDir = true;
-        } else {
-            throw UsageError("unknown option for store dump: " + arg);
-        }
-    }
-    if (!haveDir)
-        options.dataDir = platform::Application::DefaultDataPath();
-    return options;
+    return {ParseDataDir(reader, "store dump")};
 }
 
 }  // namespace
@@ -71,12 +68,15 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         reader.Next();
         return ParseStoreDump(reader);
     }
+    if (!reader.Done() && args.front() == "remote-config") {
+        reader.Next();
+        return RemoteConfigOptions{ParseDataDir(reader, "remote-config")};
+    }
     PlayOptions options;
     options.dataDir = platform::Application::DefaultDataPath();
     while (!reader.Done()) {
         const std::string& arg = reader.Next();
-        if (arg == "--help" || arg == "-h")
-            return HelpRequest{};
+        if (arg == "--help" || arg == "-h") return HelpRequest{};
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--realtime") {
@@ -106,7 +106,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
-           "       domvale store dump [--data-dir DIR]\n";
+           "       domvale store dump [--data-dir DIR]\n"
+           "       domvale remote-config [--data-dir DIR]\n";
 }
 
 }  // namespace app

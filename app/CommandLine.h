@@ -25,9 +25,14 @@ struct StoreDumpOptions {
     std::filesystem::path dataDir;
 };
 
+// `domvale remote-config --data-dir DIR`.
+struct RemoteConfigOptions {
+    std::filesystem::path dataDir;
+};
+
 struct HelpRequest {};
 
-using Command = std::variant<PlayOptions, StoreDumpOptions, HelpRequest>;
+using Command = std::variant<PlayOptions, StoreDumpOptions, RemoteConfigOptions, HelpRequest>;
 
 // Reads the command line; throws UsageError with what is wrong.
 Command ParseCommandLine(const std::vector<std::string>& args);

@@ -32,8 +32,7 @@ void RequestStop(int) {
 // The settings file must be a JSON object; a damaged one stops the run before it starts.
 content::GameSettings ReadSettings(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in)
-        throw std::runtime_error("cannot read the settings file " + file.string());
+    if (!in) throw std::runtime_error("cannot read the settings file " + file.string());
     try {
         const nlohmann::json config = nlohmann::json::parse(in);
         if (!config.is_object()) throw std::runtime_error("it is not a JSON object");

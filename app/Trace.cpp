@@ -27,8 +27,7 @@ nlohmann::json PayloadValue(const MyUtilites::Payload& payload) {
 
 Trace::Trace(const std::filesystem::path& file, const engine::Time& time)
     : _out(file, std::ios::trunc), _time(time) {
-    if (!_out)
-        throw std::runtime_error("cannot write the trace file " + file.string());
+    if (!_out) throw std::runtime_error("cannot write the trace file " + file.string());
 }
 
 Trace::~Trace() {

@@ -12,7 +12,7 @@ namespace app {
 
 // Writes the run's trace: one JSON line per event-bus emission and per analytics event.
 class Trace {
-  public:
+public:
     Trace(const std::filesystem::path& file, const engine::Time& time);
     ~Trace();
     Trace(const Trace&) = delete;
@@ -21,7 +21,7 @@ class Trace {
     void Emission(std::string_view name, const MyUtilites::Payload& payload);
     void Analytics(const platform::vendors::AnalyticsReport& report);
 
-  private:
+private:
     std::ofstream _out;
     const engine::Time& _time;
 };

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/RemoteConfigView.h"
 #include "app/StoreDump.h"
 
 namespace {
@@ -22,6 +23,9 @@ int Run(const app::Command& command) {
                 return 0;
             },
             [](const app::StoreDumpOptions& options) { return app::DumpStore(options, std::cout); },
+            [](const app::RemoteConfigOptions& options) {
+                return app::ShowRemoteConfig(options.dataDir, std::cout);
+            },
             [](const app::PlayOptions& options) {
                 if (!options.headless) {
                     std::cerr << "domvale: only headless runs are available in this build "

@@ -11,27 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the game binary with its output captured.
-Result RunGame(const std::string& args) {
-    const std::string command = std::string(DOMVALE_BINARY) + " " + args + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = testing_support::GameRun;
+using testing_support::RunGame;
 
 std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
@@ -50,7 +36,7 @@ int Count(const std::vector<nlohmann::json>& trace, const std::string& member,
 }
 
 class AppTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TempDir dir;
     std::string DataDir() const { return (dir.Path() / "data").string(); }
     std::string TraceFile(const std::string& name) const { return (dir.Path() / name).string(); }

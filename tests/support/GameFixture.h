@@ -16,7 +16,7 @@ namespace testing_support {
 // An engine with the event bus in place, over a real settings store in a temporary data
 // directory.
 class GameFixture : public ::testing::Test {
-  protected:
+protected:
     GameFixture()
         : store(OpenStore(dir)), installed(*store), engine(std::make_unique<engine::Engine>()) {
         engine->CreateObject("EventManager").AddComponent<MyUtilites::EventManager>();
@@ -34,7 +34,7 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine;
     platform::LogCapture log;
 
-  private:
+private:
     static std::unique_ptr<platform::SettingsStore> OpenStore(const TempDir& where) {
         platform::Application::SetPersistentDataPath(where.Path());
         return platform::SettingsStore::Open(where.Path() / "settings.sqlite");

@@ -8,7 +8,7 @@ namespace testing_support {
 
 // A fresh directory under the system's temporary directory, removed with its contents.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::random_device seed;
         _path = std::filesystem::temp_directory_path() /
@@ -24,7 +24,7 @@ class TempDir {
 
     const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

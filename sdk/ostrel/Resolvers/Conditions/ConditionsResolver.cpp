@@ -31,7 +31,8 @@ void ConditionsResolver::ResolveConditions(
         for (const Condition& condition : _conditions) {
             const auto value = parameter.ValuesByConditions.find(condition.Id);
             if (value != parameter.ValuesByConditions.end() && condition.IsFit(user)) {
-                parameter.SelectValueVariant(value->second.Value);
+                parameter.SelectValueVariant(value->second.Value,
+                                             Parameters::ValueOrigin::Condition(condition.Id));
                 break;
             }
         }

@@ -31,14 +31,16 @@ ExperimentVariant::ExperimentVariant(const Core::Json& data)
       Percentage(DocumentReader::NullableFloat(data, "percentage", kWhat)),
       Parameters(ReadParameters(data)) {}
 
-void ExperimentVariant::Apply(std::vector<Parameters::Parameter>& parameters) const {
+void ExperimentVariant::Apply(std::vector<Parameters::Parameter>& parameters,
+                              int32_t experimentId) const {
     for (const ExperimentVariantParameter& change : Parameters) {
         const auto parameter =
             std::find_if(parameters.begin(), parameters.end(),
                          [&](const Parameters::Parameter& p) { return p.Key == change.Key; });
         if (parameter != parameters.end()) {
-            parameter->SelectValueVariant(change.UseDefaultValue ? parameter->DefaultValue
-                                                                 : change.Value);
+            parameter->SelectValueVariant(
+                change.UseDefaultValue ? parameter->DefaultValue : change.Value,
+                Parameters::ValueOrigin::Experiment(experimentId, Id));
         }
     }
 }

@@ -12,13 +12,13 @@ namespace KorvexSdk::Ostrel::Resolvers::Experiments {
 
 // One arm of an experiment: {"id", "name", "percentage", "parameters"}.
 class ExperimentVariant {
-  public:
+public:
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit ExperimentVariant(const Core::Json& data);
 
     // Sets each of its parameters that the list holds (first match by key); keys the list
-    // does not hold are ignored.
-    void Apply(std::vector<Parameters::Parameter>& parameters) const;
+    // does not hold are ignored. The values are marked as this variant's of `experimentId`.
+    void Apply(std::vector<Parameters::Parameter>& parameters, int32_t experimentId) const;
 
     int32_t Id;
     std::string Name;

@@ -74,7 +74,7 @@ SelectedVariants ExperimentsResolver::ResolveExperiments(
         for (const ExperimentVariantParameter& change : variant->Parameters) {
             testingParams.insert(change.Key);
         }
-        variant->Apply(parameters);
+        variant->Apply(parameters, experiment.Id);
     }
     return selectedVariants;
 }
