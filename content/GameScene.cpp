@@ -1,13 +1,52 @@
 #include "content/GameScene.h"
 
 #include "content/LevelTemplate.h"
+#include "core/cameras/CameraAdaptiveFOV.h"
+#include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
 #include "core/session/GameManager.h"
 #include "core/session/VersionController.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/camera/VirtualCamera.h"
 
 namespace content {
 
+namespace {
+
+// Taller screens get a wider lens, so the whole plot stays in frame on every phone.
+engine::Curve AspectToFieldOfView() {
+    return engine::Curve({{1.33f, 50.0f, 0.0f, 8.0f},
+                          {1.78f, 56.0f, 10.0f, 10.0f},
+                          {2.17f, 60.0f, 9.0f, 9.0f},
+                          {2.5f, 64.0f, 6.0f, 0.0f}});
+}
+
+void BuildCameras(engine::Engine& engine) {
+    engine::GameObject& main = engine.CreateObject("Main Camera");
+    main.SetTag("MainCamera");
+    auto& camera = main.AddComponent<engine::Camera>();
+    main.GetTransform().SetPosition({0.0f, 12.0f, -18.0f});
+
+    engine.CreateObject("CameraAdaptiveFOV").AddComponent<CameraAdaptiveFOV>()._curve =
+        AspectToFieldOfView();
+
+    // The street seen from above until the first phase picks its own view.
+    engine::GameObject& overview = engine.CreateObject("Overview Camera");
+    overview.GetTransform().SetPosition({14.0f, 16.0f, -22.0f});
+    overview.GetTransform().LookAt({14.0f, 0.0f, 0.0f});
+    auto& overviewCamera = overview.AddComponent<engine::VirtualCamera>();
+    overviewCamera.SetPriority(1);
+
+    auto& manager = engine.CreateObject("CameraManager").AddComponent<CameraManager>();
+    manager._camera = camera.HandleOf<engine::Camera>();
+    manager._virtualCameraActive = overviewCamera.HandleOf<engine::VirtualCamera>();
+    engine.Cameras().SetDefaultBlend({engine::Ease::InOutSine, 1.2f});
+}
+
+}  // namespace
+
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
+    BuildCameras(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};

@@ -6,6 +6,7 @@
 #include "core/phases/BuildingManager.h"
 #include "input/MoverBuildPhase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/VirtualCamera.h"
 
 namespace content {
 namespace {
@@ -19,7 +20,7 @@ struct Glide {
 };
 
 class PlotBuilder {
-  public:
+public:
     explicit PlotBuilder(engine::GameObject& plot) : _plot(plot), _engine(plot.GetEngine()) {
         _phasesRoot = &_engine.CreateObject("Phases", &plot.GetTransform());
         _props = &_engine.CreateObject("Props", &plot.GetTransform());
@@ -45,17 +46,27 @@ class PlotBuilder {
                                    nullptr,
                                    nullptr});
         }
-        if (!saveKey.empty())
-            object.AddComponent<SaverPhase>()._key = saveKey;
+        if (!saveKey.empty()) object.AddComponent<SaverPhase>()._key = saveKey;
         return mover;
+    }
+
+    // A view of the plot from `offset` (plot space), looking at `aim`; live while its phase
+    // runs.
+    engine::VirtualCamera& View(const std::string& name, const glm::vec3& offset,
+                                const glm::vec3& aim) {
+        engine::GameObject& object = _engine.CreateObject(name, &_plot.GetTransform());
+        object.GetTransform().SetLocalPosition(offset);
+        object.GetTransform().LookAt(_plot.GetTransform().TransformPoint(aim));
+        auto& camera = object.AddComponent<engine::VirtualCamera>();
+        camera.SetPriority(0);
+        return camera;
     }
 
     engine::GameObject& PhasesRoot() { return *_phasesRoot; }
 
-  private:
+private:
     engine::Transform& Prop(const std::string& name, const glm::vec3& at) {
-        if (engine::Transform* existing = _props->GetTransform().Find(name))
-            return *existing;
+        if (engine::Transform* existing = _props->GetTransform().Find(name)) return *existing;
         engine::Transform& prop =
             _engine.CreateObject(name, &_props->GetTransform()).GetTransform();
         prop.SetLocalPosition(at);
@@ -113,6 +124,11 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // Roof: settles onto the frame.
     auto& roof = build.Mover(root, "Roof", {{"Roof", {0, 9, 0}, {0, 2.8f, 0}}}, pace,
                              TypeCompleteBuildPhase::ONLY_SELF, "ROOF", TypeEventID::ROOF);
+
+    survey._camera = &build.View("Survey View", {0, 9, -12}, {0, 0, 0});
+    foundation._camera = &build.View("Foundation View", {3, 5, -7}, {0, 0, 0});
+    frame._camera = &build.View("Frame View", {-7, 6, -9}, {0, 2, 0});
+    roof._camera = &build.View("Roof View", {6, 10, -10}, {0, 3, 0});
 
     plot.GetComponent<BuildingManager>()->_phases = {&survey, &foundation, &frame, &roof};
 }
