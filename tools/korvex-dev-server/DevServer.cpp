@@ -62,7 +62,14 @@ DevServer::DevServer(Options options)
         throw std::runtime_error("cannot listen on " + std::string(kHost) + ":" +
                                  std::to_string(_options.port));
     }
-    _thread = std::thread([this] { _server->listen_after_bind(); });
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // A stop before the listening loop has begun would be missed, leaving it running for ever.
+    while (!_server->is_running() && !_listenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 DevServer::~DevServer() {

@@ -70,6 +70,7 @@ class DevServer {
     std::thread _thread;
     int _port = 0;
     std::atomic<bool> _stopping{false};
+    std::atomic<bool> _listenEnded{false};
     mutable std::mutex _geoMutex;
     int _geoStatus = 200;
     std::string _geoBody;
