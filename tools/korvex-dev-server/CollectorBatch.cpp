@@ -2,33 +2,21 @@
 
 #include <stdexcept>
 
+#include "tools/korvex-dev-server/JsonBody.h"
+
 namespace KorvexDevServer {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ParseObject(const std::string& body) {
-    Json parsed;
-    try {
-        parsed = Json::parse(body);
-    } catch (const Json::parse_error&) {
-        throw std::invalid_argument("body is not JSON");
-    }
-    if (!parsed.is_object()) {
-        throw std::invalid_argument("body is not a JSON object");
-    }
-    for (const char* member : {"platform", "idfa", "idfv", "idfm", "attribution_uid"}) {
-        if (!parsed.contains(member)) {
-            throw std::invalid_argument(std::string("body has no \"") + member + "\"");
-        }
-    }
-    return parsed;
+Json ReadBatch(const std::string& body) {
+    return ReadObjectWith(body, {"platform", "idfa", "idfv", "idfm", "attribution_uid"});
 }
 
 }  // namespace
 
 std::vector<ReceivedEvent> ReadEventsBatch(const std::string& body) {
-    const Json parsed = ParseObject(body);
+    const Json parsed = ReadBatch(body);
     const auto events = parsed.find("events");
     if (events == parsed.end() || !events->is_array()) {
         throw std::invalid_argument("\"events\" is not an array");
@@ -48,7 +36,7 @@ std::vector<ReceivedEvent> ReadEventsBatch(const std::string& body) {
 }
 
 std::vector<ReceivedUserProperty> ReadUserPropertiesBatch(const std::string& body) {
-    const Json parsed = ParseObject(body);
+    const Json parsed = ReadBatch(body);
     const auto properties = parsed.find("user_properties");
     if (properties == parsed.end() || !properties->is_object()) {
         throw std::invalid_argument("\"user_properties\" is not an object");

@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "tools/korvex-dev-server/CollectorBatch.h"
+#include "tools/korvex-dev-server/ExperimentVariantReport.h"
+#include "tools/korvex-dev-server/Replies.h"
 
 namespace KorvexDevServer {
 namespace {
@@ -16,7 +18,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr const char* kJson = "application/json";
+constexpr const char* kConfigPath = "/api/v1.0/config";
+constexpr const char* kExperimentVariantPath = "/api/v1.0/experiment-variant";
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -31,13 +34,32 @@ void SocketOptions(int socket) {
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
 }
 
-void ReplyJson(httplib::Response& response, int status, const Json& body) {
-    response.status = status;
-    response.set_content(body.dump(), kJson);
+// A route pattern matching exactly this path: the library reads patterns as regular
+// expressions, where the dots of "/api/v1.0" would match any character.
+std::string ExactPattern(const std::string& path) {
+    std::string pattern;
+    for (const char c : path) {
+        if (c == '.') {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
 }
 
-void ReplyError(httplib::Response& response, int status, const std::string& message) {
-    ReplyJson(response, status, Json{{"error", message}});
+// The query as name → value; a name given more than once keeps all its values, in order.
+Json QueryOf(const httplib::Request& request) {
+    Json query = Json::object();
+    for (const auto& [name, value] : request.params) {
+        if (!query.contains(name)) {
+            query[name] = value;
+        } else if (query[name].is_array()) {
+            query[name].push_back(value);
+        } else {
+            query[name] = Json::array({query[name], value});
+        }
+    }
+    return query;
 }
 
 }  // namespace
@@ -45,10 +67,12 @@ void ReplyError(httplib::Response& response, int status, const std::string& mess
 DevServer::DevServer(Options options)
     : _options(std::move(options)),
       _store(_options.database),
+      _configDocument(_options.configDocument),
       _server(std::make_unique<httplib::Server>()),
       _geoBody(R"({"status":"success","countryCode":"NL","city":"Amsterdam"})") {
     _server->set_socket_options(SocketOptions);
     RegisterCollector();
+    RegisterExperiments();
     RegisterGeo();
     RegisterDevControls();
     if (_options.port == 0) {
@@ -105,15 +129,18 @@ void DevServer::Pause(int64_t ms) const {
     }
 }
 
-void DevServer::ServeCollector(const httplib::Request& request, httplib::Response& response,
-                               bool events) {
+std::vector<ReceivedRequest> DevServer::ConfigRequests() const {
+    return _store.Requests(kConfigPath);
+}
+
+int64_t DevServer::Record(const httplib::Request& request, bool authorized) {
     ReceivedRequest received;
     received.receivedAtMs = NowMs();
     received.method = request.method;
     received.path = request.path;
+    received.query = QueryOf(request);
     received.body = request.body;
     received.headers = Json::object();
-    const bool authorized = Authorized(request);
     for (const auto& [name, value] : request.headers) {
         if (name.starts_with("LOCAL_") || name.starts_with("REMOTE_")) {
             continue;  // the library's notes on the connection, not headers
@@ -123,125 +150,78 @@ void DevServer::ServeCollector(const httplib::Request& request, httplib::Respons
                                      ? (authorized ? "Bearer [valid token]" : "[wrong token]")
                                      : value;
     }
-    const int64_t requestId = _store.AddRequest(received);
+    return _store.AddRequest(received);
+}
 
-    if (!authorized) {
-        ReplyError(response, 401, "unauthorized");
-        _store.SetRequestStatus(requestId, 401);
-        return;
-    }
-    if (const auto failure = _failures.Take(request.path)) {
-        Pause(failure->delayMs);
-        if (failure->status != 0 || failure->body) {
-            response.status = failure->status != 0 ? failure->status : 200;
-            response.set_content(failure->body.value_or(R"({"error":"injected failure"})"),
-                                 failure->body ? "text/plain" : kJson);
-            _store.SetRequestStatus(requestId, response.status);
+DevServer::Handler DevServer::ServiceHandler(Service serve) {
+    return [this, serve = std::move(serve)](const httplib::Request& request,
+                                            httplib::Response& response) {
+        const bool authorized = Authorized(request);
+        const int64_t requestId = Record(request, authorized);
+        if (!authorized) {
+            ReplyError(response, 401, "unauthorized");
+            _store.SetRequestStatus(requestId, 401);
             return;
         }
-    }
-    try {
-        if (events) {
-            _store.AddBatch(requestId, ReadEventsBatch(request.body), {}, 200);
-        } else {
-            _store.AddBatch(requestId, {}, ReadUserPropertiesBatch(request.body), 200);
+        if (const auto failure = _failures.Take(request.path)) {
+            Pause(failure->delayMs);
+            if (failure->status != 0 || failure->body) {
+                response.status = failure->status != 0 ? failure->status : 200;
+                response.set_content(failure->body.value_or(R"({"error":"injected failure"})"),
+                                     failure->body ? "text/plain" : kJsonType);
+                _store.SetRequestStatus(requestId, response.status);
+                return;
+            }
         }
-        ReplyJson(response, 200, Json::object());
-    } catch (const std::invalid_argument& error) {
-        ReplyError(response, 400, error.what());
-        _store.SetRequestStatus(requestId, 400);
-    }
+        try {
+            serve(requestId, request, response);
+        } catch (const std::invalid_argument& error) {
+            ReplyError(response, 400, error.what());
+            _store.SetRequestStatus(requestId, 400);
+        }
+    };
 }
 
 void DevServer::RegisterCollector() {
     _server->Post("/collector/event",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      ServeCollector(request, response, true);
-                  });
+                  ServiceHandler([this](int64_t requestId, const httplib::Request& request,
+                                        httplib::Response& response) {
+                      _store.AddBatch(requestId, ReadEventsBatch(request.body), {}, 200);
+                      ReplyJson(response, 200, Json::object());
+                  }));
     _server->Post("/collector/user-property",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      ServeCollector(request, response, false);
-                  });
+                  ServiceHandler([this](int64_t requestId, const httplib::Request& request,
+                                        httplib::Response& response) {
+                      _store.AddBatch(requestId, {}, ReadUserPropertiesBatch(request.body), 200);
+                      ReplyJson(response, 200, Json::object());
+                  }));
+}
+
+void DevServer::RegisterExperiments() {
+    // The configuration request carries nothing the answer depends on; its query and
+    // headers are recorded for tests to check.
+    _server->Get(ExactPattern(kConfigPath),
+                 ServiceHandler([this](int64_t requestId, const httplib::Request&,
+                                       httplib::Response& response) {
+                     response.status = 200;
+                     response.set_content(_configDocument.Text(), kJsonType);
+                     _store.SetRequestStatus(requestId, 200);
+                 }));
+    _server->Post(ExactPattern(kExperimentVariantPath),
+                  ServiceHandler([this](int64_t requestId, const httplib::Request& request,
+                                        httplib::Response& response) {
+                      _store.AddExperimentVariants(requestId,
+                                                   ReadExperimentVariantReport(request.body), 200);
+                      ReplyJson(response, 200, Json::object());
+                  }));
 }
 
 void DevServer::RegisterGeo() {
     _server->Get("/geo", [this](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(_geoMutex);
         response.status = _geoStatus;
-        response.set_content(_geoBody, kJson);
+        response.set_content(_geoBody, kJsonType);
     });
-}
-
-void DevServer::RegisterDevControls() {
-    const auto guarded = [this](auto handler) {
-        return [this, handler](const httplib::Request& request, httplib::Response& response) {
-            if (!Authorized(request)) {
-                ReplyError(response, 401, "unauthorized");
-                return;
-            }
-            try {
-                handler(request, response);
-            } catch (const std::exception& error) {
-                ReplyError(response, 400, error.what());
-            }
-        };
-    };
-    _server->Get("/dev/requests", guarded([this](const httplib::Request&, httplib::Response& r) {
-                     Json list = Json::array();
-                     for (const ReceivedRequest& request : Requests()) {
-                         list.push_back({{"id", request.id},
-                                         {"received_at_ms", request.receivedAtMs},
-                                         {"method", request.method},
-                                         {"path", request.path},
-                                         {"status", request.status},
-                                         {"headers", request.headers},
-                                         {"body", request.body}});
-                     }
-                     ReplyJson(r, 200, list);
-                 }));
-    _server->Get("/dev/events", guarded([this](const httplib::Request&, httplib::Response& r) {
-                     Json list = Json::array();
-                     for (const ReceivedEvent& event : Events()) {
-                         list.push_back({{"request_id", event.requestId},
-                                         {"event_name", event.eventName},
-                                         {"event_params", event.eventParams},
-                                         {"event_time_ms", event.eventTimeMs}});
-                     }
-                     ReplyJson(r, 200, list);
-                 }));
-    _server->Get("/dev/user-properties",
-                 guarded([this](const httplib::Request&, httplib::Response& r) {
-                     Json list = Json::array();
-                     for (const ReceivedUserProperty& property : UserProperties()) {
-                         list.push_back({{"request_id", property.requestId},
-                                         {"name", property.name},
-                                         {"value", property.value}});
-                     }
-                     ReplyJson(r, 200, list);
-                 }));
-    _server->Post(
-        "/dev/fail", guarded([this](const httplib::Request& request, httplib::Response& r) {
-            const nlohmann::json body = request.body.empty() ? nlohmann::json::object()
-                                                             : nlohmann::json::parse(request.body);
-            if (!body.is_object() || body.empty() || body.value("clear", false)) {
-                SetFailure(std::nullopt);
-                ReplyJson(r, 200, Json{{"failure", nullptr}});
-                return;
-            }
-            const Failure failure = Failure::FromJson(body);
-            SetFailure(failure);
-            ReplyJson(r, 200, Json{{"failure", failure.ToJson()}});
-        }));
-    _server->Post("/dev/reset", guarded([this](const httplib::Request&, httplib::Response& r) {
-                      Reset();
-                      ReplyJson(r, 200, Json::object());
-                  }));
-    _server->Post("/dev/geo",
-                  guarded([this](const httplib::Request& request, httplib::Response& r) {
-                      const nlohmann::json body = nlohmann::json::parse(request.body);
-                      SetGeoReply(body.value("status", 200), body.value("body", std::string()));
-                      ReplyJson(r, 200, Json::object());
-                  }));
 }
 
 }  // namespace KorvexDevServer

@@ -18,6 +18,16 @@ void Read(const nlohmann::json& json, const char* name, T& into,
     into = found->get<T>();
 }
 
+// Whether a failure scoped to this path applies to a request to requestPath: the same path
+// or one below it, so "/api/v1.0" takes "/api/v1.0/config" but not "/api/v1.01".
+bool Covers(const std::string& path, const std::string& requestPath) {
+    if (path.empty() || path == requestPath) {
+        return true;
+    }
+    return requestPath.starts_with(path) &&
+           (path.ends_with('/') || requestPath[path.size()] == '/');
+}
+
 }  // namespace
 
 Failure Failure::FromJson(const nlohmann::json& json) {
@@ -59,7 +69,7 @@ std::optional<Failure> FailurePlan::Current() const {
 
 std::optional<Failure> FailurePlan::Take(const std::string& path) {
     std::lock_guard lock(_mutex);
-    if (!_failure || (!_failure->path.empty() && _failure->path != path)) {
+    if (!_failure || !Covers(_failure->path, path)) {
         return std::nullopt;
     }
     Failure taken = *_failure;

@@ -13,7 +13,9 @@ namespace KorvexDevServer {
 // - delayMs: wait this long before answering (then answer as below, or normally);
 // - status: answer with this status (and body, or {"error":"injected failure"});
 // - body without status: answer 200 with this body (for example text that is not JSON);
-// - path: only requests to this path are affected (all service paths when empty);
+// - path: only requests to this path, or to paths below it, are affected: "/api/v1.0" takes
+//   the whole experiments service, "/collector/event" one endpoint (all service paths when
+//   empty);
 // - times: only this many requests are affected (for ever when negative).
 // Affected requests are recorded but their content is not stored.
 struct Failure {

@@ -67,13 +67,22 @@ ReceivedStore::ReceivedStore(const std::filesystem::path& file) {
     Execute("PRAGMA journal_mode=WAL");
     Execute(
         "CREATE TABLE IF NOT EXISTS requests(id INTEGER PRIMARY KEY, received_at_ms INTEGER, "
-        "method TEXT, path TEXT, status INTEGER, headers TEXT, body TEXT)");
+        "method TEXT, path TEXT, status INTEGER, headers TEXT, body TEXT, "
+        "query TEXT NOT NULL DEFAULT '{}')");
     Execute(
         "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, request_id INTEGER, "
         "event_name TEXT, event_params TEXT, event_time_ms INTEGER)");
     Execute(
         "CREATE TABLE IF NOT EXISTS user_properties(id INTEGER PRIMARY KEY, request_id INTEGER, "
         "name TEXT, value TEXT)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS experiment_variants(id INTEGER PRIMARY KEY, "
+        "request_id INTEGER, idfa TEXT, idfv TEXT, idfm TEXT, experiment_id INTEGER, "
+        "variant_id INTEGER)");
+    // Files written before requests kept their query get the column, empty in old rows.
+    if (!HasColumn("requests", "query")) {
+        Execute("ALTER TABLE requests ADD COLUMN query TEXT NOT NULL DEFAULT '{}'");
+    }
 }
 
 ReceivedStore::~ReceivedStore() {
@@ -89,17 +98,35 @@ void ReceivedStore::Execute(const char* sql) const {
     }
 }
 
+bool ReceivedStore::HasColumn(const char* table, const std::string& column) const {
+    Statement select(_db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    return select.Bind(1, std::string(table)).Bind(2, column).Step();
+}
+
+template <typename Write>
+void ReceivedStore::InTransaction(Write write) {
+    Execute("BEGIN");
+    try {
+        write();
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
 int64_t ReceivedStore::AddRequest(const ReceivedRequest& request) {
     std::lock_guard lock(_mutex);
     Statement insert(_db,
-                     "INSERT INTO requests(received_at_ms, method, path, status, headers, body) "
-                     "VALUES(?, ?, ?, ?, ?, ?)");
+                     "INSERT INTO requests(received_at_ms, method, path, query, status, headers, "
+                     "body) VALUES(?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(1, request.receivedAtMs)
         .Bind(2, request.method)
         .Bind(3, request.path)
-        .Bind(4, int64_t{request.status})
-        .Bind(5, request.headers.dump())
-        .Bind(6, request.body)
+        .Bind(4, request.query.dump())
+        .Bind(5, int64_t{request.status})
+        .Bind(6, request.headers.dump())
+        .Bind(7, request.body)
         .Step();
     return sqlite3_last_insert_rowid(_db);
 }
@@ -113,8 +140,7 @@ void ReceivedStore::SetRequestStatus(int64_t requestId, int status) {
 void ReceivedStore::AddBatch(int64_t requestId, const std::vector<ReceivedEvent>& events,
                              const std::vector<ReceivedUserProperty>& userProperties, int status) {
     std::lock_guard lock(_mutex);
-    Execute("BEGIN");
-    try {
+    InTransaction([&] {
         for (const ReceivedEvent& event : events) {
             Statement insert(_db,
                              "INSERT INTO events(request_id, event_name, event_params, "
@@ -132,22 +158,45 @@ void ReceivedStore::AddBatch(int64_t requestId, const std::vector<ReceivedEvent>
         }
         Statement update(_db, "UPDATE requests SET status = ? WHERE id = ?");
         update.Bind(1, int64_t{status}).Bind(2, requestId).Step();
-        Execute("COMMIT");
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
-std::vector<ReceivedRequest> ReceivedStore::Requests() const {
+void ReceivedStore::AddExperimentVariants(int64_t requestId,
+                                          const std::vector<ReceivedExperimentVariant>& variants,
+                                          int status) {
     std::lock_guard lock(_mutex);
-    Statement select(_db,
-                     "SELECT id, received_at_ms, method, path, status, headers, body FROM requests "
-                     "ORDER BY id");
+    InTransaction([&] {
+        for (const ReceivedExperimentVariant& variant : variants) {
+            Statement insert(_db,
+                             "INSERT INTO experiment_variants(request_id, idfa, idfv, idfm, "
+                             "experiment_id, variant_id) VALUES(?, ?, ?, ?, ?, ?)");
+            insert.Bind(1, requestId)
+                .Bind(2, variant.idfa.dump())
+                .Bind(3, variant.idfv.dump())
+                .Bind(4, variant.idfm.dump())
+                .Bind(5, variant.experimentId)
+                .Bind(6, variant.variantId)
+                .Step();
+        }
+        Statement update(_db, "UPDATE requests SET status = ? WHERE id = ?");
+        update.Bind(1, int64_t{status}).Bind(2, requestId).Step();
+    });
+}
+
+std::vector<ReceivedRequest> ReceivedStore::Requests(const std::optional<std::string>& path) const {
+    std::lock_guard lock(_mutex);
+    Statement select(_db, path ? "SELECT id, received_at_ms, method, path, query, status, headers, "
+                                 "body FROM requests WHERE path = ? ORDER BY id"
+                               : "SELECT id, received_at_ms, method, path, query, status, headers, "
+                                 "body FROM requests ORDER BY id");
+    if (path) {
+        select.Bind(1, *path);
+    }
     std::vector<ReceivedRequest> requests;
     while (select.Step()) {
         requests.push_back({select.Int(0), select.Int(1), select.Text(2), select.Text(3),
-                            static_cast<int>(select.Int(4)), select.Json(5), select.Text(6)});
+                            select.Json(4), static_cast<int>(select.Int(5)), select.Json(6),
+                            select.Text(7)});
     }
     return requests;
 }
@@ -173,9 +222,24 @@ std::vector<ReceivedUserProperty> ReceivedStore::UserProperties() const {
     return properties;
 }
 
+std::vector<ReceivedExperimentVariant> ReceivedStore::ExperimentVariants() const {
+    std::lock_guard lock(_mutex);
+    Statement select(_db,
+                     "SELECT request_id, idfa, idfv, idfm, experiment_id, variant_id FROM "
+                     "experiment_variants ORDER BY id");
+    std::vector<ReceivedExperimentVariant> variants;
+    while (select.Step()) {
+        variants.push_back({select.Int(0), select.Json(1), select.Json(2), select.Json(3),
+                            select.Int(4), select.Int(5)});
+    }
+    return variants;
+}
+
 void ReceivedStore::Clear() {
     std::lock_guard lock(_mutex);
-    Execute("DELETE FROM requests; DELETE FROM events; DELETE FROM user_properties;");
+    Execute(
+        "DELETE FROM requests; DELETE FROM events; DELETE FROM user_properties; "
+        "DELETE FROM experiment_variants;");
 }
 
 }  // namespace KorvexDevServer

@@ -1,4 +1,4 @@
-// korvex-dev-server --port P --token T --db FILE
+// korvex-dev-server --port P --token T --db FILE [--config-doc FILE]
 // A loopback stand-in for the publisher's services; see README.md.
 
 #include <csignal>
@@ -14,7 +14,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "korvex-dev-server: " << problem << "\n"
-              << "usage: korvex-dev-server --port P --token T --db FILE\n"
+              << "usage: korvex-dev-server --port P --token T --db FILE [--config-doc FILE]\n"
               << "       (--port 0 picks a free port; the port is printed on start)\n";
     return 2;
 }
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
             options.token = value;
         } else if (flag == "--db") {
             options.database = value;
+        } else if (flag == "--config-doc") {
+            options.configDocument = value;
         } else {
             return Usage("unknown option " + std::string(flag));
         }
