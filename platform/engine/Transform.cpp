@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -178,6 +179,8 @@ void Transform::MarkWorldDirty() {
     if (_worldDirty)
         return;  // descendants are already dirty too
     _worldDirty = true;
+    if (_reportsMoves)
+        _owner.GetEngine().Physics().TransformMoved(_owner);
     for (Transform* child : _children)
         child->MarkWorldDirty();
 }

@@ -70,6 +70,7 @@ class Transform {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
     void MarkWorldDirty();
     void DetachFromParent();
 
@@ -81,6 +82,9 @@ class Transform {
     glm::vec3 _localScale{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
     mutable bool _worldDirty = true;
+    // Set while a collider of this object takes part in physics: a change of the world pose
+    // is then reported, so that the physics world re-reads only the colliders that moved.
+    bool _reportsMoves = false;
 };
 
 // Euler angles (degrees, applied Z, then X, then Y) to a rotation, and back.
