@@ -343,6 +343,54 @@ TEST(RaycastFilterTest, SeesCollidersWhereTheyAreNowAndOnlyWhileTheyTakePart) {
     EXPECT_FALSE(engine.Physics().Raycast(down, 100, hit));
 }
 
+// The grid walk along a ray finds what testing every collider finds, for shapes of all
+// sizes (the largest sit outside the grid) and rays from all directions.
+TEST(RaycastFilterTest, GridWalkAgreesWithTestingEveryCollider) {
+    Engine engine;
+    Random& random = engine.GetRandom();
+    const auto between = [&](float low, float high) { return random.Range(low, high); };
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = engine.CreateObject("shape" + std::to_string(i));
+        object.GetTransform().SetPosition({between(-20, 20), between(-5, 5), between(-20, 20)});
+        object.GetTransform().SetEulerAngles({between(0, 360), between(0, 360), 0});
+        const float size = i % 50 == 0 ? between(10, 30) : between(0.05f, 2.0f);
+        if (i % 2 == 0) {
+            auto& box = object.AddComponent<BoxCollider>();
+            box.SetSize({size, between(0.05f, 2.0f), size});
+            colliders.push_back(&box);
+        } else {
+            auto& sphere = object.AddComponent<SphereCollider>();
+            sphere.SetRadius(size * 0.5f);
+            colliders.push_back(&sphere);
+        }
+    }
+    int hits = 0;
+    for (int i = 0; i < 500; ++i) {
+        const glm::vec3 origin(between(-40, 40), between(-10, 10), between(-40, 40));
+        const glm::vec3 toward(between(-20, 20), between(-5, 5), between(-20, 20));
+        const Ray ray{origin, glm::normalize(toward - origin)};
+        const float maxDistance = between(5, 80);
+        RaycastHit nearest;
+        bool found = false;
+        for (Collider* collider : colliders) {
+            RaycastHit hit;
+            if (collider->Raycast(ray, maxDistance, hit) &&
+                (!found || hit.distance < nearest.distance)) {
+                nearest = hit;
+                found = true;
+            }
+        }
+        RaycastHit hit;
+        ASSERT_EQ(engine.Physics().Raycast(ray, maxDistance, hit), found) << "ray " << i;
+        if (found) {
+            ++hits;
+            EXPECT_NEAR(hit.distance, nearest.distance, 1e-4f) << "ray " << i;
+        }
+    }
+    EXPECT_GT(hits, 100);
+}
+
 TEST(LayersTest, NamesMasksAndCollisionMatrix) {
     Layers layers;
     EXPECT_EQ(layers.NameToLayer("Default"), 0);
