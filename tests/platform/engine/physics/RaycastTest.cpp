@@ -344,7 +344,7 @@ TEST(RaycastFilterTest, SeesCollidersWhereTheyAreNowAndOnlyWhileTheyTakePart) {
 }
 
 // The grid walk along a ray finds what testing every collider finds, for shapes of all
-// sizes (the largest sit outside the grid) and rays from all directions.
+// sizes (the largest sit outside the grid), rays from all directions and any cell size.
 TEST(RaycastFilterTest, GridWalkAgreesWithTestingEveryCollider) {
     Engine engine;
     Random& random = engine.GetRandom();
@@ -365,30 +365,35 @@ TEST(RaycastFilterTest, GridWalkAgreesWithTestingEveryCollider) {
             colliders.push_back(&sphere);
         }
     }
-    int hits = 0;
-    for (int i = 0; i < 500; ++i) {
-        const glm::vec3 origin(between(-40, 40), between(-10, 10), between(-40, 40));
-        const glm::vec3 toward(between(-20, 20), between(-5, 5), between(-20, 20));
-        const Ray ray{origin, glm::normalize(toward - origin)};
-        const float maxDistance = between(5, 80);
-        RaycastHit nearest;
-        bool found = false;
-        for (Collider* collider : colliders) {
+    for (float cellSize : {1.0f, 0.3f, 4.0f}) {
+        engine.Physics().SetCellSize(cellSize);
+        int hits = 0;
+        for (int i = 0; i < 500; ++i) {
+            const glm::vec3 origin(between(-40, 40), between(-10, 10), between(-40, 40));
+            const glm::vec3 toward(between(-20, 20), between(-5, 5), between(-20, 20));
+            const Ray ray{origin, glm::normalize(toward - origin)};
+            const float maxDistance = between(5, 80);
+            RaycastHit nearest;
+            bool found = false;
+            for (Collider* collider : colliders) {
+                RaycastHit hit;
+                if (collider->Raycast(ray, maxDistance, hit) &&
+                    (!found || hit.distance < nearest.distance)) {
+                    nearest = hit;
+                    found = true;
+                }
+            }
             RaycastHit hit;
-            if (collider->Raycast(ray, maxDistance, hit) &&
-                (!found || hit.distance < nearest.distance)) {
-                nearest = hit;
-                found = true;
+            ASSERT_EQ(engine.Physics().Raycast(ray, maxDistance, hit), found)
+                << "ray " << i << " cells " << cellSize;
+            if (found) {
+                ++hits;
+                EXPECT_NEAR(hit.distance, nearest.distance, 1e-4f)
+                    << "ray " << i << " cells " << cellSize;
             }
         }
-        RaycastHit hit;
-        ASSERT_EQ(engine.Physics().Raycast(ray, maxDistance, hit), found) << "ray " << i;
-        if (found) {
-            ++hits;
-            EXPECT_NEAR(hit.distance, nearest.distance, 1e-4f) << "ray " << i;
-        }
+        EXPECT_GT(hits, 100);
     }
-    EXPECT_GT(hits, 100);
 }
 
 TEST(LayersTest, NamesMasksAndCollisionMatrix) {
