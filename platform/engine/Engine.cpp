@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/camera/Camera.h"
+
 namespace engine {
 
 Engine* Engine::_current = nullptr;
@@ -18,6 +20,12 @@ Engine::Engine(EngineSettings settings)
       _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _activeScene(std::make_unique<Scene>(-2, "Untitled")) {
     _time._fixedDeltaTime = settings.fixedDeltaTime;
+    // The pointer reaches the world through the main camera.
+    _physics->SetPointerRaySource([this](glm::vec2 screenPixels) -> std::optional<Ray> {
+        const Camera* camera = _cameras->MainCamera();
+        if (camera == nullptr) return std::nullopt;
+        return camera->ScreenPointToRay(screenPixels);
+    });
     _current = this;
 }
 
