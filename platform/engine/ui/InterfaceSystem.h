@@ -1,10 +1,32 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/ui/ScreenPlacement.h"
+
 namespace engine {
 
+class Button;
+class Canvas;
 class Engine;
 
-// The screen interface: canvases with their elements, and the pointer's clicks on them.
+// The screen interface: the enabled canvases with their objects, and the pointer's clicks on
+// them.
+//
+// Pointer targets are the enabled Buttons and the enabled raycast-target Graphics of active
+// objects under an enabled canvas; each covers its object's screen rectangle. The target
+// under the pointer is the one drawn last (see Canvas for the draw order). Each frame:
+// - a press on a target is taken: the world does not get it. It presses the nearest enabled
+//   Button on the target's object or above it (up to the canvas), when that is interactable;
+// - the release of a taken press is taken too. It clicks the pressed button when the target
+//   under the release leads to the same button and the button is still enabled, active and
+//   interactable. Released anywhere else, nothing clicks;
+// - a press and its release in the same frame both happen, in the order they were queued.
+// Clicks are told during the frame's input step, before the start pass.
 class InterfaceSystem {
   public:
     explicit InterfaceSystem(Engine& engine) : _engine(engine) {}
@@ -14,10 +36,58 @@ class InterfaceSystem {
     // Runs once per frame, right after input and before the world sees the pointer.
     // Returns true when the interface took this frame's press or release, so that the
     // world behind it does not get it too.
-    bool DispatchPointer() { return false; }
+    bool DispatchPointer();
+
+    // The object of the topmost pointer target at a screen pixel, or null.
+    GameObject* TargetAt(glm::vec2 pixel) const;
+    // The first enabled button in draw order on an active object of that name, or null
+    // (for tests and the autoplayer: tap its ScreenRect().Center()).
+    Button* FindButton(std::string_view objectName) const;
+
+    // The enabled canvases, in draw order.
+    const std::vector<Canvas*>& Canvases() const { return _canvases; }
+
+    // Visits every active object under the enabled canvases in draw order, with where it
+    // lands on the screen: visit(GameObject&, const ScreenPlacement&). A renderer draws the
+    // graphics it meets in this order.
+    template <class Visit>
+    void ForEachInDrawOrder(Visit&& visit) const {
+        for (const Canvas* canvas : _canvases)
+            VisitTree(CanvasObject(*canvas), RootPlacementOf(*canvas), visit);
+    }
 
   private:
+    friend class Canvas;
+
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
+    // Each returns whether the interface takes it.
+    bool Press(glm::vec2 pixel);
+    bool Release(glm::vec2 pixel);
+    Button* ButtonAt(glm::vec2 pixel) const;
+
+    static GameObject& CanvasObject(const Canvas& canvas);
+    static ScreenPlacement RootPlacementOf(const Canvas& canvas);
+    static bool IsNestedCanvas(const GameObject& object);
+
+    template <class Visit>
+    static void VisitTree(GameObject& object, const ScreenPlacement& placement, Visit& visit) {
+        visit(object, placement);
+        for (Transform* child : object.GetTransform().Children()) {
+            GameObject& childObject = child->GetGameObject();
+            // A canvas inside a canvas draws in its own place in the canvas order.
+            if (!childObject.ActiveInHierarchy() || IsNestedCanvas(childObject))
+                continue;
+            VisitTree(childObject, PlaceInParent(childObject, placement), visit);
+        }
+    }
+
     Engine& _engine;
+    std::vector<Canvas*> _canvases;
+    // Set while a press the interface took is held; the button it pressed, if any.
+    bool _holdsPress = false;
+    Handle<Button> _pressedButton;
 };
 
 }  // namespace engine

@@ -1,0 +1,141 @@
+#include "platform/engine/ui/InterfaceSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+
+bool IsPointerTarget(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive() || !component->Enabled())
+            continue;
+        if (dynamic_cast<const Button*>(component.get()) != nullptr)
+            return true;
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic != nullptr && graphic->RaycastTarget())
+            return true;
+    }
+    return false;
+}
+
+// The button that handles a press on this object: the nearest enabled one, up to the canvas.
+Button* HandlingButton(GameObject& target) {
+    for (Transform* at = &target.GetTransform(); at != nullptr; at = at->Parent()) {
+        GameObject& object = at->GetGameObject();
+        for (const auto& component : object.Components()) {
+            auto* button = dynamic_cast<Button*>(component.get());
+            if (button != nullptr && button->IsAlive() && button->IsActiveAndEnabled())
+                return button;
+        }
+        if (object.GetComponent<Canvas>() != nullptr)
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool InterfaceSystem::DispatchPointer() {
+    const Input& input = _engine.GetInput();
+    const bool pressed = input.PointerPressed();
+    const bool released = input.PointerReleased();
+    if (!pressed && !released)
+        return false;
+    const glm::vec2 pixel = input.PointerPosition();
+    // Both in one frame: still held means the release came first (of an earlier press).
+    const bool releaseFirst = pressed && released && input.PointerHeld();
+    bool taken = false;
+    if (released && releaseFirst)
+        taken |= Release(pixel);
+    if (pressed)
+        taken |= Press(pixel);
+    if (released && !releaseFirst)
+        taken |= Release(pixel);
+    return taken;
+}
+
+bool InterfaceSystem::Press(glm::vec2 pixel) {
+    // A press replaces one whose release never came; that one ends without a click.
+    _pressedButton = {};
+    GameObject* target = TargetAt(pixel);
+    _holdsPress = target != nullptr;
+    if (target == nullptr)
+        return false;
+    Button* button = HandlingButton(*target);
+    if (button != nullptr && button->Interactable())
+        _pressedButton = button->HandleOf<Button>();
+    return true;
+}
+
+bool InterfaceSystem::Release(glm::vec2 pixel) {
+    if (!std::exchange(_holdsPress, false))
+        return false;
+    Button* pressed = std::exchange(_pressedButton, {}).Get();
+    if (pressed != nullptr && pressed->IsActiveAndEnabled() && pressed->Interactable() &&
+        ButtonAt(pixel) == pressed) {
+        pressed->OnClick().Invoke();
+    }
+    return true;
+}
+
+Button* InterfaceSystem::ButtonAt(glm::vec2 pixel) const {
+    GameObject* target = TargetAt(pixel);
+    return target != nullptr ? HandlingButton(*target) : nullptr;
+}
+
+GameObject* InterfaceSystem::TargetAt(glm::vec2 pixel) const {
+    GameObject* topmost = nullptr;
+    ForEachInDrawOrder([&](GameObject& object, const ScreenPlacement& placement) {
+        if (placement.rect.Contains(pixel) && IsPointerTarget(object))
+            topmost = &object;
+    });
+    return topmost;
+}
+
+Button* InterfaceSystem::FindButton(std::string_view objectName) const {
+    Button* found = nullptr;
+    ForEachInDrawOrder([&](GameObject& object, const ScreenPlacement&) {
+        if (found != nullptr || object.Name() != objectName)
+            return;
+        for (const auto& component : object.Components()) {
+            auto* button = dynamic_cast<Button*>(component.get());
+            if (button != nullptr && button->IsAlive() && button->Enabled()) {
+                found = button;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+void InterfaceSystem::Register(Canvas& canvas) {
+    // After the canvases of a lower or equal order: ties draw in the order they came.
+    const auto at = std::upper_bound(
+        _canvases.begin(), _canvases.end(), canvas.SortingOrder(),
+        [](int order, const Canvas* other) { return order < other->SortingOrder(); });
+    _canvases.insert(at, &canvas);
+}
+
+void InterfaceSystem::Unregister(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
+
+GameObject& InterfaceSystem::CanvasObject(const Canvas& canvas) {
+    return canvas.GetGameObject();
+}
+
+ScreenPlacement InterfaceSystem::RootPlacementOf(const Canvas& canvas) {
+    return canvas.RootPlacement();
+}
+
+bool InterfaceSystem::IsNestedCanvas(const GameObject& object) {
+    return object.GetComponent<Canvas>() != nullptr;
+}
+
+}  // namespace engine
