@@ -6,6 +6,13 @@ namespace engine {
 
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     _vertices = std::move(vertices);
+    _bounds = {};
+    if (!_vertices.empty())
+        _bounds = {_vertices.front(), _vertices.front()};
+    for (const glm::vec3& vertex : _vertices) {
+        _bounds.min = glm::min(_bounds.min, vertex);
+        _bounds.max = glm::max(_bounds.max, vertex);
+    }
     ++_version;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Color.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class Mesh {
     void SetColors(std::vector<Color> colors);
     void SetTriangles(std::vector<std::uint32_t> triangles);
 
+    // The box around the vertices, in the mesh's own space (a point at the origin without any).
+    const Bounds& LocalBounds() const { return _bounds; }
+
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
     int TriangleCount() const { return static_cast<int>(_triangles.size() / 3); }
 
@@ -53,6 +57,7 @@ class Mesh {
   private:
     std::string _name;
     std::vector<glm::vec3> _vertices;
+    Bounds _bounds;
     std::vector<glm::vec3> _normals;
     std::vector<glm::vec2> _uv;
     std::vector<Color> _colors;

@@ -1,5 +1,8 @@
 #include "platform/engine/render/MeshRenderer.h"
 
+#include <limits>
+
+#include "platform/engine/Transform.h"
 #include "platform/engine/render/RenderWorld.h"
 
 namespace engine {
@@ -28,6 +31,24 @@ const ShaderValue* MeshRenderer::FindValue(std::string_view name) const {
     }
     const RenderWorld& world = _world != nullptr ? *_world : RenderWorld::Of(GetEngine());
     return world.Globals().Find(name);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const Transform& pose = GetTransform();
+    if (_mesh == nullptr)
+        return {pose.Position(), pose.Position()};
+    const Bounds& local = _mesh->LocalBounds();
+    Bounds world{glm::vec3(std::numeric_limits<float>::max()),
+                 glm::vec3(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point((corner & 1) != 0 ? local.max.x : local.min.x,
+                              (corner & 2) != 0 ? local.max.y : local.min.y,
+                              (corner & 4) != 0 ? local.max.z : local.min.z);
+        const glm::vec3 placed = pose.TransformPoint(point);
+        world.min = glm::min(world.min, placed);
+        world.max = glm::max(world.max, placed);
+    }
+    return world;
 }
 
 int MeshRenderer::RenderQueue() const {

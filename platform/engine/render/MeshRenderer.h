@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/ShaderValues.h"
@@ -35,6 +36,10 @@ class MeshRenderer final : public Component {
     // The value a shader drawing this renderer reads: from the property block, else the
     // material, else the globals of the render world; null when none has it.
     const ShaderValue* FindValue(std::string_view name) const;
+
+    // The world box around the mesh as the object's pose turns, scales and moves it; the
+    // object's position alone without a mesh.
+    Bounds WorldBounds() const;
 
     // The material's queue (geometry without a material).
     int RenderQueue() const;

@@ -110,6 +110,18 @@ TEST(MeshShapeSizeTest, ShapesReachTheirSizeAndNoFurther) {
     }
 }
 
+TEST(MeshTest, LocalBoundsFollowTheVertices) {
+    Mesh mesh;
+    EXPECT_EQ(mesh.LocalBounds().min, glm::vec3(0.0f));
+    EXPECT_EQ(mesh.LocalBounds().max, glm::vec3(0.0f));
+    mesh.SetVertices({{1, 2, 3}, {-1, 5, 0}, {0, 3, 4}});
+    EXPECT_EQ(mesh.LocalBounds().min, glm::vec3(-1, 2, 0));
+    EXPECT_EQ(mesh.LocalBounds().max, glm::vec3(1, 5, 4));
+    mesh.SetVertices({{7, 7, 7}});
+    EXPECT_EQ(mesh.LocalBounds().min, glm::vec3(7.0f));
+    EXPECT_EQ(mesh.LocalBounds().max, glm::vec3(7.0f));
+}
+
 TEST(MeshTest, ValidityNeedsWholeAttributesAndIndicesThatNameVertices) {
     struct Case {
         std::string what;

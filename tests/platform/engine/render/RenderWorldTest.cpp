@@ -108,6 +108,23 @@ TEST_F(RenderWorldTest, ANullTextureInTheBlockHidesTheMaterials) {
     EXPECT_EQ(std::get<std::shared_ptr<Texture>>(*seen), nullptr);
 }
 
+TEST_F(RenderWorldTest, WorldBoundsEncloseTheMeshAsTheObjectIsPlaced) {
+    MeshRenderer& lawn = AddRenderer("lawn");
+    lawn.SetSharedMesh(BoxMesh({2, 1, 4}));
+    Transform& pose = lawn.GetTransform();
+    pose.SetPosition({10, 0, -5});
+    pose.SetEulerAngles({0, 90, 0});
+    pose.SetLocalScale({1, 2, 1});
+    const Bounds bounds = lawn.WorldBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(bounds.Center()[axis], glm::vec3(10, 0, -5)[axis], 1e-5f);
+        EXPECT_NEAR(bounds.Size()[axis], glm::vec3(4, 2, 2)[axis], 1e-5f);
+    }
+    lawn.SetSharedMesh(nullptr);
+    EXPECT_EQ(lawn.WorldBounds().min, glm::vec3(10, 0, -5));
+    EXPECT_EQ(lawn.WorldBounds().max, glm::vec3(10, 0, -5));
+}
+
 TEST_F(RenderWorldTest, TheListFollowsEnablingActivationAndDestruction) {
     MeshRenderer& wall = AddRenderer("wall");
     MeshRenderer& window = AddRenderer("window", &wall.GetTransform());
