@@ -15,7 +15,9 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server)
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
-    _server->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    // Noted before the response goes out, not in the logger, which runs only after the
+    // reply is written: a client that has its answer must find its request here.
+    _server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
         std::lock_guard lock(_mutex);
         _seen.push_back({request.method, request.target, request.headers, request.body});
     });
