@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace testing_http {
@@ -35,7 +36,15 @@ void LoopbackServer::Start() {
     if (_port <= 0) {
         throw std::runtime_error("test server cannot bind");
     }
-    _thread = std::thread([this] { _server->listen_after_bind(); });
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // stop() before the listening loop has begun would be missed, and the destructor would
+    // wait for that loop for ever: a test that never calls the server ends at once.
+    while (!_server->is_running() && !_listenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string LoopbackServer::Url(const std::string& scheme) const {

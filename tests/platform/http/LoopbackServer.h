@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,6 +30,7 @@ class LoopbackServer {
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     httplib::Server& Server() { return *_server; }
+    // Returns once the listening loop runs.
     void Start();
     int Port() const { return _port; }
     std::string Url(const std::string& scheme = "http") const;
@@ -37,6 +39,7 @@ class LoopbackServer {
   private:
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
+    std::atomic<bool> _listenEnded{false};
     int _port = 0;
     mutable std::mutex _mutex;
     std::vector<SeenRequest> _seen;
