@@ -4,6 +4,7 @@
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
 #include "platform/engine/Engine.h"
+#include "ui/panels/UI.h"
 
 using MyUtilites::EventManager;
 using MyUtilites::Listen;
@@ -11,6 +12,16 @@ using MyUtilites::Payload;
 using MyUtilites::Saves::Saves;
 
 namespace {
+
+// The panels the game opens (their ids are the scene's, in the panel manager).
+constexpr int kStartPanel = 0;
+constexpr int kGameplayPanel = 1;
+constexpr int kWinPanel = 2;
+
+void OpenPanel(int id) {
+    if (Modules::UI::UI* ui = Modules::UI::UI::Instance())
+        ui->Open(id, nullptr);
+}
 
 // The events the game owner answers while it is enabled.
 struct Subscription {
@@ -88,11 +99,11 @@ void GameManager::DestroyLevel() {
 void GameManager::Restart() {
     if (_currentLevel != nullptr)
         _currentLevel->LoadLand();
-    // The start panel (0) opens here once the panel manager is part of the game.
+    OpenPanel(kStartPanel);
 }
 
 void GameManager::OnClickTapToStart(const Payload&) {
-    // The gameplay panel (1) opens here once the panel manager is part of the game.
+    OpenPanel(kGameplayPanel);
 }
 
 void GameManager::OnClickNextLevel(const Payload&) {
@@ -121,7 +132,7 @@ void GameManager::OnEndBuildManager(const Payload& buildManager) {
     if (_currentLevel != nullptr && currentLevel.Value() >= _currentLevel->CountLands()) {
         currentLevel.SetValue(0);
     }
-    // The win panel (2) opens here once the panel manager is part of the game.
+    OpenPanel(kWinPanel);
     if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
         analytics->LevelCompleted(LandIdOf(buildManager));
     }
