@@ -25,7 +25,8 @@ struct Rgba8 {
 };
 
 // An 8-bit RGBA texture kept on the CPU, where game code reads and writes its pixels.
-// Pixel (x, y) covers texture coordinate (x / width, y / height): row 0 lies at v = 0.
+// Pixel (x, y) covers the texture coordinates from (x / width, y / height) to the next pixel:
+// row 0 lies along v = 0.
 // Writes change only the CPU copy; Apply publishes them, and whatever draws the texture
 // uploads it again when it sees a Version other than the one it uploaded last. Copying a
 // texture makes an independent one with the same pixels (every texture is readable).
