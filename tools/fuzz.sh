@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz/ (or $DOMVALE_FUZZ_BUILD_DIR) and
-# runs the configuration document fuzzer for SECONDS. Any finding (crash, sanitizer report,
+# Builds the configuration document fuzzer with clang into build-fuzz/ (or
+# $DOMVALE_FUZZ_BUILD_DIR) and runs it for SECONDS. Any finding (crash, sanitizer report,
 # input slower than the timeout, memory beyond the limit, leak) fails the run; the input
 # that caused it is left in the build directory's findings/ folder.
 set -euo pipefail
