@@ -146,6 +146,20 @@ TEST_F(ParticleEmitterTest, GravityBendsTheFlightDownwards) {
     EXPECT_LT(particle.position.y, 0.0f);
 }
 
+TEST_F(ParticleEmitterTest, GravityPullsLocalParticlesDownInTheWorldWhateverTheEmittersTurn) {
+    ParticleEmitter& emitter = AddEmitter(0.0f, 10.0f);
+    emitter.Main().startSpeed = 0.0f;
+    emitter.Main().gravityModifier = 1.0f;
+    emitter.GetTransform().SetEulerAngles({90, 0, 30});
+    emitter.Emit(1);
+    Frames(4);
+    const glm::vec3 fall =
+        emitter.GetTransform().TransformDirection(emitter.Particles()[0].velocity);
+    EXPECT_NEAR(fall.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(fall.y, -9.81f, 1e-4f);
+    EXPECT_NEAR(fall.z, 0.0f, 1e-4f);
+}
+
 TEST_F(ParticleEmitterTest, WorldSpaceParticlesStartAtThePoseAndStayBehindWhenItMoves) {
     ParticleEmitter& emitter = AddEmitter(0.0f, 10.0f);
     emitter.Main().simulationSpace = ParticleSpace::World;
