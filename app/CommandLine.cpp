@@ -93,6 +93,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.seed = ParseSeed(reader.ValueOf(arg));
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else {
             throw UsageError("unknown option: " + arg);
         }
@@ -105,7 +107,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
-           "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
+           "               [--seconds S] [--trace FILE] [--seed N] [--autoplay] [--verbose]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n";
 }

@@ -18,6 +18,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> traceFile;
     uint64_t seed = 1;
     bool verbose = false;
+    bool autoplay = false;
 };
 
 // `domvale store dump --data-dir DIR`.

@@ -5,9 +5,11 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/Autoplayer.h"
 #include "app/StoreLocation.h"
 #include "app/Trace.h"
 #include "content/Scenes.h"
@@ -78,6 +80,8 @@ int RunHeadless(const PlayOptions& options) {
         }
 
         content::RegisterScenes(engine, settings);
+        std::optional<Autoplayer> autoplayer;
+        if (options.autoplay) autoplayer.emplace(engine);
         engine.LoadScene(content::kLoadingScene);
 
         const auto frameDuration = std::chrono::duration<double>(kFrameSeconds);

@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
@@ -47,6 +48,7 @@ void BuildCameras(engine::Engine& engine) {
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     BuildCameras(engine);
+    BuildInterface(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};

@@ -100,6 +100,37 @@ TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
     EXPECT_EQ(Count(again, "event", "PRE_INIT_NEXT_BUILD_PHASE"), 0);
 }
 
+TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
+    const Result run = RunGame("--headless --autoplay --seconds 45 --data-dir " + DataDir() +
+                               " --trace " + TraceFile("autoplay"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> flow;
+    for (const auto& line : ReadTrace(TraceFile("autoplay"))) {
+        const std::string event = line.value("event", "");
+        if (event == "ON_START_BUILD_MANAGER" || event == "PRE_INIT_NEXT_BUILD_PHASE" ||
+            event == "ON_END_BUILD_MANAGER" || event == "CLICK_TAP_TO_NEXT_LEVEL" ||
+            event == "CLICK_TAP_TO_RESTART") {
+            flow.push_back(event);
+        }
+    }
+    // Each plot: started, three phases announced after the first, ended, then "next".
+    const std::vector<std::string> plot{"ON_START_BUILD_MANAGER",    "PRE_INIT_NEXT_BUILD_PHASE",
+                                        "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
+                                        "ON_END_BUILD_MANAGER",      "CLICK_TAP_TO_NEXT_LEVEL",
+                                        "CLICK_TAP_TO_RESTART"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3; ++i)
+        expected.insert(expected.end(), plot.begin(), plot.end());
+    EXPECT_EQ(flow, expected);
+
+    // After the last plot the level number is back at the first, whose phases are all done.
+    const auto stored = nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
+    EXPECT_EQ(stored.value("CurrentLevel", -1), 0);
+    for (const char* plotId : {"land_cottage", "land_villa", "land_manor"}) {
+        EXPECT_EQ(stored.value(std::string(plotId) + "ROOF", 0), 1) << plotId;
+    }
+}
+
 TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
     struct Case {
         const char* args;
