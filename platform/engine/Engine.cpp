@@ -82,7 +82,8 @@ void Engine::Step(float deltaSeconds) {
     });
     _routines.ResumeTimedAndConditions();
     _tweens.Update(frameDelta);
-    for (size_t i = 0; i < _frameHooks.size(); ++i) {
+    // Hooks added by a hook run from the next frame on.
+    for (size_t i = 0, count = _frameHooks.size(); i < count; ++i) {
         if (_frameHooks[i].second)
             _frameHooks[i].second(frameDelta);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -184,7 +185,8 @@ class Engine {
     std::vector<Handle<Component>> _pendingComponentDestroy;
     std::vector<Handle<GameObject>> _pendingActivation;
     std::vector<GameObject*> _objectsWithDeadComponents;
-    std::vector<std::pair<int, std::function<void(float)>>> _frameHooks;
+    // A deque, so that a hook may add hooks while it runs without moving the running one.
+    std::deque<std::pair<int, std::function<void(float)>>> _frameHooks;
     int _nextFrameHookId = 1;
     double _physicsAccumulator = 0.0;
     int _buildDepth = 0;

@@ -156,3 +156,27 @@ TEST_F(LifecycleTest, OnlyComponentsThatUpdateAreScheduled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameHookTest, HooksAddedWhileHooksRunStartNextFrameAndRemovedOnesStop) {
+    engine::Engine engine;
+    int added = 0;
+    int calls = 0;
+    int first = 0;
+    first = engine.AddFrameHook([&](float) {
+        // Enough new hooks to move a growing array's storage under the running hook.
+        for (int i = 0; i < 64; ++i) {
+            engine.AddFrameHook([&](float) { ++calls; });
+            ++added;
+        }
+        engine.RemoveFrameHook(first);
+    });
+    engine.Step(0.1f);
+    EXPECT_EQ(calls, 0);
+    engine.Step(0.1f);
+    EXPECT_EQ(added, 64);
+    EXPECT_EQ(calls, 64);
+}
+
+}  // namespace
