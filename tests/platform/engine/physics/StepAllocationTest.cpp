@@ -1,34 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "tests/platform/engine/physics/PhysicsTestSupport.h"
-
-// Counts heap allocations while a test asks for it. Replacing the global operators is the
-// one way to see allocations made inside the physics world and the standard library.
-namespace {
-bool counting = false;
-int allocations = 0;
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; GCC cannot see that once it inlines
-// the operators, and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -58,10 +31,7 @@ TEST(StepAllocationTest, SteadySweepsAllocateNothing) {
     };
     sweep();
     sweep();
-    allocations = 0;
-    counting = true;
-    sweep();
-    counting = false;
+    const int allocations = testing_support::AllocationsDuring(sweep);
     EXPECT_GT(engine.Physics().ColliderCount(), 1600u);
     EXPECT_EQ(allocations, 0);
 }

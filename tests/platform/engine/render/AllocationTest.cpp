@@ -1,51 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderWorld.h"
 #include "tests/platform/engine/render/AnimatorTestSupport.h"
-
-// Counts heap allocations while a test asks for it. Replacing the global operators is the
-// one way to see allocations made inside the engine and the standard library.
-namespace {
-bool counting = false;
-int allocations = 0;
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; GCC cannot see that once it inlines
-// the operators, and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::test {
 namespace {
 
 class AllocationTest : public AnimatorFixture {
-  protected:
+protected:
     template <class F>
     int AllocationsOf(F&& frame) {
-        allocations = 0;
-        counting = true;
-        for (int i = 0; i < 240; ++i)
-            frame(i);
-        counting = false;
-        return allocations;
+        return testing_support::AllocationsDuring([&] {
+            for (int i = 0; i < 240; ++i)
+                frame(i);
+        });
     }
 };
 

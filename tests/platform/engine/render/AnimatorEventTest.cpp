@@ -106,13 +106,14 @@ TEST_F(AnimatorEventTest, EveryListenerOfAnEventIsCalledAndTheDestroyedOnesSkipp
     Animator& animator = AddWithEvents(true, {{0.5f, "splash"}});
     auto& second = engine.CreateObject("second").AddComponent<Journal>();
     auto& gone = engine.CreateObject("gone").AddComponent<Journal>();
+    int goneCalls = 0;  // counted outside: the destroyed journal's memory is released
     animator.BindEvent("splash", second, [&second] { second.Note("splash"); });
-    animator.BindEvent("splash", gone, [&gone] { gone.Note("splash"); });
+    animator.BindEvent("splash", gone, [&goneCalls] { ++goneCalls; });
     engine.DestroyImmediate(gone);
     Frames(2);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"2:splash"}));
     EXPECT_EQ(second.entries, (std::vector<std::string>{"2:splash"}));
-    EXPECT_TRUE(gone.entries.empty());
+    EXPECT_EQ(goneCalls, 0);
 }
 
 TEST_F(AnimatorEventTest, ACallbackMayDestroyTheAnimator) {

@@ -1,36 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/engine/tween/TweenRunner.h"
 #include "tests/platform/engine/tween/TweenTestSupport.h"
-
-// Counts heap allocations while a test asks for it. Replacing the global operators is
-// the one way to see allocations made inside the runner and the standard library.
-namespace {
-bool counting = false;
-int allocations = 0;
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; GCC cannot see that once it inlines
-// the operators, and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -61,11 +35,10 @@ TEST(TweenAllocationTest, SteadyUpdatesAllocateNothing) {
         .SetLoops(kEndlessLoops, LoopType::Yoyo);
     runner.Update(0.0f);  // takes the new tweens in
 
-    allocations = 0;
-    counting = true;
-    for (int frame = 0; frame < 120; ++frame)
-        runner.Update(1.0f / 60.0f);
-    counting = false;
+    const int allocations = testing_support::AllocationsDuring([&] {
+        for (int frame = 0; frame < 120; ++frame)
+            runner.Update(1.0f / 60.0f);
+    });
 
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(callbacks, 100 * 120);
