@@ -1,6 +1,8 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,24 @@ namespace KorvexSdk::Core {
 // Every document and request body of the SDK keeps its members in the order they were
 // written.
 using Json = nlohmann::ordered_json;
+
+// Replies and stored documents come from outside: text nested deeper than this is refused,
+// so that a hostile document cannot exhaust the stack when its value is later copied or
+// destroyed. The SDK's own documents are a few levels deep.
+inline constexpr int kMaxJsonDepth = 128;
+
+// Parses JSON text, refusing nesting beyond kMaxJsonDepth. Throws Json::parse_error for
+// text that is not JSON, Json::out_of_range for numbers beyond a double, and
+// std::runtime_error for nesting that is too deep.
+inline Json ParseJsonText(std::string_view text) {
+    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+        if (depth >= kMaxJsonDepth) {
+            throw std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                     " levels");
+        }
+        return true;
+    });
+}
 
 // Compact JSON text. Text that is not valid UTF-8 is written with U+FFFD in place of the
 // bad bytes, so one bad name can never make a document unwritable or a request unsendable.

@@ -36,8 +36,8 @@ void ThrowIfFailed(const platform::HttpResponse& response) {
 Json ParseObject(const std::string& body) {
     Json parsed;
     try {
-        parsed = Json::parse(body);
-    } catch (const Json::parse_error& error) {
+        parsed = ParseJsonText(body);
+    } catch (const std::exception& error) {
         throw KorvexError(std::string("Reply is not JSON: ") + error.what());
     }
     if (!parsed.is_object()) {

@@ -9,7 +9,7 @@ namespace {
 // Builds the value of each top-level member with a stack of containers, and hands it on
 // when it is complete.
 class MemberReader {
-  public:
+public:
     explicit MemberReader(const std::function<void(std::string&&, Json&&)>& member)
         : _member(member) {}
 
@@ -48,8 +48,13 @@ class MemberReader {
         throw error;
     }
 
-  private:
+private:
     bool Open(Json container) {
+        if (_stack.size() + 2 >
+            static_cast<std::size_t>(kMaxJsonDepth)) {  // the top is not stacked
+            throw std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                     " levels");
+        }
         _stack.push_back(std::move(container));
         _keys.emplace_back();
         return true;

@@ -12,7 +12,8 @@ namespace KorvexSdk::Core::Utils {
 // member without building the whole object first. A queue of many thousands of entries
 // loads in time linear in its size this way; an ordered object that is built whole
 // compares every new key with all earlier ones. Throws Json::parse_error for text that is
-// not JSON and std::runtime_error when it is not an object.
+// not JSON and std::runtime_error when it is not an object or is nested deeper than
+// kMaxJsonDepth.
 void ReadObjectMembers(std::string_view text,
                        const std::function<void(std::string&& key, Json&& value)>& member);
 

@@ -13,7 +13,7 @@ std::string DamagedDocumentKey(std::string_view key) {
 }
 
 Json ParseObjectText(const std::string& text) {
-    Json document = Json::parse(text);
+    Json document = ParseJsonText(text);
     if (!document.is_object()) {
         throw std::runtime_error(std::string("not a JSON object but ") + document.type_name());
     }
