@@ -108,8 +108,13 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 direction = worldTarget - Position();
     if (glm::dot(direction, direction) < 1e-12f)
         return;
+    const glm::vec3 forward = glm::normalize(direction);
+    // Looking along the up axis leaves no way to tell up: keep the current heading as up.
+    glm::vec3 up = worldUp;
+    if (std::abs(glm::dot(forward, glm::normalize(worldUp))) > 0.9999f) up = Forward();
+    if (std::abs(glm::dot(forward, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
     // Left-handed look rotation: the rotated +Z axis points at the target.
-    SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+    SetRotation(glm::quatLookAtLH(forward, up));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

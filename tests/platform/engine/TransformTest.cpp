@@ -57,6 +57,16 @@ TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
     ExpectNear(eye.Forward(), {0.6f, 0, 0.8f});
 }
 
+TEST(TransformTest, LookingStraightDownKeepsTheHeading) {
+    Engine engine;
+    auto& eye = engine.CreateObject("eye").GetTransform();
+    eye.SetEulerAngles({0, 90, 0});  // facing +x
+    eye.SetPosition({0, 10, 0});
+    eye.LookAt({0, 0, 0});
+    ExpectNear(eye.Forward(), {0, -1, 0});
+    ExpectNear(eye.Up(), {1, 0, 0});
+}
+
 TEST(TransformTest, FindFollowsAPathOfNames) {
     Engine engine;
     auto& root = engine.CreateObject("root").GetTransform();
