@@ -62,11 +62,6 @@ void FailurePlan::Set(std::optional<Failure> failure) {
     _failure = std::move(failure);
 }
 
-std::optional<Failure> FailurePlan::Current() const {
-    std::lock_guard lock(_mutex);
-    return _failure;
-}
-
 std::optional<Failure> FailurePlan::Take(const std::string& path) {
     std::lock_guard lock(_mutex);
     if (!_failure || !Covers(_failure->path, path)) {

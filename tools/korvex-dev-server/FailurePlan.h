@@ -34,7 +34,6 @@ struct Failure {
 class FailurePlan {
   public:
     void Set(std::optional<Failure> failure);
-    std::optional<Failure> Current() const;
     // The failure that applies to one request to this path, counting it; none when the
     // request is to be served normally.
     std::optional<Failure> Take(const std::string& path);
