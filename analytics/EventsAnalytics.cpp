@@ -4,14 +4,13 @@
 
 #include "analytics/KorvexManager.h"
 #include "platform/engine/Engine.h"
-#include "sdk/tarvel/Tarvel.h"
 #include "platform/log/Log.h"
+#include "sdk/tarvel/Tarvel.h"
 
 namespace {
 
 std::string ValueText(const platform::vendors::AnalyticsValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return std::to_string(std::get<int32_t>(value));
 }
 
@@ -38,8 +37,7 @@ void EventsAnalytics::Awake() {
 }
 
 void EventsAnalytics::OnDestroy() {
-    if (_instance == this)
-        _instance = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 void EventsAnalytics::SessionStart() {
@@ -103,7 +101,8 @@ void EventsAnalytics::SendKorvex(std::string_view id, std::optional<Params> data
         _eventsBuffer.push_back(std::move(event));
         return;
     }
-    for (const DataBuffer& buffered : _eventsBuffer) Track(buffered);
+    for (const DataBuffer& buffered : _eventsBuffer)
+        Track(buffered);
     _eventsBuffer.clear();
     Track(event);
 }

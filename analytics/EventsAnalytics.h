@@ -13,7 +13,7 @@
 // event analytics service at once, and to the in-house event tracker once it is ready
 // (held in memory, in order, until then).
 class EventsAnalytics : public engine::Component {
-  public:
+public:
     using Params = platform::vendors::AnalyticsParams;
 
     static constexpr std::string_view SESSION_FIRST = "session_first";
@@ -47,7 +47,7 @@ class EventsAnalytics : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Report(std::string_view id, std::optional<Params> data);
     void ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId);
     void SendKorvex(std::string_view id, std::optional<Params> data);

@@ -22,16 +22,22 @@ constexpr int64_t kConfigCacheSeconds = 3600;
 
 }  // namespace
 
-bool KorvexManager::IsInitialized() const { return Korvex::IsInitialized(); }
+bool KorvexManager::IsInitialized() const {
+    return Korvex::IsInitialized();
+}
 
-void KorvexManager::Start() { Runtime::MainScheduler().Spawn(StartSequence()); }
+void KorvexManager::Start() {
+    Runtime::MainScheduler().Spawn(StartSequence());
+}
 
 void KorvexManager::Update() {
     const double nowMs = GetEngine().GetTime().TimeSinceStart() * 1000.0;
     Runtime::MainScheduler().Update(static_cast<int64_t>(std::llround(nowMs)));
 }
 
-Task<void> KorvexManager::InitKorvexAsync() { co_await Korvex::Initialize(_settings); }
+Task<void> KorvexManager::InitKorvexAsync() {
+    co_await Korvex::Initialize(_settings);
+}
 
 void KorvexManager::InitTarvel() {
     KorvexSdk::Tarvel::Tarvel::Initialize();

@@ -5,8 +5,8 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "app/Autoplayer.h"

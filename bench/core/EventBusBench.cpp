@@ -13,7 +13,7 @@
 namespace {
 
 class Counter : public engine::Component {
-  public:
+public:
     void OnEvent(const MyUtilites::Payload& payload) {
         total += static_cast<double>(payload.Number().value_or(0.0f));
     }

@@ -26,7 +26,7 @@ constexpr float kStep = 0.02f;
 
 // Counts the contacts the tool hears, so the work cannot be optimised away.
 class ContactCounter : public engine::Component {
-  public:
+public:
     void OnTriggerEnter(engine::Collider&) override { ++contacts; }
     void OnTriggerStay(engine::Collider&) override { ++contacts; }
     long contacts = 0;

@@ -29,7 +29,7 @@ const Json& TypicalParams() {
 // An SDK on a real store file in a temporary folder, with a stepped scheduler that only
 // moves when told to. No service is configured, so nothing goes out.
 class BenchSdk {
-  public:
+public:
     BenchSdk()
         : _folder(std::filesystem::temp_directory_path() /
                   ("domvale-bench-" + std::to_string(getpid()))) {
@@ -67,7 +67,7 @@ class BenchSdk {
         }
     }
 
-  private:
+private:
     void End() {
         _runtime.reset();
         _scheduler.reset();

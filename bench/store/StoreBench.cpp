@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A fresh directory for one benchmark's store, removed afterwards.
 class BenchDir {
-  public:
+public:
     BenchDir() {
         std::string pattern = (fs::temp_directory_path() / "domvale-bench-store-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -29,7 +29,7 @@ class BenchDir {
 
     fs::path File() const { return _path / "settings.db"; }
 
-  private:
+private:
     fs::path _path;
 };
 

@@ -64,8 +64,7 @@ void BM_HandWrittenLoop(benchmark::State& state) {
     for (auto _ : state) {
         for (Animation& animation : animations) {
             animation.time += kFrame;
-            if (animation.time > animation.duration)
-                animation.time -= animation.duration;
+            if (animation.time > animation.duration) animation.time -= animation.duration;
             const float eased =
                 engine::Evaluate(engine::Ease::InOutSine, animation.time / animation.duration);
             animation.set(engine::Interpolate(animation.start, animation.end, eased));

@@ -9,7 +9,7 @@
 // camera it makes live, from the screen's aspect ratio, so that tall and wide phone screens
 // frame the house alike.
 class CameraAdaptiveFOV : public engine::Component {
-  public:
+public:
     // Degrees; 60 until a CameraAdaptiveFOV has woken. Later changes of screen orientation
     // are not followed.
     inline static float FOV = 60.0f;

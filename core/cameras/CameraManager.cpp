@@ -10,19 +10,15 @@ constexpr int kReleasedPriority = 0;
 }  // namespace
 
 void CameraManager::Start() {
-    if (engine::VirtualCamera* live = Camera())
-        live->SetFieldOfView(CameraAdaptiveFOV::FOV);
+    if (engine::VirtualCamera* live = Camera()) live->SetFieldOfView(CameraAdaptiveFOV::FOV);
 }
 
 void CameraManager::SetCamera(engine::VirtualCamera* camera) {
-    if (camera == nullptr)
-        return;
+    if (camera == nullptr) return;
     engine::VirtualCamera* previous = Camera();
-    if (previous != nullptr)
-        previous->SetPriority(kReleasedPriority);
+    if (previous != nullptr) previous->SetPriority(kReleasedPriority);
     _history.push_back(engine::MakeHandle(previous));
-    if (_history.size() > kHistoryLength)
-        _history.pop_front();
+    if (_history.size() > kHistoryLength) _history.pop_front();
     camera->SetPriority(kLivePriority);
     camera->SetFieldOfView(CameraAdaptiveFOV::FOV);
     _virtualCameraActive = engine::MakeHandle(camera);

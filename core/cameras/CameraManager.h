@@ -14,7 +14,7 @@
 // The cameras live in the game scene while the manager survives scene changes, so it holds
 // them by handles: a camera destroyed with its scene reads as none.
 class CameraManager : public SingletonPersistent<CameraManager> {
-  public:
+public:
     // The virtual camera made live last.
     engine::VirtualCamera* Camera() const { return _virtualCameraActive.Get(); }
 

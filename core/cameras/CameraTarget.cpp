@@ -7,6 +7,5 @@ void CameraTarget::Init() {
 }
 
 void CameraTarget::OnEnable() {
-    if (_initOnEnable)
-        Init();
+    if (_initOnEnable) Init();
 }

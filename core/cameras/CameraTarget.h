@@ -5,7 +5,7 @@
 
 // Marks an object that cameras may follow or look at.
 class CameraTarget : public engine::Component {
-  public:
+public:
     TypeCameraTarget Type() const { return _type; }
 
     // Announces this target: "INIT_CAMERA_TARGET" with the target as payload.

@@ -13,7 +13,7 @@ namespace MyUtilites {
 // one for removal. When the owner is an engine object, the callback knows when it is gone.
 template <class Arg>
 class Callback {
-  public:
+public:
     template <class Owner>
     static Callback Bind(Owner* owner, void (Owner::*method)(Arg)) {
         static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
@@ -35,7 +35,7 @@ class Callback {
         return _owner == other._owner && _invoke == other._invoke && _method == other._method;
     }
 
-  private:
+private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
     template <class Owner>

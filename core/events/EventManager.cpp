@@ -16,8 +16,7 @@ EventManager::EmissionObserver& Observer() {
 EventManager* EventManager::_instance = nullptr;
 
 EventManager& EventManager::Instance() {
-    if (_instance == nullptr)
-        throw MissingEventManagerExeption();
+    if (_instance == nullptr) throw MissingEventManagerExeption();
     return *_instance;
 }
 
@@ -32,32 +31,26 @@ void EventManager::Awake() {
 }
 
 void EventManager::OnDestroy() {
-    if (_instance == this)
-        _instance = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 void EventManager::StartListening(std::string_view name, const Listener& listener) {
     auto& events = Instance()._events;
     auto it = events.find(name);
-    if (it == events.end())
-        it = events.emplace(std::string(name), ObjectEvent{}).first;
+    if (it == events.end()) it = events.emplace(std::string(name), ObjectEvent{}).first;
     it->second.Add(listener);
 }
 
 void EventManager::StopListening(std::string_view name, const Listener& listener) {
-    if (_instance == nullptr)
-        return;
+    if (_instance == nullptr) return;
     auto& events = _instance->_events;
-    if (auto it = events.find(name); it != events.end())
-        it->second.Remove(listener);
+    if (auto it = events.find(name); it != events.end()) it->second.Remove(listener);
 }
 
 void EventManager::EmitEvent(std::string_view name, const Payload& payload) {
     auto& events = Instance()._events;
-    if (const EmissionObserver& observer = Observer())
-        observer(name, payload);
-    if (auto it = events.find(name); it != events.end())
-        it->second.Invoke(payload);
+    if (const EmissionObserver& observer = Observer()) observer(name, payload);
+    if (auto it = events.find(name); it != events.end()) it->second.Invoke(payload);
 }
 
 void EventManager::SetEmissionObserver(EmissionObserver observer) {

@@ -19,7 +19,7 @@ using ObjectEvent = Multicast<const Payload&>;
 // on the emitting thread, for every emission of that name. It lives in the loading scene
 // and survives every scene change; the first instance wins.
 class EventManager : public engine::Component {
-  public:
+public:
     static EventManager& Instance();
 
     static void StartListening(std::string_view name, const Listener& listener);
@@ -36,7 +36,7 @@ class EventManager : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view name) const {

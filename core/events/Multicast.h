@@ -13,7 +13,7 @@ namespace MyUtilites {
 // call costs no allocation however its handlers change the list.
 template <class Arg>
 class Multicast {
-  public:
+public:
     void Add(const Callback<Arg>& callback) {
         auto next = std::make_shared<List>(_list ? *_list : List{});
         next->push_back(callback);
@@ -22,8 +22,7 @@ class Multicast {
 
     // Removes every registration equal to the callback.
     void Remove(const Callback<Arg>& callback) {
-        if (!_list || std::find(_list->begin(), _list->end(), callback) == _list->end())
-            return;
+        if (!_list || std::find(_list->begin(), _list->end(), callback) == _list->end()) return;
         auto next = std::make_shared<List>(*_list);
         std::erase(*next, callback);
         _list = std::move(next);
@@ -32,11 +31,9 @@ class Multicast {
     // Calls every callback whose owner still exists.
     void Invoke(Arg arg) const {
         const std::shared_ptr<const List> snapshot = _list;
-        if (!snapshot)
-            return;
+        if (!snapshot) return;
         for (const Callback<Arg>& callback : *snapshot) {
-            if (callback.OwnerAlive())
-                callback(arg);
+            if (callback.OwnerAlive()) callback(arg);
         }
     }
 
@@ -45,7 +42,7 @@ class Multicast {
     int Count() const { return _list ? static_cast<int>(_list->size()) : 0; }
     bool Empty() const { return Count() == 0; }
 
-  private:
+private:
     using List = std::vector<Callback<Arg>>;
     std::shared_ptr<const List> _list;
 };

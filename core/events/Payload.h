@@ -13,7 +13,7 @@ namespace MyUtilites {
 // way), a text, an engine object (a component) or a plain record. Listeners unbox it with
 // Number(), Text() or As<T>(); a payload of another kind gives nothing, never a wrong cast.
 class Payload {
-  public:
+public:
     enum class Kind { None, Number, Text, Object, Record };
 
     Payload() = default;
@@ -62,7 +62,7 @@ class Payload {
     // The class name of an object or record payload, for traces.
     std::string TypeName() const;
 
-  private:
+private:
     Kind _kind = Kind::None;
     float _number = 0.0f;
     std::string _text;

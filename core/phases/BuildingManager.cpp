@@ -17,13 +17,11 @@ void BuildingManager::Awake() {
     const auto firstIncomplete = std::find_if(
         _phases.begin(), _phases.end(), [](BuildPhase* phase) { return !phase->IsCompleted(); });
     _phasesNotCompleted.assign(firstIncomplete, _phases.end());
-    if (!_phasesNotCompleted.empty())
-        EventManager::EmitEvent("ON_START_BUILD_MANAGER", *this);
+    if (!_phasesNotCompleted.empty()) EventManager::EmitEvent("ON_START_BUILD_MANAGER", *this);
 }
 
 void BuildingManager::Start() {
-    if (_phasesNotCompleted.empty())
-        return;
+    if (_phasesNotCompleted.empty()) return;
     _phasesNotCompleted.front()->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));
 }
 

@@ -8,7 +8,7 @@
 
 // Runs a plot's top-level phases in order, resuming at the first one not saved complete.
 class BuildingManager : public engine::Component {
-  public:
+public:
     std::string LAND_ID() const;
 
     // The completion callback of every top-level phase.
@@ -25,7 +25,7 @@ class BuildingManager : public engine::Component {
 
     std::vector<BuildPhase*> _phases;
 
-  private:
+private:
     std::vector<BuildPhase*> _phasesNotCompleted;
     BuildPhase* _currentPhase = nullptr;
 };

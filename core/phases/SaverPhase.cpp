@@ -6,11 +6,9 @@
 #include "platform/store/SettingsStore.h"
 
 void SaverPhase::Init() {
-    if (_initialized)
-        return;
+    if (_initialized) return;
     _initialized = true;
-    if (const Land* land = GetGameObject().GetComponentInParent<Land>())
-        _idLand = land->ID();
+    if (const Land* land = GetGameObject().GetComponentInParent<Land>()) _idLand = land->ID();
     if (_switcher == nullptr)
         _switcher = GetGameObject().GetComponentInChildren<SwitcherObject>(true);
     if (_key.empty()) {
@@ -41,6 +39,5 @@ void SaverPhase::DeleteSave() {
 }
 
 void SaverPhase::SetForceCompletedPhase() {
-    if (_switcher != nullptr)
-        _switcher->Switch(Enabled());
+    if (_switcher != nullptr) _switcher->Switch(Enabled());
 }

@@ -7,7 +7,7 @@
 
 // Remembers that the phase on its object is complete, under its plot's id + its key.
 class SaverPhase : public engine::Component {
-  public:
+public:
     // The store key of the completion flag.
     std::string Key() const { return _idLand + _key; }
 
@@ -20,7 +20,7 @@ class SaverPhase : public engine::Component {
     std::string _key;
     SwitcherObject* _switcher = nullptr;
 
-  private:
+private:
     bool _initialized = false;
     bool _didToggleObjects = false;
     std::string _idLand;

@@ -4,11 +4,9 @@
 
 void SwitcherObject::Switch(bool enable) {
     for (engine::GameObject* object : _objectsToDisable) {
-        if (object != nullptr)
-            object->SetActive(!enable);
+        if (object != nullptr) object->SetActive(!enable);
     }
     for (engine::GameObject* object : _objectsToEnable) {
-        if (object != nullptr)
-            object->SetActive(enable);
+        if (object != nullptr) object->SetActive(enable);
     }
 }

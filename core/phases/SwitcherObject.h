@@ -6,7 +6,7 @@
 
 // Gives a phase restored from the store its finished look.
 class SwitcherObject : public engine::Component {
-  public:
+public:
     // With `enable`, hides _objectsToDisable and shows _objectsToEnable; without, the reverse.
     void Switch(bool enable);
 

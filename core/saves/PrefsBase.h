@@ -12,7 +12,7 @@ namespace MyUtilites::Saves {
 // touch the store) and the change notification, sent after the store has been written.
 template <class T>
 class PrefsBase {
-  public:
+public:
     using ChangeArg = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
     const std::string& Key() const { return _key; }
@@ -22,7 +22,7 @@ class PrefsBase {
     PrefsBase(const PrefsBase&) = delete;
     PrefsBase& operator=(const PrefsBase&) = delete;
 
-  protected:
+protected:
     explicit PrefsBase(std::string_view key) : _key(key) {}
 
     void Notify() const { OnChanged.Invoke(_valueCached); }

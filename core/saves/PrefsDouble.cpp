@@ -21,8 +21,7 @@ std::optional<double> ParseStored(const std::string& key) {
 }  // namespace
 
 PrefsDouble::PrefsDouble(std::string_view key) : PrefsBase(key) {
-    if (const auto stored = ParseStored(_key))
-        SetValue(*stored);
+    if (const auto stored = ParseStored(_key)) SetValue(*stored);
 }
 
 PrefsDouble::PrefsDouble(std::string_view key, double valueIfAbsent) : PrefsBase(key) {

@@ -11,8 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PrefsIntArray::ArrayWrapper, Array)
 
 PrefsIntArray::PrefsIntArray(std::string_view key) : PrefsBase(key) {
     const auto& store = platform::Settings();
-    if (!store.HasKey(_key))
-        return;
+    if (!store.HasKey(_key)) return;
     try {
         const auto stored = nlohmann::json::parse(store.GetString(_key));
         _valueCached = stored.get<ArrayWrapper>().Array;

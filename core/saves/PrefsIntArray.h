@@ -11,7 +11,7 @@ namespace MyUtilites::Saves {
 // missing or unreadable entry gives an empty list); every assignment writes, flushes and
 // notifies.
 class PrefsIntArray : public PrefsBase<std::vector<int32_t>> {
-  public:
+public:
     // The stored record's shape.
     struct ArrayWrapper {
         std::vector<int32_t> Array;

@@ -44,8 +44,7 @@ PrefsScalar<T>::PrefsScalar(std::string_view key, T valueIfAbsent) : PrefsBase<T
 
 template <class T>
 void PrefsScalar<T>::SetValue(T value) {
-    if (value == this->_valueCached)
-        return;
+    if (value == this->_valueCached) return;
     this->_valueCached = value;
     auto& store = platform::Settings();
     WriteEntry(store, this->_key, value);

@@ -11,7 +11,7 @@ namespace MyUtilites::Saves {
 // assigning a new one writes it, flushes the store to disk, then notifies.
 template <class T>
 class PrefsScalar : public PrefsBase<T> {
-  public:
+public:
     // Reads the entry (absent reads as zero) and assigns it.
     explicit PrefsScalar(std::string_view key);
     // Reads the entry when it exists, else takes the given value, and assigns it.
@@ -27,20 +27,20 @@ extern template class PrefsScalar<float>;
 
 // An integer entry.
 class PrefsInt : public PrefsScalar<int32_t> {
-  public:
+public:
     using PrefsScalar::PrefsScalar;
 };
 
 // A flag kept as an integer entry, 1 for true and 0 for false; any non-zero integer reads
 // as true.
 class PrefsBool : public PrefsScalar<bool> {
-  public:
+public:
     using PrefsScalar::PrefsScalar;
 };
 
 // A float entry.
 class PrefsFloat : public PrefsScalar<float> {
-  public:
+public:
     using PrefsScalar::PrefsScalar;
 };
 

@@ -9,8 +9,7 @@ PrefsString::PrefsString(std::string_view key) : PrefsBase(key) {
 }
 
 void PrefsString::SetValue(const std::string& value) {
-    if (_assigned && value == _valueCached)
-        return;
+    if (_assigned && value == _valueCached) return;
     _assigned = true;
     _valueCached = value;
     auto& store = platform::Settings();

@@ -11,12 +11,12 @@ namespace MyUtilites::Saves {
 // differs from every string, the empty one included: constructing it over a missing key
 // therefore creates that key with the empty string.
 class PrefsString : public PrefsBase<std::string> {
-  public:
+public:
     explicit PrefsString(std::string_view key);
 
     void SetValue(const std::string& value);
 
-  private:
+private:
     bool _assigned = false;
 };
 

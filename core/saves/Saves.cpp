@@ -110,8 +110,7 @@ PrefsInt& Saves::TutorComplete() {
 
 bool Saves::IsFirstApplicationStart() {
     auto& store = platform::Settings();
-    if (store.HasKey("FirstApplicationStart"))
-        return false;
+    if (store.HasKey("FirstApplicationStart")) return false;
     store.SetInt("FirstApplicationStart", 1);
     return true;
 }

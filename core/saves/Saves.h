@@ -11,7 +11,7 @@ namespace MyUtilites::Saves {
 // is touched, over the settings store installed at that moment (a newly installed store
 // gets a fresh set), and are shared by every caller.
 class Saves {
-  public:
+public:
     static PrefsInt& CurrentLevel();
     // Same entry as CurrentLevel, with its own cache: it keeps the value read when the
     // set was created.

@@ -8,8 +8,7 @@ std::filesystem::path Serializer::PathFor(std::string_view filename) {
     const bool plain = !filename.empty() && filename != "." && filename != ".." &&
                        filename.find_first_of("/\\") == std::string_view::npos &&
                        filename.find('\0') == std::string_view::npos;
-    if (!plain)
-        return {};
+    if (!plain) return {};
     return platform::Application::PersistentDataPath() / (std::string(filename) + ".dat");
 }
 
@@ -26,8 +25,7 @@ void Serializer::Delete(std::string_view filename) {
     }
     std::error_code error;
     std::filesystem::remove(path, error);
-    if (error)
-        platform::Log::Error("Serializer.Delete " + path.string() + ": " + error.message());
+    if (error) platform::Log::Error("Serializer.Delete " + path.string() + ": " + error.message());
 }
 
 bool Serializer::IsFileExist(std::string_view filename) {

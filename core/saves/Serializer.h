@@ -17,20 +17,17 @@ namespace MyUtilites::Saves {
 // read through nlohmann::json's to_json/from_json for it. File names are plain names: one
 // that would lead outside the data directory is refused, and nothing is read or written.
 class Serializer {
-  public:
+public:
     // Throws when the name is refused or the file cannot be written.
     template <class T>
     static void Save(std::string_view filename, const T& data) {
         const std::filesystem::path path = PathFor(filename);
-        if (path.empty())
-            throw std::invalid_argument(RefusedMessage(filename));
+        if (path.empty()) throw std::invalid_argument(RefusedMessage(filename));
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (!file)
-            throw std::runtime_error("cannot write " + path.string());
+        if (!file) throw std::runtime_error("cannot write " + path.string());
         file << nlohmann::json{{"type", engine::ReadableTypeName(typeid(T))}, {"data", data}};
         file.close();
-        if (!file)
-            throw std::runtime_error("cannot write " + path.string());
+        if (!file) throw std::runtime_error("cannot write " + path.string());
     }
 
     // The record, or nothing when the file is missing, holds another type or cannot be
@@ -42,8 +39,7 @@ class Serializer {
             platform::Log::Error(RefusedMessage(filename));
             return std::nullopt;
         }
-        if (!std::filesystem::exists(path))
-            return std::nullopt;
+        if (!std::filesystem::exists(path)) return std::nullopt;
         try {
             std::ifstream file(path, std::ios::binary);
             const auto document = nlohmann::json::parse(file);
@@ -60,7 +56,7 @@ class Serializer {
     static void Delete(std::string_view filename);
     static bool IsFileExist(std::string_view filename);
 
-  private:
+private:
     // The data directory + "/" + name + ".dat", or empty when the name is not a plain
     // file name.
     static std::filesystem::path PathFor(std::string_view filename);

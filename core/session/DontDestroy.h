@@ -6,7 +6,7 @@ namespace MyUtilites {
 
 // Keeps its object alive across scene changes.
 class DontDestroy : public engine::Component {
-  public:
+public:
     void Awake() override { GetEngine().DontDestroyOnLoad(GetGameObject()); }
 };
 

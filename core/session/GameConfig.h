@@ -7,7 +7,7 @@
 
 // Game-wide configuration placed in the scene.
 class GameConfig : public SingletonPersistent<GameConfig> {
-  public:
+public:
     float MAXTimeBuildinglevel() const { return _maxTimeBuildinglevel; }
     const std::vector<int>& FakeProgressSave() const { return _fakeProgressSave; }
     bool GenerateLevelOnStart() const { return _generateLevelOnStart; }

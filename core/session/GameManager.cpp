@@ -19,8 +19,7 @@ constexpr int kGameplayPanel = 1;
 constexpr int kWinPanel = 2;
 
 void OpenPanel(int id) {
-    if (Modules::UI::UI* ui = Modules::UI::UI::Instance())
-        ui->Open(id, nullptr);
+    if (Modules::UI::UI* ui = Modules::UI::UI::Instance()) ui->Open(id, nullptr);
 }
 
 // The events the game owner answers while it is enabled.
@@ -46,13 +45,11 @@ void GameManager::Awake() {
     }
     _instance = this;
     GetEngine().DontDestroyOnLoad(GetGameObject());
-    if (EventsAnalytics* analytics = EventsAnalytics::Instance())
-        analytics->SessionStart();
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance()) analytics->SessionStart();
 }
 
 void GameManager::OnDestroy() {
-    if (_instance == this)
-        _instance = nullptr;
+    if (_instance == this) _instance = nullptr;
 }
 
 void GameManager::OnEnable() {
@@ -73,32 +70,27 @@ void GameManager::Start() {
 }
 
 void GameManager::LoadLevel() {
-    if (_currentLevel != nullptr)
-        return;
+    if (_currentLevel != nullptr) return;
     DestroyLevel();
     const GameConfig* config = GameConfig::Instance();
-    if (config != nullptr && config->GenerateLevelOnStart())
-        CreateLevel();
+    if (config != nullptr && config->GenerateLevelOnStart()) CreateLevel();
 }
 
 void GameManager::CreateLevel() {
     const GameConfig* config = GameConfig::Instance();
-    if (config == nullptr || config->PrefLevels().empty())
-        return;
+    if (config == nullptr || config->PrefLevels().empty()) return;
     engine::GameObject& level = GetEngine().Instantiate(config->PrefLevels().front());
     _currentLevel = level.GetComponent<Level>();
 }
 
 void GameManager::DestroyLevel() {
-    if (_currentLevel == nullptr)
-        return;
+    if (_currentLevel == nullptr) return;
     GetEngine().Destroy(_currentLevel->GetGameObject());
     _currentLevel = nullptr;
 }
 
 void GameManager::Restart() {
-    if (_currentLevel != nullptr)
-        _currentLevel->LoadLand();
+    if (_currentLevel != nullptr) _currentLevel->LoadLand();
     OpenPanel(kStartPanel);
 }
 

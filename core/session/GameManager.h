@@ -7,7 +7,7 @@
 // Owner of the game loop: makes the level, moves from one plot to the next, and answers
 // the taps of the panels.
 class GameManager : public engine::Component {
-  public:
+public:
     static GameManager* Instance() { return _instance; }
 
     void Restart();
@@ -32,7 +32,7 @@ class GameManager : public engine::Component {
     // May be preset by the scene; else made from the configuration's first level template.
     Level* _currentLevel = nullptr;
 
-  private:
+private:
     // The id of the plot a building manager (the payload) belongs to; empty without one.
     static std::string LandIdOf(const MyUtilites::Payload& buildManager);
 

@@ -18,8 +18,7 @@ void Land::SaveColorRoof(const glm::vec4& color) {
 
 glm::vec4 Land::LoadColorRoof() const {
     const auto& store = platform::Settings();
-    if (!store.HasKey(KeyColor()))
-        return glm::vec4(1.0f);
+    if (!store.HasKey(KeyColor())) return glm::vec4(1.0f);
     try {
         const auto record = nlohmann::json::parse(store.GetString(KeyColor()));
         return {record.at("r").get<float>(), record.at("g").get<float>(),
@@ -39,12 +38,10 @@ const engine::Prefab* Land::TryLoadPref(std::string_view idSave) const {
     const std::string key = _id + std::string(idSave);
     const auto& store = platform::Settings();
     const GameConfig* config = GameConfig::Instance();
-    if (!store.HasKey(key) || config == nullptr)
-        return nullptr;
+    if (!store.HasKey(key) || config == nullptr) return nullptr;
     const std::string name = store.GetString(key);
     for (const engine::Prefab& candidate : config->ObjectCatalogue()) {
-        if (candidate.name == name)
-            return &candidate;
+        if (candidate.name == name) return &candidate;
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@
 
 // One building plot. Its id begins every key the plot keeps in the store.
 class Land : public engine::Component {
-  public:
+public:
     static constexpr std::string_view COLOR_ROOF = "COLOR_ROOF";
 
     const std::string& ID() const { return _id; }

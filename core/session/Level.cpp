@@ -6,8 +6,7 @@
 using MyUtilites::Saves::Saves;
 
 void Level::Awake() {
-    if (_debugLevel >= 0)
-        Saves::CurrentLevel().SetValue(_debugLevel);
+    if (_debugLevel >= 0) Saves::CurrentLevel().SetValue(_debugLevel);
 }
 
 void Level::Start() {

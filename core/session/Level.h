@@ -8,7 +8,7 @@
 // The level object: every plot of the game, in order. Plots up to the saved level number
 // are shown, later ones hidden.
 class Level : public engine::Component {
-  public:
+public:
     int CountLands() const { return static_cast<int>(_lands.size()); }
     void LoadLand();
 

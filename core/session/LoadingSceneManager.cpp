@@ -7,8 +7,7 @@ void LoadingSceneManager::Start() {
 }
 
 engine::Routine LoadingSceneManager::LoadSequence() {
-    if (_bar != nullptr)
-        _bar->Init();
+    if (_bar != nullptr) _bar->Init();
     co_await engine::WaitForSeconds{_delayStartSeconds};
     // The tracking-consent manager creates the attribution platform's object here once
     // consent is part of the game.
@@ -16,13 +15,11 @@ engine::Routine LoadingSceneManager::LoadSequence() {
         for (int frame = 0; frame < _delayFramesBetweenInitializeComponents; ++frame) {
             co_await engine::WaitForEndOfFrame{};
         }
-        if (service != nullptr && service->IsAlive())
-            service->SetActive(true);
+        if (service != nullptr && service->IsAlive()) service->SetActive(true);
         co_await engine::WaitForSeconds{_delayEnableBetweenEachComponenSeconds};
     }
     const auto load = GetEngine().LoadSceneAsync(kGameSceneIndex);
     load->AllowSceneActivation(false);
-    if (_bar != nullptr)
-        co_await _bar->StartFakeLoading();
+    if (_bar != nullptr) co_await _bar->StartFakeLoading();
     load->AllowSceneActivation(true);
 }

@@ -8,7 +8,7 @@
 // Brings the services of the loading scene up one by one, then switches to the game scene
 // once it has loaded in the background and the loading bar has filled.
 class LoadingSceneManager : public engine::Component {
-  public:
+public:
     void Start() override;
 
     std::vector<engine::GameObject*> _objectsForEnable;
@@ -19,6 +19,6 @@ class LoadingSceneManager : public engine::Component {
 
     static constexpr int kGameSceneIndex = 1;
 
-  private:
+private:
     engine::Routine LoadSequence();
 };

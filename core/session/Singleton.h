@@ -9,7 +9,7 @@
 // the scene, or made there, the first time it is asked for.
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     static T& Instance() {
         if (_instance == nullptr) {
             engine::Engine& engine = *engine::Engine::Current();
@@ -29,10 +29,9 @@ class Singleton : public engine::Component {
     }
 
     void OnDestroy() override {
-        if (_instance == this)
-            _instance = nullptr;
+        if (_instance == this) _instance = nullptr;
     }
 
-  private:
+private:
     inline static T* _instance = nullptr;
 };

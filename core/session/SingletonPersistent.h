@@ -7,7 +7,7 @@
 // Derived classes put their own wake-up work in OnAwake, which only the winner runs.
 template <class T>
 class SingletonPersistent : public engine::Component {
-  public:
+public:
     static T* Instance() { return _instance; }
 
     void Awake() final {
@@ -20,13 +20,12 @@ class SingletonPersistent : public engine::Component {
         OnAwake();
     }
     void OnDestroy() override {
-        if (_instance == this)
-            _instance = nullptr;
+        if (_instance == this) _instance = nullptr;
     }
 
-  protected:
+protected:
     virtual void OnAwake() {}
 
-  private:
+private:
     inline static T* _instance = nullptr;
 };

@@ -11,8 +11,7 @@ void VersionController::Awake() {
     const std::string running(platform::Application::Version());
     if (stored.Value().empty()) {
         stored.SetValue(running);
-        if (EventsAnalytics* analytics = EventsAnalytics::Instance())
-            analytics->SessionFirst();
+        if (EventsAnalytics* analytics = EventsAnalytics::Instance()) analytics->SessionFirst();
     } else if (stored.Value() != running) {
         stored.SetValue(running);
     }

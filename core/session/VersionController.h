@@ -4,6 +4,6 @@
 
 // Records the running application version, and reports an install's first session.
 class VersionController : public engine::Component {
-  public:
+public:
     void Awake() override;
 };

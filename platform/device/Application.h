@@ -7,7 +7,7 @@ namespace platform {
 
 // Facts about the running application, as a phone's application object gives them.
 class Application {
-  public:
+public:
     // The version the build was made with.
     static std::string_view Version();
 

@@ -18,7 +18,7 @@ namespace platform {
 //   "AT"); none for the "C" and "POSIX" locales;
 // - advertising id: a desktop has none.
 class DesktopDeviceFacts final : public DeviceFacts {
-  public:
+public:
     DesktopDeviceFacts();
 
     void SetScreen(ScreenMetrics screen) { _screen = screen; }
@@ -35,7 +35,7 @@ class DesktopDeviceFacts final : public DeviceFacts {
     // The identifier made from a machine id.
     static std::string IdentifierFromMachineId(const std::string& machineId);
 
-  private:
+private:
     ScreenMetrics _screen{1080, 2400, 420.0f};
 };
 

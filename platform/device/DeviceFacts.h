@@ -21,7 +21,7 @@ struct LocaleFacts {
 // Facts about the device, as a phone's platform gives them. Any of them may throw when the
 // platform cannot answer.
 class DeviceFacts {
-  public:
+public:
     virtual ~DeviceFacts() = default;
     virtual std::string Manufacturer() const = 0;
     virtual std::string OsRelease() const = 0;
@@ -38,13 +38,13 @@ const DeviceFacts& InstalledDeviceFacts();
 
 // Installs facts for its lifetime (the application, or a test with its stand-in).
 class ScopedDeviceFacts {
-  public:
+public:
     explicit ScopedDeviceFacts(const DeviceFacts& facts);
     ~ScopedDeviceFacts();
     ScopedDeviceFacts(const ScopedDeviceFacts&) = delete;
     ScopedDeviceFacts& operator=(const ScopedDeviceFacts&) = delete;
 
-  private:
+private:
     const DeviceFacts* _previous;
 };
 

@@ -7,7 +7,7 @@ namespace platform {
 // Device facts that answer what they were filled with: the stand-in for tests and for
 // runs that pretend to be another device.
 class FilledDeviceFacts : public DeviceFacts {
-  public:
+public:
     std::string manufacturer = "Domvale Devices";
     std::string osRelease = "14";
     std::optional<std::string> deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";

@@ -18,11 +18,9 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled || _destroyed)
-        return;
+    if (_enabled == enabled || _destroyed) return;
     _enabled = enabled;
-    if (!_awakened || !_gameObject->ActiveInHierarchy())
-        return;
+    if (!_awakened || !_gameObject->ActiveInHierarchy()) return;
     if (enabled) {
         GetEngine().EnableComponent(*this);
     } else {

@@ -18,7 +18,7 @@ class Transform;
 // They are public so that the engine can see at compile time which per-step operations a
 // class overrides, and schedule only those.
 class Component : public Object {
-  public:
+public:
     GameObject& GetGameObject() const { return *_gameObject; }
     Transform& GetTransform() const;
     Engine& GetEngine() const;
@@ -58,10 +58,10 @@ class Component : public Object {
     virtual void OnTriggerStay(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
 
-  protected:
+protected:
     Component() = default;
 
-  private:
+private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentList;

@@ -11,7 +11,7 @@ class Component;
 // Removal leaves a hole that is closed after the pass, so a component may enable or
 // disable others (or itself) while the list is being walked.
 class ComponentList {
-  public:
+public:
     explicit ComponentList(int slot) : _slot(slot) {}
 
     void Add(Component& component);
@@ -23,8 +23,7 @@ class ComponentList {
         const std::size_t count = _entries.size();
         ++_walking;
         for (std::size_t i = 0; i < count; ++i) {
-            if (Component* c = _entries[i])
-                step(*c);
+            if (Component* c = _entries[i]) step(*c);
         }
         --_walking;
         Compact();
@@ -32,7 +31,7 @@ class ComponentList {
 
     int Count() const { return static_cast<int>(_entries.size()) - _holes; }
 
-  private:
+private:
     void Compact();
 
     int _slot;

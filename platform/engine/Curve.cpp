@@ -16,12 +16,9 @@ Curve Curve::Linear(float timeStart, float valueStart, float timeEnd, float valu
 }
 
 float Curve::Evaluate(float time) const {
-    if (_keys.empty())
-        return 0.0f;
-    if (time <= _keys.front().time)
-        return _keys.front().value;
-    if (time >= _keys.back().time)
-        return _keys.back().value;
+    if (_keys.empty()) return 0.0f;
+    if (time <= _keys.front().time) return _keys.front().value;
+    if (time >= _keys.back().time) return _keys.back().value;
 
     // The first key after `time`; it has a predecessor because time is past the first key.
     const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,

@@ -19,7 +19,7 @@ struct Keyframe {
 // out and tangents equal to the chord's slope give a straight line. Before the first key
 // and after the last the curve holds their values; an empty curve is 0 everywhere.
 class Curve {
-  public:
+public:
     Curve() = default;
     // Keys in any order; they are kept sorted by time.
     explicit Curve(std::vector<Keyframe> keys);
@@ -30,7 +30,7 @@ class Curve {
     float Evaluate(float time) const;
     const std::vector<Keyframe>& Keys() const { return _keys; }
 
-  private:
+private:
     std::vector<Keyframe> _keys;
 };
 

@@ -39,8 +39,7 @@ Engine::~Engine() {
     _unloadedScene.reset();
     _activeScene.reset();
     _persistentScene.reset();
-    if (_current == this)
-        _current = _previous;
+    if (_current == this) _current = _previous;
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -51,8 +50,7 @@ void Engine::Step(float deltaSeconds) {
     _time._time += static_cast<double>(_time._deltaTime);
     ++_time._frameCount;
     _input.BeginFrame();
-    if (!_interface->DispatchPointer())
-        _physics->DispatchPointer();
+    if (!_interface->DispatchPointer()) _physics->DispatchPointer();
 
     StartPass();
 
@@ -77,20 +75,17 @@ void Engine::Step(float deltaSeconds) {
 
     StartPass();
     _updates.ForEach([](Component& c) {
-        if (c._started)
-            c.Update();
+        if (c._started) c.Update();
     });
     _routines.ResumeTimedAndConditions();
     _tweens.Update(frameDelta);
     // Hooks added by a hook run from the next frame on.
     for (size_t i = 0, count = _frameHooks.size(); i < count; ++i) {
-        if (_frameHooks[i].second)
-            _frameHooks[i].second(frameDelta);
+        if (_frameHooks[i].second) _frameHooks[i].second(frameDelta);
     }
     std::erase_if(_frameHooks, [](const auto& hook) { return !hook.second; });
     _lateUpdates.ForEach([](Component& c) {
-        if (c._started)
-            c.LateUpdate();
+        if (c._started) c.LateUpdate();
     });
     _cameras->LateUpdate();
     EndOfFrame();
@@ -117,14 +112,12 @@ void Engine::EndOfFrame() {
         auto objects = std::move(_pendingDestroy);
         _pendingDestroy.clear();
         for (auto& handle : objects) {
-            if (GameObject* object = handle.Get())
-                DestroyNow(*object);
+            if (GameObject* object = handle.Get()) DestroyNow(*object);
         }
         auto components = std::move(_pendingComponentDestroy);
         _pendingComponentDestroy.clear();
         for (auto& handle : components) {
-            if (Component* component = handle.Get())
-                DestroyNow(*component);
+            if (Component* component = handle.Get()) DestroyNow(*component);
         }
     }
 
@@ -163,8 +156,7 @@ int Engine::AddFrameHook(std::function<void(float)> hook) {
 
 void Engine::RemoveFrameHook(int id) {
     for (auto& [hookId, hook] : _frameHooks) {
-        if (hookId == id)
-            hook = nullptr;
+        if (hookId == id) hook = nullptr;
     }
 }
 
@@ -186,26 +178,22 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent, const g
     root._transform.SetLocalPosition(position);
     root._transform.SetLocalRotation(rotation);
     _pendingActivation.push_back(root.GetHandle());
-    if (prefab.build)
-        prefab.build(root);
+    if (prefab.build) prefab.build(root);
     EndBuild();
     return root;
 }
 
 void Engine::EndBuild() {
-    if (--_buildDepth > 0)
-        return;
+    if (--_buildDepth > 0) return;
     auto roots = std::move(_pendingActivation);
     _pendingActivation.clear();
     for (auto& handle : roots) {
-        if (GameObject* root = handle.Get())
-            ActivateTree(*root);
+        if (GameObject* root = handle.Get()) ActivateTree(*root);
     }
 }
 
 void Engine::ActivateTree(GameObject& root) {
-    if (!root.IsAlive() || !root._activeInHierarchy)
-        return;
+    if (!root.IsAlive() || !root._activeInHierarchy) return;
     root.ActivateComponents();
     const std::vector<Transform*> children = root._transform.Children();
     for (Transform* child : children)
@@ -213,15 +201,13 @@ void Engine::ActivateTree(GameObject& root) {
 }
 
 void Engine::Destroy(GameObject& object) {
-    if (object._destroyRequested || object._destroyed)
-        return;
+    if (object._destroyRequested || object._destroyed) return;
     object._destroyRequested = true;
     _pendingDestroy.push_back(object.GetHandle());
 }
 
 void Engine::Destroy(Component& component) {
-    if (component._destroyed)
-        return;
+    if (component._destroyed) return;
     _pendingComponentDestroy.push_back(component.HandleOf<Component>());
 }
 
@@ -234,14 +220,11 @@ void Engine::DestroyImmediate(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    if (object._destroyed)
-        return;
+    if (object._destroyed) return;
     object._destroyed = true;
-    if (object._activeInHierarchy)
-        object.PropagateActivation(false);
+    if (object._activeInHierarchy) object.PropagateActivation(false);
     for (auto& component : object._components) {
-        if (component->IsAlive())
-            DestroyNow(*component);
+        if (component->IsAlive()) DestroyNow(*component);
     }
     const std::vector<Transform*> children = object._transform.Children();
     for (Transform* child : children)
@@ -252,21 +235,18 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::DestroyNow(Component& component) {
-    if (component._destroyed)
-        return;
+    if (component._destroyed) return;
     component._destroyed = true;
     DisableComponent(component);
     _routines.StopAll(&component);
-    if (component._awakened)
-        component.OnDestroy();
+    if (component._awakened) component.OnDestroy();
     component.EndLife();
     _objectsWithDeadComponents.push_back(&component.GetGameObject());
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object._transform.Root().GetGameObject();
-    if (&root.GetScene() != _persistentScene.get())
-        root.MoveSubtreeToScene(*_persistentScene);
+    if (&root.GetScene() != _persistentScene.get()) root.MoveSubtreeToScene(*_persistentScene);
 }
 
 GameObject* Engine::FindObject(std::string_view name) const {
@@ -281,30 +261,23 @@ GameObject* Engine::FindObject(std::string_view name) const {
 // ---------------------------------------------------------------- component states
 
 void Engine::WakeComponent(Component& component) {
-    if (component._awakened)
-        return;
+    if (component._awakened) return;
     component._awakened = true;
     component.Awake();
 }
 
 void Engine::EnableComponent(Component& component) {
-    if (component._onEnableCalled || component._destroyed)
-        return;
+    if (component._onEnableCalled || component._destroyed) return;
     component._onEnableCalled = true;
-    if (component._callbacks & kFixedUpdate)
-        _fixedUpdates.Add(component);
-    if (component._callbacks & kUpdate)
-        _updates.Add(component);
-    if (component._callbacks & kLateUpdate)
-        _lateUpdates.Add(component);
-    if (!component._started)
-        QueueStart(component);
+    if (component._callbacks & kFixedUpdate) _fixedUpdates.Add(component);
+    if (component._callbacks & kUpdate) _updates.Add(component);
+    if (component._callbacks & kLateUpdate) _lateUpdates.Add(component);
+    if (!component._started) QueueStart(component);
     component.OnEnable();
 }
 
 void Engine::DisableComponent(Component& component) {
-    if (!component._onEnableCalled)
-        return;
+    if (!component._onEnableCalled) return;
     component._onEnableCalled = false;
     _fixedUpdates.Remove(component);
     _updates.Remove(component);
@@ -313,8 +286,7 @@ void Engine::DisableComponent(Component& component) {
 }
 
 void Engine::QueueStart(Component& component) {
-    if (component._startQueued)
-        return;
+    if (component._startQueued) return;
     component._startQueued = true;
     _startQueue.push_back(&component);
 }

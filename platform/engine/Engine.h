@@ -68,7 +68,7 @@ struct EngineSettings {
 // 9. end of frame: routines waiting for it, deferred destructions, a pending scene
 //    switch, release of destroyed objects.
 class Engine {
-  public:
+public:
     explicit Engine(EngineSettings settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -113,8 +113,7 @@ class Engine {
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         ForEachLiveObject([&](GameObject& object) {
-            if (!includeInactive && !object.ActiveInHierarchy())
-                return;
+            if (!includeInactive && !object.ActiveInHierarchy()) return;
             for (T* t : object.GetComponents<T>())
                 found.push_back(t);
         });
@@ -135,7 +134,7 @@ class Engine {
     Scene& ActiveScene() { return *_activeScene; }
     Scene& PersistentScene() { return *_persistentScene; }
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
 

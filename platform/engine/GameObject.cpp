@@ -16,8 +16,7 @@ GameObject* GameObject::Parent() const {
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active || _destroyed)
-        return;
+    if (_activeSelf == active || _destroyed) return;
     _activeSelf = active;
     RefreshActiveInHierarchy();
 }
@@ -25,8 +24,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActiveInHierarchy() {
     const GameObject* parent = Parent();
     const bool now = _activeSelf && (parent == nullptr || parent->_activeInHierarchy);
-    if (now == _activeInHierarchy)
-        return;
+    if (now == _activeInHierarchy) return;
     PropagateActivation(now);
 }
 
@@ -41,18 +39,15 @@ void GameObject::PropagateActivation(bool active) {
     const std::vector<Transform*> children = _transform.Children();
     for (Transform* child : children) {
         GameObject& object = child->GetGameObject();
-        if (object.IsAlive())
-            object.RefreshActiveInHierarchy();
+        if (object.IsAlive()) object.RefreshActiveInHierarchy();
     }
 }
 
 void GameObject::ActivateComponents() {
-    if (_engine.Building())
-        return;  // the engine wakes the copy once it is built
+    if (_engine.Building()) return;  // the engine wakes the copy once it is built
     for (size_t i = 0; i < _components.size() && _activeInHierarchy && IsAlive(); ++i) {
         Component& component = *_components[i];
-        if (!component.IsAlive())
-            continue;
+        if (!component.IsAlive()) continue;
         _engine.WakeComponent(component);
         if (component.IsAlive() && component._enabled && _activeInHierarchy && IsAlive()) {
             _engine.EnableComponent(component);
@@ -63,8 +58,7 @@ void GameObject::ActivateComponents() {
 void GameObject::DeactivateComponents() {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        if (component.IsAlive())
-            _engine.DisableComponent(component);
+        if (component.IsAlive()) _engine.DisableComponent(component);
         _engine.Routines().StopAll(&component);
     }
 }
@@ -84,8 +78,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, unsigned callbacks
 
 void GameObject::OnParentChanged() {
     GameObject* parent = Parent();
-    if (parent != nullptr && &parent->GetScene() != _scene)
-        MoveSubtreeToScene(parent->GetScene());
+    if (parent != nullptr && &parent->GetScene() != _scene) MoveSubtreeToScene(parent->GetScene());
     RefreshActiveInHierarchy();
 }
 

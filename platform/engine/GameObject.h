@@ -18,7 +18,7 @@ class Scene;
 // components. Objects are made by Engine::CreateObject or Engine::Instantiate and owned by
 // their scene; game code holds them by reference or Handle.
 class GameObject final : public Object {
-  public:
+public:
     GameObject(Engine& engine, Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -54,8 +54,7 @@ class GameObject final : public Object {
     T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->IsAlive()) {
-                if (auto* found = dynamic_cast<T*>(c.get()))
-                    return found;
+                if (auto* found = dynamic_cast<T*>(c.get())) return found;
             }
         }
         return nullptr;
@@ -72,10 +71,8 @@ class GameObject final : public Object {
     // This object's or the first found in its children, depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return nullptr;
-        if (T* own = GetComponent<T>())
-            return own;
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
         for (const Transform* child : _transform.Children()) {
             if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) {
                 return found;
@@ -92,8 +89,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
-            if (T* found = t->GetGameObject().GetComponent<T>())
-                return found;
+            if (T* found = t->GetGameObject().GetComponent<T>()) return found;
         }
         return nullptr;
     }
@@ -101,7 +97,7 @@ class GameObject final : public Object {
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     Handle<GameObject> GetHandle() { return Handle<GameObject>(this, Watch()); }
 
-  private:
+private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -118,8 +114,7 @@ class GameObject final : public Object {
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy)
-            return;
+        if (!includeInactive && !_activeInHierarchy) return;
         for (T* t : GetComponents<T>())
             found.push_back(t);
         for (const Transform* child : _transform.Children()) {

@@ -8,18 +8,18 @@ namespace engine {
 // owns one; handles, listeners, routines and tweens watch it and stop touching their
 // target once it has been destroyed.
 class LifeWatch {
-  public:
+public:
     LifeWatch() = default;
     bool Alive() const { return _alive != nullptr && *_alive; }
 
-  private:
+private:
     friend class Lifetime;
     explicit LifeWatch(std::shared_ptr<const bool> alive) : _alive(std::move(alive)) {}
     std::shared_ptr<const bool> _alive;
 };
 
 class Lifetime {
-  public:
+public:
     Lifetime() : _alive(std::make_shared<bool>(true)) {}
     ~Lifetime() { End(); }
     Lifetime(const Lifetime&) = delete;
@@ -29,7 +29,7 @@ class Lifetime {
     bool Alive() const { return *_alive; }
     LifeWatch Watch() const { return LifeWatch(_alive); }
 
-  private:
+private:
     std::shared_ptr<bool> _alive;
 };
 
@@ -37,12 +37,11 @@ class Lifetime {
 // gone: Get() returns null from the moment the target is destroyed.
 template <class T>
 class Handle {
-  public:
+public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target, LifeWatch watch) : _target(target), _watch(std::move(watch)) {
-        if (_target == nullptr)
-            _watch = {};
+        if (_target == nullptr) _watch = {};
     }
     template <class U>
     Handle(const Handle<U>& other) : _target(other.RawUnchecked()), _watch(other.Watch()) {}
@@ -57,7 +56,7 @@ class Handle {
     const LifeWatch& Watch() const { return _watch; }
     T* RawUnchecked() const { return _target; }
 
-  private:
+private:
     T* _target = nullptr;
     LifeWatch _watch;
 };

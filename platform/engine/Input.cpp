@@ -54,12 +54,10 @@ void Input::BeginFrame() {
                 _released = true;
                 break;
             case Event::Kind::KeyDown:
-                if (_keysHeld.insert(event.key).second)
-                    _keysPressed.push_back(event.key);
+                if (_keysHeld.insert(event.key).second) _keysPressed.push_back(event.key);
                 break;
             case Event::Kind::KeyUp:
-                if (_keysHeld.erase(event.key) > 0)
-                    _keysReleased.push_back(event.key);
+                if (_keysHeld.erase(event.key) > 0) _keysReleased.push_back(event.key);
                 break;
         }
     }

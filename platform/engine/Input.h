@@ -14,7 +14,7 @@ using KeyCode = int32_t;
 // start of the next frame, so every component of a frame sees the same input.
 // Screen positions are in pixels, origin at the bottom left.
 class Input {
-  public:
+public:
     bool PointerHeld() const { return _held; }
     bool PointerPressed() const { return _pressed; }
     bool PointerReleased() const { return _released; }
@@ -34,7 +34,7 @@ class Input {
     // Applies the queued events; called by the frame loop before anything else of a frame.
     void BeginFrame();
 
-  private:
+private:
     struct Event {
         enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp } kind;
         glm::vec2 position{0.0f};

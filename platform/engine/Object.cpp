@@ -14,8 +14,7 @@ std::string ReadableTypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Keep the last name segment: "MyUtilites::EventManager" reads as "EventManager".
-    if (const auto pos = name.rfind("::"); pos != std::string::npos)
-        name.erase(0, pos + 2);
+    if (const auto pos = name.rfind("::"); pos != std::string::npos) name.erase(0, pos + 2);
     return name;
 }
 

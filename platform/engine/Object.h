@@ -11,7 +11,7 @@ namespace engine {
 // components. Event payloads that are engine objects travel as Object and are cast back
 // by their listeners.
 class Object {
-  public:
+public:
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -25,11 +25,11 @@ class Object {
     // A number unique to this object within the run (for logs).
     int InstanceId() const { return _instanceId; }
 
-  protected:
+protected:
     Object() : _instanceId(NextInstanceId()) {}
     void EndLife() { _lifetime.End(); }
 
-  private:
+private:
     static int NextInstanceId();
 
     Lifetime _lifetime;

@@ -7,7 +7,7 @@ namespace engine {
 
 // The engine's random numbers: one seeded generator, so a run is repeatable.
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed = 1) : _generator(seed) {}
     void Seed(uint64_t seed) { _generator.seed(seed); }
 
@@ -17,12 +17,11 @@ class Random {
     float Range(float min, float max) { return min + (max - min) * Value(); }
     // Uniform in [min, maxExclusive); min when the range is empty.
     int Range(int min, int maxExclusive) {
-        if (maxExclusive <= min)
-            return min;
+        if (maxExclusive <= min) return min;
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(_generator);
     }
 
-  private:
+private:
     std::mt19937_64 _generator;
 };
 

@@ -31,7 +31,7 @@ class RoutineRunner;
 // A routine does nothing until it is started (Component::StartRoutine) or awaited by
 // another routine.
 class [[nodiscard]] Routine {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -74,13 +74,12 @@ class [[nodiscard]] Routine {
     }
     void await_resume() const noexcept {}
 
-  private:
+private:
     friend class RoutineRunner;
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle Release() { return std::exchange(_handle, {}); }
     void Reset() {
-        if (_handle)
-            _handle.destroy();
+        if (_handle) _handle.destroy();
         _handle = {};
     }
     Handle _handle;
@@ -102,12 +101,12 @@ struct WaitUntil {
 
 // Lets a caller stop one routine it started; safe to keep after the routine ended.
 class RoutineHandle {
-  public:
+public:
     RoutineHandle() = default;
     bool Running() const;
     void Stop();
 
-  private:
+private:
     friend class RoutineRunner;
     explicit RoutineHandle(std::weak_ptr<bool> running) : _running(std::move(running)) {}
     std::weak_ptr<bool> _running;

@@ -16,14 +16,14 @@ struct Current {
 thread_local Current current;
 
 class CurrentScope {
-  public:
+public:
     CurrentScope(RoutineWait& wait, std::coroutine_handle<>& leaf, const Time& time)
         : _saved(current) {
         current = {&wait, &leaf, &time};
     }
     ~CurrentScope() { current = _saved; }
 
-  private:
+private:
     Current _saved;
 };
 
@@ -87,14 +87,12 @@ bool RoutineHandle::Running() const {
 }
 
 void RoutineHandle::Stop() {
-    if (const auto running = _running.lock())
-        *running = false;
+    if (const auto running = _running.lock()) *running = false;
 }
 
 RoutineRunner::~RoutineRunner() {
     for (auto& entry : _entries) {
-        if (entry->top)
-            entry->top.destroy();
+        if (entry->top) entry->top.destroy();
     }
 }
 
@@ -114,16 +112,14 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* ownerKey, LifeWa
 
 void RoutineRunner::StopAll(const void* ownerKey) {
     for (auto& entry : _entries) {
-        if (entry->ownerKey == ownerKey)
-            *entry->running = false;
+        if (entry->ownerKey == ownerKey) *entry->running = false;
     }
     _needsCompaction = true;
 }
 
 bool RoutineRunner::Ready(const Entry& entry, RoutineWait::Kind pass) const {
     const RoutineWait& wait = entry.wait;
-    if (pass != RoutineWait::Kind::None)
-        return wait.kind == pass;
+    if (pass != RoutineWait::Kind::None) return wait.kind == pass;
     switch (wait.kind) {
         case RoutineWait::Kind::Seconds:
             return _time.TimeSinceStart() >= wait.until;
@@ -147,8 +143,7 @@ void RoutineRunner::Resume(Entry& entry) {
         std::coroutine_handle<> leaf = entry.leaf;
         leaf.resume();
     }
-    if (entry.top.done())
-        Finish(entry);
+    if (entry.top.done()) Finish(entry);
 }
 
 void RoutineRunner::ResumeReady(RoutineWait::Kind pass) {
@@ -156,8 +151,7 @@ void RoutineRunner::ResumeReady(RoutineWait::Kind pass) {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
-        if (!entry.top)
-            continue;
+        if (!entry.top) continue;
         if (!*entry.running || !entry.owner.Alive()) {
             Finish(entry);
         } else if (Ready(entry, pass)) {
@@ -189,8 +183,7 @@ void RoutineRunner::Finish(Entry& entry) {
 }
 
 void RoutineRunner::Compact() {
-    if (!_needsCompaction)
-        return;
+    if (!_needsCompaction) return;
     _needsCompaction = false;
     std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !e->top; });
 }

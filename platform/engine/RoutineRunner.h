@@ -12,7 +12,7 @@ namespace engine {
 // owner: they are dropped, without being resumed again, once the owner is gone or asks to
 // stop them.
 class RoutineRunner {
-  public:
+public:
     explicit RoutineRunner(const Time& time) : _time(time) {}
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
@@ -29,7 +29,7 @@ class RoutineRunner {
 
     int RunningCount() const;
 
-  private:
+private:
     struct Entry {
         Routine::Handle top;
         std::coroutine_handle<> leaf;

@@ -34,8 +34,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
 }
 
 void Scene::ReleaseDestroyed() {
-    if (!_hasDestroyed)
-        return;
+    if (!_hasDestroyed) return;
     _hasDestroyed = false;
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
 }

@@ -11,7 +11,7 @@ namespace engine {
 // A set of objects loaded together. The engine holds the active scene and one scene of
 // objects marked to survive scene changes.
 class Scene {
-  public:
+public:
     Scene(int index, std::string name) : _index(index), _name(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -25,13 +25,12 @@ class Scene {
     template <class F>
     void ForEachObject(F&& visit) const {
         for (const auto& object : _objects) {
-            if (object->IsAlive())
-                visit(*object);
+            if (object->IsAlive()) visit(*object);
         }
     }
     int ObjectCount() const;
 
-  private:
+private:
     friend class Engine;
     friend class GameObject;
 

@@ -6,14 +6,14 @@ namespace engine {
 // held back it stops at 0.9 until AllowSceneActivation, and the switch happens at the end
 // of the frame in which it is allowed.
 class SceneLoad {
-  public:
+public:
     float Progress() const { return _progress; }
     bool IsDone() const { return _done; }
     bool ActivationAllowed() const { return _allowActivation; }
     void AllowSceneActivation(bool allow) { _allowActivation = allow; }
     int SceneIndex() const { return _sceneIndex; }
 
-  private:
+private:
     friend class Engine;
     int _sceneIndex = 0;
     int _framesLeft = 0;

@@ -5,7 +5,7 @@ namespace engine {
 // Game time as the frame loop advances it. Headless runs and tests step it by hand, so the
 // same inputs give the same run.
 class Time {
-  public:
+public:
     float DeltaTime() const { return _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     // Seconds of game time since the engine started, as of the current frame.
@@ -19,7 +19,7 @@ class Time {
     void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
     void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds; }
 
-  private:
+private:
     friend class Engine;
     float _deltaTime = 0.0f;
     float _unscaledDeltaTime = 0.0f;

@@ -33,8 +33,7 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
     }
     glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
     for (int i = 0; i < 3; ++i) {
-        if (degrees[i] < 0.0f)
-            degrees[i] += 360.0f;
+        if (degrees[i] < 0.0f) degrees[i] += 360.0f;
     }
     return degrees;
 }
@@ -106,8 +105,7 @@ void Transform::Rotate(const glm::vec3& degrees) {
 
 void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 direction = worldTarget - Position();
-    if (glm::dot(direction, direction) < 1e-12f)
-        return;
+    if (glm::dot(direction, direction) < 1e-12f) return;
     const glm::vec3 forward = glm::normalize(direction);
     // Looking along the up axis leaves no way to tell up: keep the current heading as up.
     glm::vec3 up = worldUp;
@@ -134,8 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = LossyScale();
     DetachFromParent();
     _parent = parent;
-    if (_parent != nullptr)
-        _parent->_children.push_back(this);
+    if (_parent != nullptr) _parent->_children.push_back(this);
     if (worldPositionStays) {
         _localPosition =
             _parent != nullptr ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
@@ -149,8 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->_parent) {
-        if (t == &ancestor)
-            return true;
+        if (t == &ancestor) return true;
     }
     return false;
 }
@@ -174,25 +170,21 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 int Transform::SiblingIndex() const {
-    if (_parent == nullptr)
-        return 0;
+    if (_parent == nullptr) return 0;
     const auto& siblings = _parent->_children;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::MarkWorldDirty() {
-    if (_worldDirty)
-        return;  // descendants are already dirty too
+    if (_worldDirty) return;  // descendants are already dirty too
     _worldDirty = true;
-    if (_reportsMoves)
-        _owner.GetEngine().Physics().TransformMoved(_owner);
+    if (_reportsMoves) _owner.GetEngine().Physics().TransformMoved(_owner);
     for (Transform* child : _children)
         child->MarkWorldDirty();
 }
 
 void Transform::DetachFromParent() {
-    if (_parent == nullptr)
-        return;
+    if (_parent == nullptr) return;
     std::erase(_parent->_children, this);
     _parent = nullptr;
 }

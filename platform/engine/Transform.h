@@ -14,7 +14,7 @@ class GameObject;
 // The world matrix is cached and recomputed only after this transform or one of its
 // ancestors changed.
 class Transform {
-  public:
+public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -67,7 +67,7 @@ class Transform {
     Transform* Find(std::string_view path) const;
     int SiblingIndex() const;
 
-  private:
+private:
     friend class GameObject;
     friend class Engine;
     friend class PhysicsWorld;

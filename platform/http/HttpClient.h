@@ -22,7 +22,7 @@ struct HttpClientOptions {
 // main thread. TLS peers are verified (certificate chain and host name) against the
 // system's certificate store. Only http and https URLs are accepted.
 class HttpClient {
-  public:
+public:
     using TransferId = uint64_t;
 
     explicit HttpClient(HttpClientOptions options = {});
@@ -49,7 +49,7 @@ class HttpClient {
     // and tests that need the network to settle before they go on.
     bool WaitUntilIdle(std::chrono::milliseconds maxWait);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -19,7 +19,7 @@ struct LogRecord {
 // The process-wide diagnostic log, as the engine offers it on a phone. Lines go to stderr
 // (errors and warnings always, information when verbose) and to every live LogCapture.
 class Log {
-  public:
+public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -33,7 +33,7 @@ class Log {
 
 // Records every line logged while it is alive; tests read what the code under test logged.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -45,7 +45,7 @@ class LogCapture {
     bool Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
     void Clear() { _records.clear(); }
 
-  private:
+private:
     friend class Log;
     std::vector<LogRecord> _records;
 };

@@ -13,7 +13,7 @@ namespace platform::store_detail {
 // The changes made in memory that the file has not got yet: the latest value of each key
 // written, an empty value for each key deleted, and whether everything was deleted first.
 class PendingChanges {
-  public:
+public:
     // Key order, so that a batch walks the file's key index from one end to the other.
     using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
 
@@ -29,7 +29,7 @@ class PendingChanges {
     bool DeletesAll() const { return _deletesAll; }
     const Changes& ByKey() const { return _changes; }
 
-  private:
+private:
     void Record(std::string_view key, std::optional<StoreValue> change);
 
     bool _deletesAll = false;

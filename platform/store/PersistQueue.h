@@ -20,7 +20,7 @@ namespace platform::store_detail {
 // older one. The persisting thread never logs: the log belongs to the store's thread, which
 // meets a failure itself at its next flush.
 class PersistQueue {
-  public:
+public:
     PersistQueue(StoreFile file, std::chrono::milliseconds delay);
     // Stops the persisting thread. Changes still queued are not written: write them first.
     ~PersistQueue();
@@ -35,7 +35,7 @@ class PersistQueue {
     // file cannot take them, the changes stay queued and the reason is returned.
     std::optional<std::string> WriteNow();
 
-  private:
+private:
     template <class Change>
     void Queue(Change&& change);
     void PersistInBackground();

@@ -14,13 +14,13 @@ namespace platform::store_detail {
 // A failed SQLite call. It keeps the result code so that a damaged file can be told apart
 // from a file that merely cannot be reached.
 class SqliteError : public std::runtime_error {
-  public:
+public:
     SqliteError(int code, const std::string& message);
     int Code() const { return _code; }
     // The file's bytes are not a database, or not a sound one.
     bool MeansDamagedFile() const;
 
-  private:
+private:
     int _code;
 };
 
@@ -29,7 +29,7 @@ class SqliteError : public std::runtime_error {
 
 // One open database connection.
 class Connection {
-  public:
+public:
     Connection() = default;
     // Opens for reading and writing, creating the file when it is missing.
     explicit Connection(const std::filesystem::path& file);
@@ -38,7 +38,7 @@ class Connection {
     // Runs statements that return no rows the caller needs.
     void Exec(const char* sql);
 
-  private:
+private:
     struct Close {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
@@ -48,7 +48,7 @@ class Connection {
 // One prepared statement. Run() steps it to the end and leaves it reset for the next use,
 // also when a step fails.
 class Statement {
-  public:
+public:
     Statement() = default;
     Statement(const Connection& connection, std::string_view sql);
 
@@ -69,7 +69,7 @@ class Statement {
     }
     std::string_view ColumnText(int column) const;
 
-  private:
+private:
     bool Step();
     void Reset();
     void CheckBind(int code);

@@ -12,7 +12,7 @@ namespace platform::store_detail {
 
 // The file holds something, but not a store this build can read.
 class DamagedStoreFile : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -20,7 +20,7 @@ class DamagedStoreFile : public std::runtime_error {
 // with full syncs, marked with an application id and a schema version so that any other
 // SQLite file is recognised as not being a store.
 class StoreFile {
-  public:
+public:
     // Opens the store at the path, making a new one where there is no file or an empty one.
     // Throws DamagedStoreFile for a file that is damaged or is not a store, and
     // std::runtime_error when no store can be opened or made there at all.
@@ -33,7 +33,7 @@ class StoreFile {
     // file is left as it was and std::runtime_error is thrown.
     void Write(const PendingChanges& changes);
 
-  private:
+private:
     void CheckIsStore();
     void CreateSchema();
     void UseDurableJournal();

@@ -16,8 +16,7 @@ void EventAnalyticsSdk::ReportEvent(std::string name, AnalyticsParams params) {
 }
 
 void EventAnalyticsSdk::Record(AnalyticsReport report) {
-    if (_observer)
-        _observer(report);
+    if (_observer) _observer(report);
     _reports.push_back(std::move(report));
 }
 

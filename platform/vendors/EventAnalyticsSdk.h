@@ -22,7 +22,7 @@ struct AnalyticsReport {
 // Stand-in for the outside event analytics service's client: it keeps what it was given
 // and shows every report to an observer (the run's trace), as the service's dashboard would.
 class EventAnalyticsSdk {
-  public:
+public:
     static EventAnalyticsSdk& Client();
 
     void ReportEvent(std::string name);
@@ -37,7 +37,7 @@ class EventAnalyticsSdk {
     using Observer = std::function<void(const AnalyticsReport&)>;
     void SetObserver(Observer observer) { _observer = std::move(observer); }
 
-  private:
+private:
     void Record(AnalyticsReport report);
 
     std::vector<AnalyticsReport> _reports;

@@ -15,7 +15,7 @@ namespace KorvexSdk::Core {
 // not initialised → initialising → initialised; there is no way back, and an initialisation
 // that failed stays initialising for the rest of the process.
 class Korvex {
-  public:
+public:
     // Loads the user properties, then collects the device properties (one geolocation
     // request). A second call while the first runs, or after it succeeded, logs a warning
     // and completes at once without changing anything.

@@ -6,7 +6,7 @@ namespace KorvexSdk::Core {
 
 // The error a failed SDK operation completes with; its message says what went wrong.
 class KorvexError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

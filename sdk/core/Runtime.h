@@ -15,7 +15,7 @@ namespace KorvexSdk::Core {
 //
 // Tests install their own with ScopedRuntime.
 class Runtime {
-  public:
+public:
     static Scheduler& MainScheduler();
     static const Clock& WallClock();
     static platform::HttpClient& Http();
@@ -25,13 +25,13 @@ class Runtime {
 // Installs a scheduler, clock and HTTP client for its lifetime. Destroy whatever still
 // runs on them (the scheduler's own destructor does) before they go.
 class ScopedRuntime {
-  public:
+public:
     ScopedRuntime(Scheduler& scheduler, const Clock& clock, platform::HttpClient& http);
     ~ScopedRuntime();
     ScopedRuntime(const ScopedRuntime&) = delete;
     ScopedRuntime& operator=(const ScopedRuntime&) = delete;
 
-  private:
+private:
     Scheduler* _previousScheduler;
     const Clock* _previousClock;
     platform::HttpClient* _previousHttp;

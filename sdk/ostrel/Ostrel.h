@@ -11,7 +11,7 @@ namespace KorvexSdk::Ostrel {
 // The SDK's remote-configuration and experiments client. Once per run, after
 // Korvex::Initialize: Initialize, FetchConfig(3600), Activate.
 class Ostrel {
-  public:
+public:
     // Prepares the storage and the client of the experiments service. Without an
     // initialised SDK it logs "Ostrel require KorvexSdk initialization" and does nothing.
     static void Initialize();

@@ -14,7 +14,7 @@ namespace KorvexSdk::Ostrel {
 // for the configuration carries no device or user data; the service learns assignments only
 // from the report of new variants.
 class OstrelApi {
-  public:
+public:
     static constexpr std::string_view kApiPath = "/api/v1.0";
 
     // experimentsUrl is the service's base URL (a setting); the paths are appended as they
@@ -33,7 +33,7 @@ class OstrelApi {
     static Core::Json SelectedVariantsBody(
         const Resolvers::Experiments::SelectedVariants& selectedVariants);
 
-  private:
+private:
     std::string _token;
     Core::Utils::JsonWebRequestWrapper _requestWrapper;
 };

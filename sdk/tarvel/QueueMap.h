@@ -11,7 +11,7 @@ namespace KorvexSdk::Tarvel {
 // up take constant time, so a backlog of many thousands of entries stays cheap to grow.
 template <typename T>
 class QueueMap {
-  public:
+public:
     using Entry = std::pair<std::string, T>;
 
     // Puts "0" in front of the key until it is free, adds the entry and returns its key.
@@ -57,7 +57,7 @@ class QueueMap {
         return keys;
     }
 
-  private:
+private:
     std::vector<Entry> _entries;
     std::unordered_set<std::string> _keys;
 };

@@ -14,7 +14,7 @@ namespace KorvexSdk::Tarvel {
 // success. Nothing queued is dropped: an entry leaves its queue when a request carrying it
 // was accepted.
 class Tarvel {
-  public:
+public:
     static constexpr int32_t CollectingInterval = 4000;
     static constexpr int32_t MaxIntervalSteps = 5;
 
@@ -38,7 +38,7 @@ class Tarvel {
     // The scheduler running the delivery loop must be gone first.
     static void ResetForTests();
 
-  private:
+private:
     static Core::Task<void> RunDataCollecting();
     static Core::Task<bool> CollectData();
 };

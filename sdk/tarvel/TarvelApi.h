@@ -17,7 +17,7 @@ namespace KorvexSdk::Tarvel {
 // with a bearer token. A batch is accepted when the transfer completed with a status below
 // 400 and a body that is empty or a JSON object.
 class TarvelApi {
-  public:
+public:
     // Sent with every user-property batch, from the device properties; a queued property
     // may not use these names.
     static constexpr std::array<std::string_view, 8> ReservedUserPropertyNames = {
@@ -36,7 +36,7 @@ class TarvelApi {
     static Core::Json EventsBody(const std::vector<Data::EventData>& events);
     static Core::Json UserPropsBody(const std::vector<Data::UserPropData>& userProps);
 
-  private:
+private:
     std::string _token;
     Core::Utils::JsonWebRequestWrapper _requestWrapper;
 };

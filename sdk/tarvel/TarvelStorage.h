@@ -12,7 +12,7 @@ namespace KorvexSdk::Tarvel {
 // The queues of events and user properties waiting for delivery, in memory and in the
 // store. Every change of a queue is followed, 500 ms later, by a write of that whole queue.
 class TarvelStorage {
-  public:
+public:
     static constexpr std::string_view kEventsDataStore = "TARVEL/ED";
     static constexpr std::string_view kUserPropsStore = "TARVEL/UP";
     static constexpr int32_t kSaveDelayMs = 500;

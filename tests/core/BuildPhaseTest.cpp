@@ -16,7 +16,7 @@ using MyUtilites::Payload;
 
 // A phase whose own work the test finishes by hand.
 class TestPhase : public BuildPhase {
-  public:
+public:
     void Init(const PhaseCallback& onCompleteCallback) override {
         ++starts;
         BuildPhase::Init(onCompleteCallback);
@@ -26,7 +26,7 @@ class TestPhase : public BuildPhase {
 
 // Hears the manager's events and the completion of phases.
 class Journal : public engine::Component {
-  public:
+public:
     void OnEnable() override {
         for (const char* name :
              {"ON_START_BUILD_MANAGER", "ON_END_BUILD_MANAGER", "PRE_INIT_NEXT_BUILD_PHASE"}) {
@@ -46,7 +46,7 @@ class Journal : public engine::Component {
 };
 
 class BuildPhaseTest : public testing_support::GameFixture {
-  protected:
+protected:
     Journal& journal = engine->CreateObject("journal").AddComponent<Journal>();
 
     // A plot "plot" with top-level phases named and saved under their names.

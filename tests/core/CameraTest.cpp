@@ -23,7 +23,7 @@ float PhoneFov() {
 }
 
 class CameraTest : public testing_support::GameFixture {
-  protected:
+protected:
     // Every run of the game starts before any CameraAdaptiveFOV has woken.
     CameraTest() { CameraAdaptiveFOV::FOV = 60.0f; }
     ~CameraTest() override { CameraAdaptiveFOV::FOV = 60.0f; }
@@ -172,7 +172,7 @@ TEST_F(CameraTest, TheHistoryKeepsTheLatestSwitches) {
 }
 
 class TargetEar : public engine::Component {
-  public:
+public:
     void OnTarget(const MyUtilites::Payload& payload) {
         heard.push_back(payload.As<CameraTarget>());
     }

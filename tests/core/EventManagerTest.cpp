@@ -16,7 +16,7 @@ using MyUtilites::Payload;
 std::vector<std::string> calls;
 
 class Listener : public engine::Component {
-  public:
+public:
     explicit Listener(std::string label = "L") : name(std::move(label)) {}
     void OnEnable() override {
         EventManager::StartListening("PING", Listen(this, &Listener::OnPing));
@@ -26,10 +26,8 @@ class Listener : public engine::Component {
     }
     void OnPing(const Payload& payload) {
         calls.push_back(name + (payload.Number() ? ":" + std::to_string(*payload.Number()) : ""));
-        if (leaveOnPing)
-            EventManager::StopListening("PING", Listen(this, &Listener::OnPing));
-        if (relay)
-            EventManager::EmitEvent("PONG");
+        if (leaveOnPing) EventManager::StopListening("PING", Listen(this, &Listener::OnPing));
+        if (relay) EventManager::EmitEvent("PONG");
     }
     void OnPong(const Payload&) { calls.push_back(name + ".pong"); }
 
@@ -39,7 +37,7 @@ class Listener : public engine::Component {
 };
 
 class EventManagerTest : public testing_support::GameFixture {
-  protected:
+protected:
     EventManagerTest() { calls.clear(); }
     Listener& Add(const std::string& name) {
         return engine->CreateObject(name).AddComponent<Listener>(name);

@@ -17,7 +17,7 @@ using MyUtilites::Saves::Saves;
 using MyUtilites::Saves::Serializer;
 
 class Watcher : public engine::Component {
-  public:
+public:
     void OnLevel(int32_t value) { seen.push_back(value); }
     void OnDouble(double value) { seenDouble.push_back(value); }
     std::vector<int32_t> seen;
@@ -25,7 +25,7 @@ class Watcher : public engine::Component {
 };
 
 class SavesTest : public testing_support::GameFixture {
-  protected:
+protected:
     Watcher& watcher = engine->CreateObject("w").AddComponent<Watcher>();
 };
 

@@ -25,7 +25,7 @@ std::vector<std::string> ReportNames() {
 }
 
 class SessionTest : public testing_support::GameFixture {
-  protected:
+protected:
     SessionTest() {
         EventAnalyticsSdk::Client().Clear();
         engine->CreateObject("EventsAnalytics").AddComponent<EventsAnalytics>();

@@ -18,7 +18,7 @@ struct ActionRun {
 };
 
 class DebounceDispatcherTest : public testing::Test {
-  protected:
+protected:
     DebounceDispatcher::Action Recording(const std::string& name) {
         return DebounceDispatcher::MakeAction([this, name] {
             runs.push_back({name, scheduler.NowMs()});

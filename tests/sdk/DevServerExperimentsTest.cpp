@@ -39,7 +39,7 @@ const std::string kEventBatch =
     R"("events":[{"event_name":"a","event_params":null,"event_time_ms":7}]})";
 
 class DevServerExperimentsTest : public testing::Test {
-  protected:
+protected:
     DevServerExperimentsTest()
         : folder(std::filesystem::temp_directory_path() /
                  ("domvale-dev-server-experiments-" + std::to_string(getpid()))) {

@@ -21,7 +21,7 @@ const std::string kBatch =
     R"("events":[{"event_name":"a","event_params":{"k":1},"event_time_ms":7}]})";
 
 class DevServerTest : public testing::Test {
-  protected:
+protected:
     DevServerTest()
         : folder(std::filesystem::temp_directory_path() /
                  ("domvale-dev-server-" + std::to_string(getpid()))) {

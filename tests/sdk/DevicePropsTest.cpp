@@ -121,7 +121,7 @@ TEST(DeviceProps, AStoredAdvertisingIdWinsOverThePlatform) {
 }
 
 class ThrowingAdvertisingId : public platform::FilledDeviceFacts {
-  public:
+public:
     std::optional<std::string> AdvertisingId() const override {
         throw std::runtime_error("advertising id service unavailable");
     }

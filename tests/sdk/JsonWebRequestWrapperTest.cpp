@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 // A peer whose reply the test chooses per path.
 class WrapperTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         server.Server().Get(".*", [this](const httplib::Request& request, httplib::Response& r) {
             Reply(request, r);

@@ -41,7 +41,7 @@ TEST(Korvex, InitializeAfterSuccessChangesNothing) {
 }
 
 class FailingVendor : public platform::FilledDeviceFacts {
-  public:
+public:
     std::string Manufacturer() const override {
         throw std::runtime_error("no manufacturer on this device");
     }

@@ -16,7 +16,7 @@ using KorvexSdk::Core::SteppedClock;
 using KorvexSdk::Core::Task;
 
 class SchedulerTest : public testing::Test {
-  protected:
+protected:
     Scheduler scheduler;
     SteppedClock clock{0};
     platform::HttpClient http;

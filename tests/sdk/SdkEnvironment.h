@@ -27,7 +27,7 @@ inline constexpr const char* kToken = "test-token-7f3a9c";
 // network is let to settle, so each reply is seen at the first 100 ms poll after its
 // request.
 class SdkEnvironment {
-  public:
+public:
     SdkEnvironment();
     ~SdkEnvironment();
 
@@ -61,7 +61,7 @@ class SdkEnvironment {
     // static state reset, the store closed (persisted) and opened again.
     void Restart();
 
-  private:
+private:
     void RunAt(int64_t ms);
     void StartProcess();
     void EndProcess();

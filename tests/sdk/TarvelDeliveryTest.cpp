@@ -66,7 +66,7 @@ std::vector<std::string> EventNamesOf(const ReceivedRequest& request) {
 }
 
 class TarvelDelivery : public testing::Test {
-  protected:
+protected:
     // Steps until the server has seen one more request (to any path); returns its time.
     int64_t RunUntilNextRequest(int64_t maxMs = 60'000) {
         const size_t before = env.Server().Requests().size();

@@ -26,7 +26,7 @@ constexpr int kEvents = 25;
 
 // A child process whose standard output the test reads; killed with SIGKILL at the end.
 class Child {
-  public:
+public:
     explicit Child(std::vector<std::string> args) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -75,7 +75,7 @@ class Child {
         }
     }
 
-  private:
+private:
     pid_t _pid = -1;
     FILE* _output = nullptr;
 };

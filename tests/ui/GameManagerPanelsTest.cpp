@@ -19,7 +19,7 @@ class BuildingManagerProbe : public engine::Component {};
 
 // The game owner over a level of three plots, with the three panels it opens.
 class GameManagerPanelsTest : public PanelFixture {
-  protected:
+protected:
     GameManagerPanelsTest() {
         auto& config = engine->CreateObject("GameConfig").AddComponent<GameConfig>();
         config._prefLevels = {content::LevelTemplate()};

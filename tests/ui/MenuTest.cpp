@@ -15,7 +15,7 @@ using Modules::UI::UI;
 
 // The start, gameplay, win and lose panels with their buttons bound as a scene binds them.
 class MenuTest : public PanelFixture {
-  protected:
+protected:
     MenuTest() {
         BuildInterface([](engine::GameObject& canvas, UI& ui) {
             auto& start = PlacePanel<MainMenu>(canvas, "MainMenu", 0, ui);
@@ -75,7 +75,7 @@ TEST_F(MenuTest, AHiddenPanelsButtonsCannotBeTapped) {
 }
 
 class ButtonTest : public PanelFixture {
-  protected:
+protected:
     ButtonTest() {
         BuildInterface([](engine::GameObject&, UI&) {});
         canvas = &UI::Instance()->GetGameObject();

@@ -13,24 +13,23 @@ using Modules::UI::UI;
 
 // Holds one text for the panel being opened.
 class TextProvider : public IDataProvider {
-  public:
+public:
     explicit TextProvider(std::string text) : _text(std::move(text)) {}
 
-  protected:
+protected:
     void* FindData(const std::type_info& type) const override {
         return type == typeid(std::string) ? const_cast<std::string*>(&_text) : nullptr;
     }
 
-  private:
+private:
     std::string _text;
 };
 
 class TitleConsumer : public engine::Component, public Modules::UI::IDataConsumer {
-  public:
+public:
     void SetData(IDataProvider& dataProvider) override {
         ++calls;
-        if (const auto* text = dataProvider.GetData<std::string>())
-            title = *text;
+        if (const auto* text = dataProvider.GetData<std::string>()) title = *text;
     }
     int calls = 0;
     std::string title;
@@ -42,7 +41,7 @@ constexpr int kTemplateId = 7;
 // Placed panels 0, 1 and 2 (the first opened at start), a destroyable template and a plain
 // one.
 class PanelManagerTest : public PanelFixture {
-  protected:
+protected:
     PanelManagerTest() {
         BuildInterface([this](engine::GameObject& canvas, UI& ui) {
             for (int id = 0; id < 3; ++id)
@@ -75,8 +74,7 @@ class PanelManagerTest : public PanelFixture {
     int CopiesNamed(const std::string& name) const {
         int count = 0;
         for (const engine::Transform* child : Ui().GetTransform().Children()) {
-            if (child->GetGameObject().IsAlive() && child->GetGameObject().Name() == name)
-                ++count;
+            if (child->GetGameObject().IsAlive() && child->GetGameObject().Name() == name) ++count;
         }
         return count;
     }

@@ -24,7 +24,7 @@ struct Emission {
 
 // A panel that counts how often it is shown and hidden.
 class CountingPanel : public Modules::UI::BasePanel {
-  public:
+public:
     engine::Routine Show() override {
         ++shows;
         return BasePanel::Show();
@@ -39,7 +39,7 @@ class CountingPanel : public Modules::UI::BasePanel {
 
 // A panel copied from a template that lives only while shown.
 class DestroyablePanel : public CountingPanel, public Modules::UI::IDestroyable {
-  public:
+public:
     void Destroy() override { ++*destroyCalls; }
     int* destroyCalls = nullptr;
 };
@@ -47,7 +47,7 @@ class DestroyablePanel : public CountingPanel, public Modules::UI::IDestroyable 
 // An engine with the event bus, a canvas over the reference screen, and the panel manager
 // on the canvas, built as one copy so that its scene data is in place when it wakes.
 class PanelFixture : public testing_support::GameFixture {
-  protected:
+protected:
     PanelFixture() {
         MyUtilites::EventManager::SetEmissionObserver(
             [this](std::string_view name, const MyUtilites::Payload& payload) {

@@ -13,7 +13,7 @@ namespace KorvexDevServer {
 // it is, so tests can serve documents the SDK must refuse. Safe to use from the server's
 // threads.
 class ConfigDocument {
-  public:
+public:
     // A document with no parameters, conditions or experiments.
     static constexpr const char* kEmpty =
         R"({"remote_config":{"parameters":[],"conditions":[]},"experiments":[]})";
@@ -29,7 +29,7 @@ class ConfigDocument {
     // Throws std::invalid_argument when text is not a JSON object.
     void Replace(std::string text);
 
-  private:
+private:
     // What tells one version of the file from the next.
     struct Stamp {
         std::filesystem::file_time_type writeTime;

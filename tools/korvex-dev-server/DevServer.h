@@ -39,7 +39,7 @@ struct Options {
 //   POST /dev/fail, /dev/reset, /dev/geo, /dev/config      test controls
 // Everything but /geo requires "Authorization: Bearer <token>" (401 otherwise).
 class DevServer {
-  public:
+public:
     // Opens the database, binds and starts serving on background threads; throws when the
     // port cannot be bound.
     explicit DevServer(Options options);
@@ -70,7 +70,7 @@ class DevServer {
     }
     void Reset() { _store.Clear(); }
 
-  private:
+private:
     // Answers one request that passed the token check and the failure plan, storing what it
     // carries; throws std::invalid_argument for a body of the wrong shape.
     using Service = std::function<void(int64_t requestId, const httplib::Request& request,

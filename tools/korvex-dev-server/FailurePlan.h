@@ -32,13 +32,13 @@ struct Failure {
 };
 
 class FailurePlan {
-  public:
+public:
     void Set(std::optional<Failure> failure);
     // The failure that applies to one request to this path, counting it; none when the
     // request is to be served normally.
     std::optional<Failure> Take(const std::string& path);
 
-  private:
+private:
     mutable std::mutex _mutex;
     std::optional<Failure> _failure;
 };

@@ -9,7 +9,7 @@ namespace {
 
 // One prepared statement; values are always bound, never spliced into the SQL.
 class Statement {
-  public:
+public:
     Statement(sqlite3* db, const char* sql) : _db(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) {
             throw std::runtime_error(std::string("dev server database: ") + sqlite3_errmsg(db));
@@ -51,7 +51,7 @@ class Statement {
         return nlohmann::ordered_json::parse(Text(column));
     }
 
-  private:
+private:
     sqlite3* _db;
     sqlite3_stmt* _statement = nullptr;
 };

@@ -49,7 +49,7 @@ struct ReceivedExperimentVariant {
 
 // What the server received, in one SQLite file. Safe to use from the server's threads.
 class ReceivedStore {
-  public:
+public:
     explicit ReceivedStore(const std::filesystem::path& file);
     ~ReceivedStore();
     ReceivedStore(const ReceivedStore&) = delete;
@@ -72,7 +72,7 @@ class ReceivedStore {
     std::vector<ReceivedExperimentVariant> ExperimentVariants() const;
     void Clear();
 
-  private:
+private:
     void Execute(const char* sql) const;
     bool HasColumn(const char* table, const std::string& column) const;
     // Runs write inside BEGIN and COMMIT, rolling back when it throws.

@@ -6,7 +6,7 @@
 
 // Routes the clicks of an interface button to OnClick, which derived buttons override.
 class BaseButton : public engine::Component {
-  public:
+public:
     // Derived buttons that start with work of their own call this first.
     void Start() override;
     void OnDestroy() override;
@@ -15,7 +15,7 @@ class BaseButton : public engine::Component {
     // The interface button served; without one nothing is routed.
     engine::Button* _button = nullptr;
 
-  private:
+private:
     engine::Handle<engine::Button> _listened;
     int _listenerId = 0;
 };

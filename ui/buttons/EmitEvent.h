@@ -6,7 +6,7 @@
 
 // Emits a configured event, with this button as its payload.
 class EmitEvent : public BaseButton {
-  public:
+public:
     void OnClick() override;
 
     std::string _keyEvent;

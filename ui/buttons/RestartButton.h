@@ -4,6 +4,6 @@
 
 // Restarts the current plot's showing: the start panel over the plots of the saved level.
 class RestartButton : public BaseButton {
-  public:
+public:
     void OnClick() override;
 };

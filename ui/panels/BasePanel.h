@@ -8,7 +8,7 @@ namespace Modules::UI {
 // A panel that shows by activating its object and hides by deactivating it, each taking
 // one frame.
 class BasePanel : public engine::Component, public IPanel {
-  public:
+public:
     using IPanel::GetComponent;
 
     int Id() const override { return _id; }

@@ -6,7 +6,7 @@ namespace Modules::UI {
 
 // A component of a panel that takes the data the panel is opened with.
 class IDataConsumer {
-  public:
+public:
     virtual ~IDataConsumer() = default;
     virtual void SetData(IDataProvider& dataProvider) = 0;
 };

@@ -6,7 +6,7 @@ namespace Modules::UI {
 
 // Hands typed values to the panel being opened (see IDataConsumer).
 class IDataProvider {
-  public:
+public:
     virtual ~IDataProvider() = default;
 
     // A value of type T held by the provider, or null when it holds none.
@@ -15,7 +15,7 @@ class IDataProvider {
         return static_cast<T*>(FindData(typeid(T)));
     }
 
-  protected:
+protected:
     // The value held of exactly this type, or null.
     virtual void* FindData(const std::type_info& type) const = 0;
 };

@@ -7,7 +7,7 @@ namespace Modules::UI {
 
 // A full-screen panel the panel manager can stack, known by its id.
 class IPanel {
-  public:
+public:
     virtual ~IPanel() = default;
 
     virtual int Id() const = 0;

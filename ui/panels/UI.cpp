@@ -38,8 +38,7 @@ void UI::ReadTemplateIds() {
 }
 
 void UI::OpenPanel(int id, IDataProvider* dataProvider) {
-    if (!_stack.empty() && _stack.back()->Id() != id)
-        StartRoutine(HidePanel(*_stack.back()));
+    if (!_stack.empty() && _stack.back()->Id() != id) StartRoutine(HidePanel(*_stack.back()));
 
     IPanel* panel = nullptr;
     const auto stacked = std::find_if(_stack.rbegin(), _stack.rend(),
@@ -50,8 +49,7 @@ void UI::OpenPanel(int id, IDataProvider* dataProvider) {
     } else {
         const auto known = std::find_if(_panels.begin(), _panels.end(),
                                         [id](const IPanel* p) { return p->Id() == id; });
-        if (known != _panels.end())
-            panel = *known;
+        if (known != _panels.end()) panel = *known;
     }
 
     if (panel != nullptr) {
@@ -71,16 +69,14 @@ void UI::Push(IPanel& panel, IDataProvider* dataProvider) {
 }
 
 void UI::GiveData(IPanel& panel, IDataProvider* dataProvider) {
-    if (dataProvider == nullptr)
-        return;
+    if (dataProvider == nullptr) return;
     if (IDataConsumer* consumer = panel.GetComponent<IDataConsumer>())
         consumer->SetData(*dataProvider);
 }
 
 IPanel* UI::CopyTemplate(int id) {
     const auto found = std::find(_templateIds.begin(), _templateIds.end(), id);
-    if (found == _templateIds.end())
-        return nullptr;
+    if (found == _templateIds.end()) return nullptr;
     const engine::Prefab& prefab =
         _panelTemplates[static_cast<std::size_t>(found - _templateIds.begin())];
     engine::Transform& parent = _canvas != nullptr ? _canvas->GetTransform() : GetTransform();
@@ -89,8 +85,7 @@ IPanel* UI::CopyTemplate(int id) {
 
 void UI::CreateSinglePanel(int id, IDataProvider* dataProvider) {
     IPanel* copy = CopyTemplate(id);
-    if (copy == nullptr)
-        return;
+    if (copy == nullptr) return;
     copy->PanelObject().SetActive(true);
     GiveData(*copy, dataProvider);
     StartRoutine(copy->Show());
@@ -98,18 +93,14 @@ void UI::CreateSinglePanel(int id, IDataProvider* dataProvider) {
 
 engine::Routine UI::HidePanel(IPanel& panel) {
     engine::GameObject& object = panel.PanelObject();
-    if (!object.ActiveSelf())
-        co_return;
+    if (!object.ActiveSelf()) co_return;
     const engine::Handle<engine::GameObject> alive = object.GetHandle();
     IDestroyable* destroyable = panel.GetComponent<IDestroyable>();
-    if (destroyable != nullptr)
-        std::erase(_panels, &panel);
+    if (destroyable != nullptr) std::erase(_panels, &panel);
     co_await panel.Hide();
-    if (destroyable == nullptr || !alive)
-        co_return;
+    if (destroyable == nullptr || !alive) co_return;
     destroyable->Destroy();
-    if (engine::GameObject* still = alive.Get())
-        GetEngine().Destroy(*still);
+    if (engine::GameObject* still = alive.Get()) GetEngine().Destroy(*still);
     // A destroyed panel cannot be returned to: opening its id again makes a new copy.
     std::erase(_stack, &panel);
 }
@@ -118,14 +109,12 @@ void UI::Back() {
     const int current = CurrentPanelId();
     const auto below = std::find_if(_stack.rbegin(), _stack.rend(),
                                     [current](const IPanel* p) { return p->Id() != current; });
-    if (below == _stack.rend())
-        throw std::logic_error("UI.Back: no panel to go back to");
+    if (below == _stack.rend()) throw std::logic_error("UI.Back: no panel to go back to");
     OpenPanel((*below)->Id(), nullptr);
 }
 
 int UI::CurrentPanelId() const {
-    if (_stack.empty())
-        throw std::logic_error("UI.CurrentPanelId: no panel is open");
+    if (_stack.empty()) throw std::logic_error("UI.CurrentPanelId: no panel is open");
     return _stack.back()->Id();
 }
 

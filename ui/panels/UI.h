@@ -17,7 +17,7 @@ namespace Modules::UI {
 // only the top panel is visible and the stack holds each id at most once. Panels are those
 // placed under the canvas, and copies of templates made on first demand.
 class UI : public SingletonPersistent<UI> {
-  public:
+public:
     // The game's entry point; the same as OpenPanel. The data provider may be null.
     void Open(int id, IDataProvider* dataProvider = nullptr) { OpenPanel(id, dataProvider); }
     void OpenPanel(int id, IDataProvider* dataProvider = nullptr);
@@ -42,10 +42,10 @@ class UI : public SingletonPersistent<UI> {
     std::vector<engine::GameObject*> _canvasPanels;
     std::vector<engine::Prefab> _panelTemplates;
 
-  protected:
+protected:
     void OnAwake() override;
 
-  private:
+private:
     void Init();
     // The id each template's panel carries (none without an IPanel), read from a copy that
     // is built inactive, never woken, and destroyed at once.

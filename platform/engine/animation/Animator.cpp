@@ -31,18 +31,15 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _parameters.clear();
     _state = -1;
     ++_pass;  // whatever was firing belonged to the old controller
-    if (_graph == nullptr)
-        return;
+    if (_graph == nullptr) return;
     for (const AnimatorParameter& parameter : _graph->Parameters())
         _parameters.push_back(parameter.defaultValue);
     _targets.assign(static_cast<std::size_t>(_graph->MostTransformCurves()), {});
-    if (_graph->DefaultState() >= 0)
-        EnterState(_graph->DefaultState(), 0.0f);
+    if (_graph->DefaultState() >= 0) EnterState(_graph->DefaultState(), 0.0f);
 }
 
 void Animator::SetParameter(std::string_view name, bool value) {
-    if (_graph == nullptr)
-        return;
+    if (_graph == nullptr) return;
     const int index = _graph->ParameterIndex(name);
     if (index < 0) {
         platform::Log::Warning("Animator: no parameter \"" + std::string(name) + "\" on " +
@@ -69,8 +66,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 const std::string& Animator::CurrentStateName() const {
-    if (_state < 0)
-        return kNoState;
+    if (_state < 0) return kNoState;
     return _graph->States()[static_cast<std::size_t>(_state)].description->name;
 }
 
@@ -85,22 +81,19 @@ void Animator::BindFloat(std::string name, Component& listener, std::function<vo
 }
 
 void Animator::LateUpdate() {
-    if (_state < 0)
-        return;
+    if (_state < 0) return;
     // Held for the frame: a callback that gives a new controller leaves this one intact.
     const std::shared_ptr<const AnimatorGraph> graph = _graph;
     TakeTransition();
     Advance(GetEngine().GetTime().DeltaTime());
-    if (IsAlive() && _graph == graph)
-        ApplyCurves();
+    if (IsAlive() && _graph == graph) ApplyCurves();
 }
 
 void Animator::TakeTransition() {
     for (const AnimatorGraph::Transition& transition : _graph->Transitions()) {
         const bool fromHere = transition.from == _state;
         const bool fromAny = transition.from < 0 && transition.to != _state;
-        if (!fromHere && !fromAny)
-            continue;
+        if (!fromHere && !fromAny) continue;
         if (transition.exitTime &&
             static_cast<float>(_loops) + _normalizedTime < *transition.exitTime)
             continue;
@@ -110,8 +103,7 @@ void Animator::TakeTransition() {
                             return _parameters[static_cast<std::size_t>(condition.parameter)] ==
                                    condition.wanted;
                         });
-        if (!hold)
-            continue;
+        if (!hold) continue;
         for (const AnimatorGraph::Condition& condition : transition.conditions) {
             const auto parameter = static_cast<std::size_t>(condition.parameter);
             if (_graph->Parameters()[parameter].type == AnimatorParameterType::Trigger)
@@ -146,8 +138,7 @@ void Animator::Advance(float deltaTime) {
     const float rate = std::max(_speed * description.speed, 0.0f);
     float time = hasLength ? _normalizedTime + deltaTime * rate / description.duration : 1.0f;
     while (true) {
-        if (!FireEvents(std::min(time, 1.0f)))
-            return;
+        if (!FireEvents(std::min(time, 1.0f))) return;
         if (!loop || time < 1.0f) {
             _normalizedTime = std::min(time, 1.0f);
             return;
@@ -168,13 +159,10 @@ bool Animator::FireEvents(float time) {
         const std::string& name = events[_nextEvent++].name;
         for (std::size_t i = 0; i < _events.size(); ++i) {
             const auto& binding = *_events[i];
-            if (binding.name == name && binding.listener.Alive())
-                binding.call();
-            if (!IsAlive())
-                return false;
+            if (binding.name == name && binding.listener.Alive()) binding.call();
+            if (!IsAlive()) return false;
         }
-        if (_pass != pass)
-            return false;
+        if (_pass != pass) return false;
     }
     return true;
 }
@@ -187,15 +175,13 @@ void Animator::ApplyCurves() {
         const float value = curve.curve.Evaluate(seconds);
         for (std::size_t i = 0; i < _floats.size(); ++i) {
             const auto& binding = *_floats[i];
-            if (binding.name == curve.name && binding.listener.Alive())
-                binding.call(value);
+            if (binding.name == curve.name && binding.listener.Alive()) binding.call(value);
         }
     }
 }
 
 GameObject* Animator::FindTarget(const std::string& path, Handle<GameObject>& known) {
-    if (GameObject* target = known.Get())
-        return target;
+    if (GameObject* target = known.Get()) return target;
     // Not found yet, or gone: look again, since it may have been made or moved in since.
     Transform* found = path.empty() ? &GetTransform() : GetTransform().Find(path);
     known = found != nullptr ? found->GetGameObject().GetHandle() : nullptr;
@@ -226,12 +212,9 @@ void Animator::ApplyTransformCurves(float seconds) {
                 pose[place.vector][place.component] = curve.curve.Evaluate(seconds);
                 changed[place.vector] = true;
             }
-            if (changed[0])
-                transform.SetLocalPosition(pose[0]);
-            if (changed[1])
-                transform.SetLocalEulerAngles(pose[1]);
-            if (changed[2])
-                transform.SetLocalScale(pose[2]);
+            if (changed[0]) transform.SetLocalPosition(pose[0]);
+            if (changed[1]) transform.SetLocalEulerAngles(pose[1]);
+            if (changed[2]) transform.SetLocalScale(pose[2]);
         }
         group = end;
     }

@@ -34,7 +34,7 @@ class AnimatorGraph;
 // The state is kept while the animator is disabled; the controller must not change once
 // given.
 class Animator final : public Component {
-  public:
+public:
     // Resets the parameters to their defaults and enters the default state at its start.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
@@ -73,7 +73,7 @@ class Animator final : public Component {
 
     void LateUpdate() override;
 
-  private:
+private:
     template <class Call>
     struct Binding {
         std::string name;

@@ -51,8 +51,7 @@ AnimatorGraph::AnimatorGraph(std::shared_ptr<const AnimatorController> controlle
         Transition transition{
             -1, StateIndex(description.to), {}, description.exitTime, description.offset};
         bool usable = transition.to >= 0;
-        if (!usable)
-            Complain("no state", description.to);
+        if (!usable) Complain("no state", description.to);
         if (!description.from.empty()) {
             transition.from = StateIndex(description.from);
             if (transition.from < 0) {
@@ -69,15 +68,13 @@ AnimatorGraph::AnimatorGraph(std::shared_ptr<const AnimatorController> controlle
             transition.conditions.push_back(
                 {parameter, condition.mode == AnimatorConditionMode::If});
         }
-        if (usable)
-            _transitions.push_back(std::move(transition));
+        if (usable) _transitions.push_back(std::move(transition));
     }
 }
 
 int AnimatorGraph::StateIndex(std::string_view name) const {
     for (std::size_t i = 0; i < _states.size(); ++i) {
-        if (_states[i].description->name == name)
-            return static_cast<int>(i);
+        if (_states[i].description->name == name) return static_cast<int>(i);
     }
     return -1;
 }
@@ -85,8 +82,7 @@ int AnimatorGraph::StateIndex(std::string_view name) const {
 int AnimatorGraph::ParameterIndex(std::string_view name) const {
     const auto& parameters = _controller->parameters;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == name)
-            return static_cast<int>(i);
+        if (parameters[i].name == name) return static_cast<int>(i);
     }
     return -1;
 }

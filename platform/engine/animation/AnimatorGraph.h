@@ -14,7 +14,7 @@ namespace engine {
 // description (unknown states or parameters, a missing default state) are logged, and the
 // transitions they touch are left out.
 class AnimatorGraph {
-  public:
+public:
     struct Condition {
         int parameter;
         bool wanted;  // the value the flag or trigger must have
@@ -45,7 +45,7 @@ class AnimatorGraph {
     int StateIndex(std::string_view name) const;
     int ParameterIndex(std::string_view name) const;
 
-  private:
+private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<State> _states;
     std::vector<Transition> _transitions;

@@ -13,7 +13,7 @@ namespace engine {
 // is the depth in world units along the camera's forward axis. The camera system poses the
 // main camera from the live virtual camera (see CameraSystem).
 class Camera final : public Component {
-  public:
+public:
     // Vertical field of view in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
@@ -39,7 +39,7 @@ class Camera final : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     glm::mat4 CameraToWorld() const;
 
     float _fieldOfView = 60.0f;

@@ -12,8 +12,7 @@ Camera* CameraSystem::MainCamera() const {
     const auto tagged = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) {
         return camera->GetGameObject().Tag() == "MainCamera";
     });
-    if (tagged != _cameras.end())
-        return *tagged;
+    if (tagged != _cameras.end()) return *tagged;
     return _cameras.empty() ? nullptr : _cameras.front();
 }
 
@@ -26,8 +25,7 @@ int CameraSystem::AddLiveCameraListener(LiveCameraListener listener) {
 void CameraSystem::RemoveLiveCameraListener(int id) {
     // Emptied rather than erased, so a listener may remove itself or another while told.
     for (auto& [listenerId, listener] : _liveListeners) {
-        if (listenerId == id)
-            listener = nullptr;
+        if (listenerId == id) listener = nullptr;
     }
 }
 
@@ -72,18 +70,14 @@ VirtualCamera* CameraSystem::ChooseLive() const {
 void CameraSystem::LateUpdate() {
     for (VirtualCamera* camera : _virtualCameras)
         camera->UpdatePose();
-    if (_blend)
-        _blend->elapsed += _engine.GetTime().DeltaTime();
+    if (_blend) _blend->elapsed += _engine.GetTime().DeltaTime();
 
     VirtualCamera* const live = ChooseLive();
     VirtualCamera* const outgoing = _live.Get();
     const bool changed = live != outgoing || (live == nullptr && HadLive());
-    if (changed)
-        ChangeLive(live);
-    if (live != nullptr)
-        Show(*live);
-    if (changed)
-        NotifyLiveChanged(live, outgoing);
+    if (changed) ChangeLive(live);
+    if (live != nullptr) Show(*live);
+    if (changed) NotifyLiveChanged(live, outgoing);
 }
 
 void CameraSystem::ChangeLive(VirtualCamera* incoming) {
@@ -117,8 +111,7 @@ void CameraSystem::NotifyLiveChanged(VirtualCamera* incoming, VirtualCamera* out
 void CameraSystem::Show(const VirtualCamera& live) {
     _shown = live.State();
     if (_blend) {
-        if (const VirtualCamera* from = _blend->from.Get())
-            _blend->fromState = from->State();
+        if (const VirtualCamera* from = _blend->from.Get()) _blend->fromState = from->State();
         const float progress = _blend->elapsed / _blend->blend.duration;
         if (progress >= 1.0f) {
             _blend.reset();

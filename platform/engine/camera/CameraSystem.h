@@ -36,7 +36,7 @@ class VirtualCamera;
 // is seen shows the view it starts from, and the frame in which the duration has passed shows
 // the live camera alone. With no live camera the main camera is left as it is.
 class CameraSystem {
-  public:
+public:
     explicit CameraSystem(Engine& engine) : _engine(engine) {}
     CameraSystem(const CameraSystem&) = delete;
     CameraSystem& operator=(const CameraSystem&) = delete;
@@ -64,7 +64,7 @@ class CameraSystem {
     // Called by the frame loop after the LateUpdate pass.
     void LateUpdate();
 
-  private:
+private:
     friend class Camera;
     friend class VirtualCamera;
 

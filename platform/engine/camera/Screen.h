@@ -6,7 +6,7 @@ namespace engine {
 // (or a test) sets it; cameras take their aspect from it. Until then it is a portrait
 // phone screen.
 class Screen {
-  public:
+public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Dots per inch.
@@ -21,7 +21,7 @@ class Screen {
     }
     void SetDpi(float dpi) { _dpi = dpi; }
 
-  private:
+private:
     int _width = 1080;
     int _height = 2340;
     float _dpi = 420.0f;

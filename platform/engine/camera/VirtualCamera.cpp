@@ -21,8 +21,7 @@ Transform* TransformOf(const Handle<GameObject>& target) {
 // keeps the heading it had; with no direction at all the rotation stays.
 glm::quat FacingRotation(const glm::vec3& direction, const glm::quat& current) {
     const float length = glm::length(direction);
-    if (length < kParallel)
-        return current;
+    if (length < kParallel) return current;
     const glm::vec3 forward = direction / length;
     for (const glm::vec3& up : {glm::vec3(0, 1, 0), current * glm::vec3(0, 0, 1)}) {
         if (glm::length(glm::cross(forward, up)) > kParallel)
@@ -34,8 +33,7 @@ glm::quat FacingRotation(const glm::vec3& direction, const glm::quat& current) {
 }  // namespace
 
 void VirtualCamera::SetPriority(int priority) {
-    if (priority == _priority)
-        return;
+    if (priority == _priority) return;
     _priority = priority;
     GetEngine().Cameras().MarkMadeLive(*this);
 }

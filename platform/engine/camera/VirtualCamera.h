@@ -29,7 +29,7 @@ struct AimStage {
 // a follow target its position is left as it is, without a look-at target its rotation; with
 // neither, its own pose is the view.
 class VirtualCamera final : public Component {
-  public:
+public:
     int Priority() const { return _priority; }
     // A change of priority counts as making this camera live last among those of equal
     // priority.
@@ -56,7 +56,7 @@ class VirtualCamera final : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class CameraSystem;
 
     void UpdatePose();

@@ -29,8 +29,7 @@ void ParticleEmitter::Awake() {
 void ParticleEmitter::OnEnable() {
     _world = &RenderWorld::Of(GetEngine());
     _world->_emitters.Add(*this, _slot);
-    if (_main.playOnEnable)
-        Play();
+    if (_main.playOnEnable) Play();
 }
 
 void ParticleEmitter::OnDisable() {
@@ -41,8 +40,7 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Play() {
-    if (_playing)
-        return;
+    if (_playing) return;
     _playing = true;
     _emitting = true;
     _cycleTime = 0.0f;
@@ -61,8 +59,7 @@ void ParticleEmitter::Clear() {
 
 void ParticleEmitter::Emit(int count) {
     const auto capacity = static_cast<std::size_t>(std::max(_main.maxParticles, 0));
-    if (_particles.capacity() < capacity)
-        _particles.reserve(capacity);
+    if (_particles.capacity() < capacity) _particles.reserve(capacity);
     for (int i = 0; i < count && _particles.size() < capacity; ++i)
         _particles.push_back(Spawn());
 }
@@ -70,10 +67,8 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Update() {
     const float deltaTime = GetEngine().GetTime().DeltaTime();
     AgeAndMove(deltaTime);
-    if (_emitting)
-        RunCycle(deltaTime);
-    if (_playing && !_emitting && _particles.empty())
-        _playing = false;
+    if (_emitting) RunCycle(deltaTime);
+    if (_playing && !_emitting && _particles.empty()) _playing = false;
 }
 
 void ParticleEmitter::AgeAndMove(float deltaTime) {
@@ -83,8 +78,7 @@ void ParticleEmitter::AgeAndMove(float deltaTime) {
     std::size_t kept = 0;
     for (Particle& particle : _particles) {
         particle.remainingLifetime -= deltaTime;
-        if (particle.remainingLifetime <= 0.0f)
-            continue;
+        if (particle.remainingLifetime <= 0.0f) continue;
         particle.velocity += gravity * deltaTime;
         particle.position += particle.velocity * deltaTime;
         _particles[kept++] = particle;
@@ -102,8 +96,7 @@ void ParticleEmitter::RunCycle(float deltaTime) {
         remaining -= step;
         _rateCredit += _emission.rateOverTime * step;
         FireBursts(from, _cycleTime);
-        if (_cycleTime < duration)
-            break;
+        if (_cycleTime < duration) break;
         if (!_main.looping) {
             _emitting = false;
             break;
@@ -120,8 +113,7 @@ void ParticleEmitter::RunCycle(float deltaTime) {
 void ParticleEmitter::FireBursts(float from, float to) {
     for (const ParticleBurst& burst : _emission.bursts) {
         const bool reached = burst.time > from || (_cycleFresh && burst.time == from);
-        if (reached && burst.time <= to)
-            Emit(burst.count);
+        if (reached && burst.time <= to) Emit(burst.count);
     }
     _cycleFresh = false;
 }

@@ -29,7 +29,7 @@ class RenderWorld;
 // While enabled on an active object the emitter is listed by the render world. Enabling it
 // plays it when Main().playOnEnable is set; disabling it stops it and clears its particles.
 class ParticleEmitter final : public Component {
-  public:
+public:
     ParticleMain& Main() { return _main; }
     const ParticleMain& Main() const { return _main; }
     ParticleEmission& Emission() { return _emission; }
@@ -66,7 +66,7 @@ class ParticleEmitter final : public Component {
     void OnDisable() override;
     void Update() override;
 
-  private:
+private:
     void AgeAndMove(float deltaTime);
     void RunCycle(float deltaTime);
     // The bursts at cycle times in (from, to], and at `from` too when the cycle starts there.

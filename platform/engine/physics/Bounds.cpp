@@ -12,18 +12,15 @@ bool Bounds::ClipRay(const Ray& ray, float maxDistance, float& enter, float& exi
         const float origin = ray.origin[axis];
         const float direction = ray.direction[axis];
         if (std::abs(direction) < 1e-12f) {
-            if (origin < min[axis] || origin > max[axis])
-                return false;
+            if (origin < min[axis] || origin > max[axis]) return false;
             continue;
         }
         float near = (min[axis] - origin) / direction;
         float far = (max[axis] - origin) / direction;
-        if (near > far)
-            std::swap(near, far);
+        if (near > far) std::swap(near, far);
         enter = std::max(enter, near);
         exit = std::min(exit, far);
-        if (enter > exit)
-            return false;
+        if (enter > exit) return false;
     }
     return true;
 }

@@ -6,8 +6,7 @@
 namespace engine {
 
 void Collider::SetIsTrigger(bool isTrigger) {
-    if (_isTrigger == isTrigger)
-        return;
+    if (_isTrigger == isTrigger) return;
     _isTrigger = isTrigger;
     ShapeChanged();
 }
@@ -24,8 +23,7 @@ bool Collider::CastRay(const Ray& ray, float maxDistance, const WorldShape& shap
                        RaycastHit& hit) const {
     float distance = 0.0f;
     glm::vec3 normal(0.0f);
-    if (!RaycastShape(shape, ray, maxDistance, distance, normal))
-        return false;
+    if (!RaycastShape(shape, ray, maxDistance, distance, normal)) return false;
     hit = RaycastHit{};
     hit.collider = const_cast<Collider*>(this);
     hit.distance = distance;
@@ -43,8 +41,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-    if (_proxy >= 0)
-        GetEngine().Physics().MarkChanged(*this);
+    if (_proxy >= 0) GetEngine().Physics().MarkChanged(*this);
 }
 
 const glm::mat4& Collider::GetTransformMatrix() const {

@@ -21,7 +21,7 @@ class Rigidbody;
 // Shapes are given in the object's local space and follow its world position, rotation and
 // scale, read again only when the object (or a parent) moves.
 class Collider : public Component {
-  public:
+public:
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
 
@@ -41,7 +41,7 @@ class Collider : public Component {
     void OnEnable() final;
     void OnDisable() final;
 
-  protected:
+protected:
     Collider() = default;
 
     // The nearest point where the ray enters this collider; `shape` is its volume in the
@@ -51,7 +51,7 @@ class Collider : public Component {
     // Derived shapes call this after changing their size, so contacts see the change.
     void ShapeChanged();
 
-  private:
+private:
     friend class PhysicsWorld;
 
     const glm::mat4& GetTransformMatrix() const;

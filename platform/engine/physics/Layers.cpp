@@ -28,11 +28,9 @@ const std::string& Layers::LayerToName(int layer) const {
 }
 
 int Layers::NameToLayer(std::string_view name) const {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     for (int layer = 0; layer < kCount; ++layer) {
-        if (_names[static_cast<size_t>(layer)] == name)
-            return layer;
+        if (_names[static_cast<size_t>(layer)] == name) return layer;
     }
     return -1;
 }
@@ -44,8 +42,7 @@ LayerMask Layers::MaskOf(int layer) {
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) const {
     LayerMask mask = 0;
     for (std::string_view name : names) {
-        if (const int layer = NameToLayer(name); layer >= 0)
-            mask |= MaskOf(layer);
+        if (const int layer = NameToLayer(name); layer >= 0) mask |= MaskOf(layer);
     }
     return mask;
 }
@@ -63,8 +60,7 @@ void Layers::SetCollision(int layerA, int layerB, bool collide) {
 }
 
 bool Layers::Collide(int layerA, int layerB) const {
-    if (layerA < 0 || layerA >= kCount || layerB < 0 || layerB >= kCount)
-        return false;
+    if (layerA < 0 || layerA >= kCount || layerB < 0 || layerB >= kCount) return false;
     return (_collidesWith[static_cast<size_t>(layerA)] & MaskOf(layerB)) != 0;
 }
 

@@ -16,7 +16,7 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 // the scene setup names the others. Ray casts and the pointer filter by mask; trigger
 // contacts begin only between layers that collide (all of them, until told otherwise).
 class Layers {
-  public:
+public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
 
@@ -35,7 +35,7 @@ class Layers {
     // False for a layer outside 0..31.
     bool Collide(int layerA, int layerB) const;
 
-  private:
+private:
     std::array<std::string, kCount> _names;
     std::array<LayerMask, kCount> _collidesWith;
 };

@@ -62,29 +62,24 @@ bool MeshCollider::CastRay(const Ray& ray, float maxDistance, const WorldShape& 
         const float inverse = 1.0f / determinant;
         const glm::vec3 s = origin - v0;
         const float u = glm::dot(s, p) * inverse;
-        if (u < 0.0f || u > 1.0f)
-            continue;
+        if (u < 0.0f || u > 1.0f) continue;
         const glm::vec3 q = glm::cross(s, edge1);
         const float v = glm::dot(direction, q) * inverse;
-        if (v < 0.0f || u + v > 1.0f)
-            continue;
+        if (v < 0.0f || u + v > 1.0f) continue;
         const float t = glm::dot(edge2, q) * inverse;
-        if (t < 0.0f || t > nearest)
-            continue;
+        if (t < 0.0f || t > nearest) continue;
         nearest = t;
         nearestTriangle = static_cast<int>(i / 3);
         nearestBarycentric = {u, v};
     }
-    if (nearestTriangle < 0)
-        return false;
+    if (nearestTriangle < 0) return false;
 
     const size_t first = static_cast<size_t>(nearestTriangle) * 3;
     const glm::vec3& v0 = _vertices[_triangles[first]];
     const glm::vec3 localNormal =
         glm::cross(_vertices[_triangles[first + 1]] - v0, _vertices[_triangles[first + 2]] - v0);
     glm::vec3 normal = glm::normalize(glm::transpose(glm::mat3(toLocal)) * localNormal);
-    if (glm::dot(normal, ray.direction) > 0.0f)
-        normal = -normal;
+    if (glm::dot(normal, ray.direction) > 0.0f) normal = -normal;
 
     hit = RaycastHit{};
     hit.collider = const_cast<MeshCollider*>(this);

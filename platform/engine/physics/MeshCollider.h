@@ -11,7 +11,7 @@ namespace engine {
 // Trigger contacts use the mesh's local bounding box (turned and scaled with the object):
 // enough for the tools that touch a surface, and far cheaper than triangle tests.
 class MeshCollider final : public Collider {
-  public:
+public:
     // `triangles` holds three vertex indices per triangle; `uv` is empty or one per vertex.
     void SetMesh(std::vector<glm::vec3> vertices, std::vector<unsigned> triangles,
                  std::vector<glm::vec2> uv = {});
@@ -22,11 +22,11 @@ class MeshCollider final : public Collider {
 
     WorldShape ShapeInWorld(const glm::mat4& localToWorld) const override;
 
-  protected:
+protected:
     bool CastRay(const Ray& ray, float maxDistance, const WorldShape& shape,
                  RaycastHit& hit) const override;
 
-  private:
+private:
     std::vector<glm::vec3> _vertices;
     std::vector<unsigned> _triangles;
     std::vector<glm::vec2> _uv;

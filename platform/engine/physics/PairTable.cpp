@@ -22,15 +22,13 @@ size_t PairTable::SlotOf(uint64_t key) const {
 }
 
 int64_t PairTable::Find(uint64_t key) const {
-    if (_slots.empty())
-        return -1;
+    if (_slots.empty()) return -1;
     const Slot& slot = _slots[SlotOf(key)];
     return slot.key == key ? int64_t{slot.value} : -1;
 }
 
 void PairTable::Set(uint64_t key, uint32_t value) {
-    if ((_size + 1) * 2 > _slots.size())
-        Grow();
+    if ((_size + 1) * 2 > _slots.size()) Grow();
     Slot& slot = _slots[SlotOf(key)];
     if (slot.key != key) {
         slot.key = key;
@@ -40,12 +38,10 @@ void PairTable::Set(uint64_t key, uint32_t value) {
 }
 
 void PairTable::Erase(uint64_t key) {
-    if (_slots.empty())
-        return;
+    if (_slots.empty()) return;
     const size_t mask = _slots.size() - 1;
     size_t hole = SlotOf(key);
-    if (_slots[hole].key != key)
-        return;
+    if (_slots[hole].key != key) return;
     // Backward-shift deletion: pull later members of the probe run into the hole, so that
     // no tombstones slow the table down.
     for (size_t next = (hole + 1) & mask; _slots[next].key != kEmpty; next = (next + 1) & mask) {
@@ -65,8 +61,7 @@ void PairTable::Grow() {
     _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     _size = 0;
     for (const Slot& slot : old) {
-        if (slot.key != kEmpty)
-            Set(slot.key, slot.value);
+        if (slot.key != kEmpty) Set(slot.key, slot.value);
     }
 }
 

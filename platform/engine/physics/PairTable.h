@@ -9,7 +9,7 @@ namespace engine {
 // A map from a pair of ids to a number, with open addressing: once it has grown to the
 // most pairs it held, adding and removing pairs allocates nothing.
 class PairTable {
-  public:
+public:
     static uint64_t KeyOf(uint32_t a, uint32_t b) {
         return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
     }
@@ -20,7 +20,7 @@ class PairTable {
     void Erase(uint64_t key);
     size_t Size() const { return _size; }
 
-  private:
+private:
     static constexpr uint64_t kEmpty = ~uint64_t{0};
     struct Slot {
         uint64_t key = kEmpty;

@@ -26,8 +26,7 @@ void ForEachEnabledComponent(GameObject& object, Call&& call) {
     const size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size() && object.IsAlive(); ++i) {
         Component& component = *components[i];
-        if (component.IsActiveAndEnabled())
-            call(component);
+        if (component.IsActiveAndEnabled()) call(component);
     }
 }
 
@@ -43,16 +42,14 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
-            if (body != nullptr && body->InWorld() && body->IsAlive())
-                return body;
+            if (body != nullptr && body->InWorld() && body->IsAlive()) return body;
         }
     }
     return nullptr;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (collider._proxy >= 0)
-        return;
+    if (collider._proxy >= 0) return;
     uint32_t id;
     if (_freeProxies.empty()) {
         id = static_cast<uint32_t>(_proxies.size());
@@ -72,14 +69,12 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (collider._proxy < 0)
-        return;
+    if (collider._proxy < 0) return;
     const auto id = static_cast<uint32_t>(collider._proxy);
     Proxy& proxy = _proxies[id];
     if (proxy.contacts > 0) {
         for (Contact& contact : _contacts) {
-            if (contact.a != id && contact.b != id)
-                continue;
+            if (contact.a != id && contact.b != id) continue;
             if (contact.announced) {
                 TriggerEvent exit = MakeEvent(TriggerEvent::Kind::Exit, contact.a, contact.b);
                 exit.toA = contact.a != id;
@@ -107,19 +102,16 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     object.GetTransform()._reportsMoves = othersTakePart;
 
-    if (!_dispatching)
-        DispatchEvents();
+    if (!_dispatching) DispatchEvents();
 }
 
 void PhysicsWorld::MarkChanged(Collider& collider) {
-    if (collider._proxy >= 0)
-        Queue(static_cast<uint32_t>(collider._proxy));
+    if (collider._proxy >= 0) Queue(static_cast<uint32_t>(collider._proxy));
 }
 
 void PhysicsWorld::BodyChanged(GameObject& bodyObject) {
     for (const auto& component : bodyObject.Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()))
-            MarkChanged(*collider);
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) MarkChanged(*collider);
     }
     for (Transform* child : bodyObject.GetTransform().Children())
         BodyChanged(child->GetGameObject());
@@ -127,14 +119,12 @@ void PhysicsWorld::BodyChanged(GameObject& bodyObject) {
 
 void PhysicsWorld::TransformMoved(GameObject& object) {
     for (const auto& component : object.Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()))
-            MarkChanged(*collider);
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) MarkChanged(*collider);
     }
 }
 
 void PhysicsWorld::Queue(uint32_t proxy) {
-    if (_proxies[proxy].queued)
-        return;
+    if (_proxies[proxy].queued) return;
     _proxies[proxy].queued = true;
     _changed.push_back(proxy);
 }
@@ -147,8 +137,7 @@ void PhysicsWorld::Place(uint32_t id) {
     proxy.bounds = proxy.shape.GetBounds();
     const CellRange cells = _grid.RangeOf(proxy.bounds);
     const bool large = cells.Count() > kMaxCellsPerCollider;
-    if (proxy.placed && cells == proxy.cells && large == proxy.large)
-        return;
+    if (proxy.placed && cells == proxy.cells && large == proxy.large) return;
     Unplace(id);
     proxy.cells = cells;
     proxy.large = large;
@@ -162,8 +151,7 @@ void PhysicsWorld::Place(uint32_t id) {
 
 void PhysicsWorld::Unplace(uint32_t id) {
     Proxy& proxy = _proxies[id];
-    if (!proxy.placed)
-        return;
+    if (!proxy.placed) return;
     proxy.placed = false;
     if (proxy.large) {
         std::erase(_largeProxies, id);
@@ -199,11 +187,9 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::SyncChanged() {
     for (uint32_t id : _changed) {
         Proxy& proxy = _proxies[id];
-        if (!proxy.queued)
-            continue;  // a slot queued twice, by a collider that left and a new one
+        if (!proxy.queued) continue;  // a slot queued twice, by a collider that left and a new one
         proxy.queued = false;
-        if (proxy.collider == nullptr)
-            continue;
+        if (proxy.collider == nullptr) continue;
         Place(id);
         proxy.movedStep = _step;
         _moved.push_back(id);
@@ -212,10 +198,8 @@ void PhysicsWorld::SyncChanged() {
 }
 
 bool PhysicsWorld::MayTouch(const Proxy& a, const Proxy& b) const {
-    if (!a.collider->IsTrigger() && !b.collider->IsTrigger())
-        return false;
-    if (a.body == b.body)
-        return false;  // both without a body, or parts of the same one
+    if (!a.collider->IsTrigger() && !b.collider->IsTrigger()) return false;
+    if (a.body == b.body) return false;  // both without a body, or parts of the same one
     return _layers.Collide(a.collider->GetGameObject().Layer(),
                            b.collider->GetGameObject().Layer());
 }
@@ -224,8 +208,7 @@ void PhysicsWorld::UpdateContacts() {
     size_t kept = 0;
     for (size_t i = 0; i < _contacts.size(); ++i) {
         const Contact contact = _contacts[i];
-        if (contact.a == kNoProxy)
-            continue;  // ended when a collider left
+        if (contact.a == kNoProxy) continue;  // ended when a collider left
         const Proxy& a = _proxies[contact.a];
         const Proxy& b = _proxies[contact.b];
         const bool moved = a.movedStep == _step || b.movedStep == _step;
@@ -235,8 +218,7 @@ void PhysicsWorld::UpdateContacts() {
         const uint64_t key = PairTable::KeyOf(contact.a, contact.b);
         if (touching) {
             _events.push_back(MakeEvent(TriggerEvent::Kind::Stay, contact.a, contact.b));
-            if (kept != i)
-                _contactIndex.Set(key, static_cast<uint32_t>(kept));
+            if (kept != i) _contactIndex.Set(key, static_cast<uint32_t>(kept));
             _contacts[kept++] = contact;
         } else {
             _events.push_back(MakeEvent(TriggerEvent::Kind::Exit, contact.a, contact.b));
@@ -254,8 +236,7 @@ void PhysicsWorld::ForEachCandidate(uint32_t id, Visit&& visit) {
     const uint32_t stamp = ++_visitStamp;
     _proxies[id].visitStamp = stamp;
     const auto once = [&](uint32_t other) {
-        if (_proxies[other].visitStamp == stamp)
-            return;
+        if (_proxies[other].visitStamp == stamp) return;
         _proxies[other].visitStamp = stamp;
         visit(other);
     };
@@ -264,8 +245,7 @@ void PhysicsWorld::ForEachCandidate(uint32_t id, Visit&& visit) {
     if (proxy.large && proxy.cells.Count() > inGrid) {
         // A huge range holds more cells than there are colliders: look at each of them.
         for (uint32_t other = 0; other < _proxies.size(); ++other) {
-            if (_proxies[other].collider != nullptr && !_proxies[other].large)
-                once(other);
+            if (_proxies[other].collider != nullptr && !_proxies[other].large) once(other);
         }
     } else {
         _grid.ForEachInRange(proxy.cells, once);
@@ -275,19 +255,15 @@ void PhysicsWorld::ForEachCandidate(uint32_t id, Visit&& visit) {
 }
 
 void PhysicsWorld::FindNewContacts(uint32_t id) {
-    if (_proxies[id].collider == nullptr)
-        return;
+    if (_proxies[id].collider == nullptr) return;
     ForEachCandidate(id, [&](uint32_t other) {
         const Proxy& self = _proxies[id];
         const Proxy& candidate = _proxies[other];
         if (candidate.movedStep == _step && other < id)
             return;  // both moved: the pair was looked at from the other side
-        if (!self.bounds.Overlaps(candidate.bounds) || !MayTouch(self, candidate))
-            return;
-        if (_contactIndex.Find(PairTable::KeyOf(id, other)) >= 0)
-            return;
-        if (!Overlaps(self.shape, candidate.shape))
-            return;
+        if (!self.bounds.Overlaps(candidate.bounds) || !MayTouch(self, candidate)) return;
+        if (_contactIndex.Find(PairTable::KeyOf(id, other)) >= 0) return;
+        if (!Overlaps(self.shape, candidate.shape)) return;
         AddContact(id, other);
         _events.push_back(MakeEvent(TriggerEvent::Kind::Enter, id, other));
     });
@@ -341,12 +317,10 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
     if (event.kind == Kind::Enter) {
         const int64_t contact = _contactIndex.Find(PairTable::KeyOf(
             static_cast<uint32_t>(event.a->_proxy), static_cast<uint32_t>(event.b->_proxy)));
-        if (contact >= 0)
-            _contacts[static_cast<size_t>(contact)].announced = true;
+        if (contact >= 0) _contacts[static_cast<size_t>(contact)].announced = true;
     }
     const auto tell = [&](GameObject* object, Collider& other) {
-        if (object == nullptr)
-            return;
+        if (object == nullptr) return;
         ForEachEnabledComponent(*object, [&](Component& component) {
             switch (event.kind) {
                 case Kind::Enter:
@@ -383,8 +357,7 @@ void PhysicsWorld::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask 
     float nearest = maxDistance;
     const auto test = [&](uint32_t id) {
         Proxy& proxy = _proxies[id];
-        if (proxy.visitStamp == stamp)
-            return;
+        if (proxy.visitStamp == stamp) return;
         proxy.visitStamp = stamp;
         if ((!includeTriggers && proxy.collider->IsTrigger()) ||
             !InMask(*proxy.collider, layerMask)) {
@@ -392,8 +365,7 @@ void PhysicsWorld::ForEachAlongRay(const Ray& ray, float maxDistance, LayerMask 
         }
         float enter = 0.0f;
         float exit = 0.0f;
-        if (proxy.bounds.ClipRay(ray, nearest, enter, exit))
-            nearest = visit(proxy, nearest);
+        if (proxy.bounds.ClipRay(ray, nearest, enter, exit)) nearest = visit(proxy, nearest);
     };
     for (uint32_t id : _largeProxies)
         test(id);
@@ -442,13 +414,11 @@ void PhysicsWorld::DispatchPointer() {
         ReleasePointer();  // a release of an earlier press that this frame also holds
         PressPointer();
     }
-    if (input.PointerReleased())
-        ReleasePointer();
+    if (input.PointerReleased()) ReleasePointer();
 }
 
 void PhysicsWorld::PressPointer() {
-    if (!_pointerRaySource)
-        return;
+    if (!_pointerRaySource) return;
     const std::optional<Ray> ray = _pointerRaySource(_engine.GetInput().PointerPosition());
     RaycastHit hit;
     if (!ray || !Raycast(*ray, std::numeric_limits<float>::infinity(), hit, _pointerLayerMask,

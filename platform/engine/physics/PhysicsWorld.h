@@ -48,7 +48,7 @@ class Transform;
 // still triggers cost nothing per step until something comes near. Steps allocate nothing
 // once the grid and the tables have grown to the scene.
 class PhysicsWorld {
-  public:
+public:
     // Cell edge of the broadphase grid: about the size of the small triggers of a scene.
     static constexpr float kDefaultCellSize = 1.0f;
 
@@ -97,7 +97,7 @@ class PhysicsWorld {
     // The nearest enabled Rigidbody on the collider's object or a parent.
     static Rigidbody* FindBody(const Collider& collider);
 
-  private:
+private:
     friend class Collider;
     friend class Rigidbody;
     friend class Transform;

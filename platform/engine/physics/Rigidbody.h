@@ -10,14 +10,14 @@ namespace engine {
 // Trigger callbacks of a collider under a body also reach the components of the body's
 // object.
 class Rigidbody final : public Component {
-  public:
+public:
     void OnEnable() override;
     void OnDisable() override;
 
     // Enabled on an active object: colliders below it belong to it.
     bool InWorld() const { return _inWorld; }
 
-  private:
+private:
     bool _inWorld = false;
 };
 

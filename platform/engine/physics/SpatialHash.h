@@ -28,7 +28,7 @@ struct CellRange {
 // keeps its list of ids. Empty cells are kept, so moving ids among known cells allocates
 // nothing.
 class SpatialHash {
-  public:
+public:
     explicit SpatialHash(float cellSize) : _cellSize(cellSize), _inverseCellSize(1.0f / cellSize) {}
 
     float CellSize() const { return _cellSize; }
@@ -56,22 +56,19 @@ class SpatialHash {
     // visit(ids, distanceWhereTheRayLeavesTheCell) returns false to stop.
     template <class Visit>
     void ForEachCellAlongRay(const Ray& ray, float maxDistance, Visit&& visit) const {
-        if (_occupied.Count() <= 0)
-            return;
+        if (_occupied.Count() <= 0) return;
         const Bounds world{glm::vec3(_occupied.min) * _cellSize,
                            glm::vec3(_occupied.max + 1) * _cellSize};
         float t = 0.0f;
         float end = 0.0f;
-        if (!world.ClipRay(ray, maxDistance, t, end))
-            return;
+        if (!world.ClipRay(ray, maxDistance, t, end)) return;
         glm::ivec3 cell = glm::clamp(CellOf(ray.GetPoint(t)), _occupied.min, _occupied.max);
         glm::ivec3 step(0);
         glm::vec3 nextBoundary(INFINITY);
         glm::vec3 boundaryStep(INFINITY);
         for (int axis = 0; axis < 3; ++axis) {
             const float d = ray.direction[axis];
-            if (std::abs(d) < 1e-12f)
-                continue;
+            if (std::abs(d) < 1e-12f) continue;
             step[axis] = d > 0.0f ? 1 : -1;
             const float edge =
                 (static_cast<float>(cell[axis]) + (d > 0.0f ? 1.0f : 0.0f)) * _cellSize;
@@ -84,19 +81,16 @@ class SpatialHash {
                                  : (nextBoundary.y < nextBoundary.z ? 1 : 2);
             const float leave = std::min(nextBoundary[axis], end);
             if (const std::vector<uint32_t>* ids = Find(cell.x, cell.y, cell.z)) {
-                if (!visit(std::span<const uint32_t>(*ids), leave))
-                    return;
+                if (!visit(std::span<const uint32_t>(*ids), leave)) return;
             }
-            if (nextBoundary[axis] > end)
-                return;
+            if (nextBoundary[axis] > end) return;
             cell[axis] += step[axis];
-            if (cell[axis] < _occupied.min[axis] || cell[axis] > _occupied.max[axis])
-                return;
+            if (cell[axis] < _occupied.min[axis] || cell[axis] > _occupied.max[axis]) return;
             nextBoundary[axis] += boundaryStep[axis];
         }
     }
 
-  private:
+private:
     static uint64_t Key(int x, int y, int z);
     glm::ivec3 CellOf(const glm::vec3& point) const;
     const std::vector<uint32_t>* Find(int x, int y, int z) const;

@@ -78,14 +78,12 @@ bool BoxTouchesBox(const WorldShape& a, const WorldShape& b) {
     const glm::vec3& eb = b.halfExtents;
     for (int i = 0; i < 3; ++i) {
         const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
-        if (std::abs(t[i]) > ea[i] + rb)
-            return false;
+        if (std::abs(t[i]) > ea[i] + rb) return false;
     }
     for (int j = 0; j < 3; ++j) {
         const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
         const float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        if (std::abs(along) > ra + eb[j])
-            return false;
+        if (std::abs(along) > ra + eb[j]) return false;
     }
     for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3;
@@ -96,8 +94,7 @@ bool BoxTouchesBox(const WorldShape& a, const WorldShape& b) {
             const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
             const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
             const float along = t[i2] * r[i1][j] - t[i1] * r[i2][j];
-            if (std::abs(along) > ra + rb)
-                return false;
+            if (std::abs(along) > ra + rb) return false;
         }
     }
     return true;
@@ -107,15 +104,12 @@ bool RaycastSphere(const WorldShape& sphere, const Ray& ray, float maxDistance, 
                    glm::vec3& normal) {
     const glm::vec3 m = ray.origin - sphere.center;
     const float c = glm::dot(m, m) - sphere.radius * sphere.radius;
-    if (c < 0.0f)
-        return false;  // starts inside
+    if (c < 0.0f) return false;  // starts inside
     const float b = glm::dot(m, ray.direction);
     const float discriminant = b * b - c;
-    if (b > 0.0f || discriminant < 0.0f)
-        return false;
+    if (b > 0.0f || discriminant < 0.0f) return false;
     const float t = -b - std::sqrt(discriminant);
-    if (t > maxDistance)
-        return false;
+    if (t > maxDistance) return false;
     distance = t;
     const glm::vec3 outward = ray.GetPoint(t) - sphere.center;
     normal = sphere.radius > 0.0f ? outward / sphere.radius : -ray.direction;
@@ -134,8 +128,7 @@ bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, float&
         const float direction = glm::dot(ray.direction, box.axes[i]);
         const float half = box.halfExtents[i];
         if (std::abs(direction) < 1e-12f) {
-            if (std::abs(origin) > half)
-                return false;
+            if (std::abs(origin) > half) return false;
             continue;
         }
         float near = (-half - origin) / direction;
@@ -151,11 +144,9 @@ bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, float&
             enterSign = sign;
         }
         exit = std::min(exit, far);
-        if (enter > exit)
-            return false;
+        if (enter > exit) return false;
     }
-    if (enterAxis < 0)
-        return false;  // starts inside
+    if (enterAxis < 0) return false;  // starts inside
     distance = enter;
     normal = box.axes[enterAxis] * enterSign;
     return true;

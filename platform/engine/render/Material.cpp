@@ -17,14 +17,12 @@ Color Material::MainColor() const {
 
 void Material::EnableKeyword(std::string_view keyword) {
     const auto at = std::lower_bound(_keywords.begin(), _keywords.end(), keyword);
-    if (at == _keywords.end() || *at != keyword)
-        _keywords.insert(at, std::string(keyword));
+    if (at == _keywords.end() || *at != keyword) _keywords.insert(at, std::string(keyword));
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
     const auto at = std::lower_bound(_keywords.begin(), _keywords.end(), keyword);
-    if (at != _keywords.end() && *at == keyword)
-        _keywords.erase(at);
+    if (at != _keywords.end() && *at == keyword) _keywords.erase(at);
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {

@@ -23,7 +23,7 @@ inline constexpr int kRenderQueueOverlay = 4000;
 // shared by pointer between renderers; a copy is an independent material with the same
 // values (MeshRenderer::GetMaterial makes one per renderer).
 class Material : public ShaderValues {
-  public:
+public:
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kMainColor = "_Color";
 
@@ -52,7 +52,7 @@ class Material : public ShaderValues {
     void SetRenderQueue(int queue) { _renderQueue = queue; }
     bool IsTransparent() const { return _renderQueue > kRenderQueueOpaqueLast; }
 
-  private:
+private:
     std::string _shader;
     std::string _name;
     std::vector<std::string> _keywords;

@@ -7,8 +7,7 @@ namespace engine {
 void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     _vertices = std::move(vertices);
     _bounds = {};
-    if (!_vertices.empty())
-        _bounds = {_vertices.front(), _vertices.front()};
+    if (!_vertices.empty()) _bounds = {_vertices.front(), _vertices.front()};
     for (const glm::vec3& vertex : _vertices) {
         _bounds.min = glm::min(_bounds.min, vertex);
         _bounds.max = glm::max(_bounds.max, vertex);
@@ -43,8 +42,7 @@ bool Mesh::IsValid() const {
         !absentOrComplete(_colors.size())) {
         return false;
     }
-    if (_triangles.size() % 3 != 0)
-        return false;
+    if (_triangles.size() % 3 != 0) return false;
     return std::all_of(_triangles.begin(), _triangles.end(),
                        [count](std::uint32_t index) { return index < count; });
 }

@@ -17,7 +17,7 @@ namespace engine {
 // Winding: for a triangle (a, b, c), cross(b - a, c - a) points to its front, the side its
 // normals face.
 class Mesh {
-  public:
+public:
     Mesh() = default;
     explicit Mesh(std::string name) : _name(std::move(name)) {}
 
@@ -54,7 +54,7 @@ class Mesh {
     // Grows with every change, so that whatever draws the mesh knows when to upload it again.
     std::uint64_t Version() const { return _version; }
 
-  private:
+private:
     std::string _name;
     std::vector<glm::vec3> _vertices;
     Bounds _bounds;

@@ -23,11 +23,9 @@ Material* MeshRenderer::GetMaterial() {
 }
 
 const ShaderValue* MeshRenderer::FindValue(std::string_view name) const {
-    if (const ShaderValue* own = _propertyBlock.Find(name))
-        return own;
+    if (const ShaderValue* own = _propertyBlock.Find(name)) return own;
     if (_material != nullptr) {
-        if (const ShaderValue* material = _material->Find(name))
-            return material;
+        if (const ShaderValue* material = _material->Find(name)) return material;
     }
     const RenderWorld& world = _world != nullptr ? *_world : RenderWorld::Of(GetEngine());
     return world.Globals().Find(name);
@@ -35,8 +33,7 @@ const ShaderValue* MeshRenderer::FindValue(std::string_view name) const {
 
 Bounds MeshRenderer::WorldBounds() const {
     const Transform& pose = GetTransform();
-    if (_mesh == nullptr)
-        return {pose.Position(), pose.Position()};
+    if (_mesh == nullptr) return {pose.Position(), pose.Position()};
     const Bounds& local = _mesh->LocalBounds();
     Bounds world{glm::vec3(std::numeric_limits<float>::max()),
                  glm::vec3(std::numeric_limits<float>::lowest())};

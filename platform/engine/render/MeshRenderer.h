@@ -16,7 +16,7 @@ class RenderWorld;
 // Draws a mesh with a material at its object's pose. It is visible while it is enabled on
 // an object active in the hierarchy; the render world lists it for exactly that time.
 class MeshRenderer final : public Component {
-  public:
+public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
 
@@ -49,7 +49,7 @@ class MeshRenderer final : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;

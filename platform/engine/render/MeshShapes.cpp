@@ -114,10 +114,8 @@ std::shared_ptr<Mesh> SphereMesh(float radius, int segments, int rings) {
             const std::uint32_t b = a + 1;
             const std::uint32_t c = a + width + 1;
             const std::uint32_t d = a + width;
-            if (ring > 0)
-                parts.Triangle(a, c, b);
-            if (ring < rings - 1)
-                parts.Triangle(a, d, c);
+            if (ring > 0) parts.Triangle(a, c, b);
+            if (ring < rings - 1) parts.Triangle(a, d, c);
         }
     }
     return parts.Build("Sphere");

@@ -12,8 +12,7 @@ RenderWorld& RenderWorld::Of(Engine& engine) {
     // later at the same address finds its entry expired and gets a new world.
     static std::unordered_map<const Engine*, std::weak_ptr<RenderWorld>> worlds;
     if (auto found = worlds.find(&engine); found != worlds.end()) {
-        if (auto world = found->second.lock())
-            return *world;
+        if (auto world = found->second.lock()) return *world;
     }
     std::erase_if(worlds, [](const auto& entry) { return entry.second.expired(); });
     auto world = std::make_shared<RenderWorld>();

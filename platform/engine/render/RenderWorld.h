@@ -21,7 +21,7 @@ class ParticleEmitter;
 // holds the world in a frame hook), so it lives exactly as long as its engine without the
 // engine knowing about rendering.
 class RenderWorld {
-  public:
+public:
     static RenderWorld& Of(Engine& engine);
 
     RenderWorld() = default;
@@ -35,7 +35,7 @@ class RenderWorld {
     const std::vector<MeshRenderer*>& Renderers() const { return _renderers.Members(); }
     const std::vector<ParticleEmitter*>& Emitters() const { return _emitters.Members(); }
 
-  private:
+private:
     friend class MeshRenderer;
     friend class ParticleEmitter;
 

@@ -23,8 +23,7 @@ void ShaderValues::Set(std::string_view name, ShaderValue value) {
 
 const ShaderValue* ShaderValues::Find(std::string_view name) const {
     for (const auto& [existing, stored] : _values) {
-        if (existing == name)
-            return &stored;
+        if (existing == name) return &stored;
     }
     return nullptr;
 }

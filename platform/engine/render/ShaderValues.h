@@ -21,7 +21,7 @@ using ShaderValue = std::variant<float, glm::vec4, std::shared_ptr<Texture>>;
 // each name in that order (MeshRenderer::FindValue). Setting a name again replaces its
 // value, whatever its kind; setting an existing name allocates nothing.
 class ShaderValues {
-  public:
+public:
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     void SetVector(std::string_view name, const glm::vec4& value) { Set(name, value); }
     void SetColor(std::string_view name, const Color& value) { Set(name, value); }
@@ -46,7 +46,7 @@ class ShaderValues {
     // In the order the names were first set.
     const std::vector<std::pair<std::string, ShaderValue>>& All() const { return _values; }
 
-  private:
+private:
     std::vector<std::pair<std::string, ShaderValue>> _values;
 };
 

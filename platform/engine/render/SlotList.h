@@ -10,18 +10,16 @@ namespace engine {
 // the hole. Members must not be added or removed while the list is being walked.
 template <class T>
 class SlotList {
-  public:
+public:
     void Add(T& member, int& slot) {
-        if (slot >= 0)
-            return;
+        if (slot >= 0) return;
         slot = static_cast<int>(_members.size());
         _members.push_back(&member);
         _slots.push_back(&slot);
     }
 
     void Remove(int& slot) {
-        if (slot < 0)
-            return;
+        if (slot < 0) return;
         const auto hole = static_cast<std::size_t>(slot);
         _members[hole] = _members.back();
         _slots[hole] = _slots.back();
@@ -33,7 +31,7 @@ class SlotList {
 
     const std::vector<T*>& Members() const { return _members; }
 
-  private:
+private:
     std::vector<T*> _members;
     std::vector<int*> _slots;
 };

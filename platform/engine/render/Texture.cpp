@@ -20,8 +20,7 @@ Rgba8 ToRgba8(const Color& color) {
 }
 
 int WrapCoordinate(int coordinate, int size, TextureWrap wrap) {
-    if (wrap == TextureWrap::Clamp)
-        return std::clamp(coordinate, 0, size - 1);
+    if (wrap == TextureWrap::Clamp) return std::clamp(coordinate, 0, size - 1);
     const int wrapped = coordinate % size;
     return wrapped < 0 ? wrapped + size : wrapped;
 }

@@ -31,7 +31,7 @@ struct Rgba8 {
 // uploads it again when it sees a Version other than the one it uploaded last. Copying a
 // texture makes an independent one with the same pixels (every texture is readable).
 class Texture {
-  public:
+public:
     // Throws std::invalid_argument unless both sizes are positive.
     Texture(int width, int height, const Color& fill = Color(0.0f));
 
@@ -58,7 +58,7 @@ class Texture {
     // Row by row from row 0, for upload.
     const std::vector<Rgba8>& Pixels() const { return _pixels; }
 
-  private:
+private:
     std::size_t IndexOf(int x, int y) const;
 
     int _width;

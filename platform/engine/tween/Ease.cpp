@@ -27,8 +27,7 @@ float BackIn(float t, float overshoot) {
 }
 
 float ElasticIn(float t, float period) {
-    if (t <= 0.0f)
-        return 0.0f;
+    if (t <= 0.0f) return 0.0f;
     const float phase = 10.0f * t - 10.0f - period / 4.0f;
     return -std::exp2(10.0f * t - 10.0f) * std::sin(phase * 2.0f * kPi / period);
 }
@@ -36,8 +35,7 @@ float ElasticIn(float t, float period) {
 float BounceOut(float t) {
     constexpr float kScale = 7.5625f;
     constexpr float kSpan = 2.75f;
-    if (t < 1.0f / kSpan)
-        return kScale * t * t;
+    if (t < 1.0f / kSpan) return kScale * t * t;
     if (t < 2.0f / kSpan) {
         t -= 1.5f / kSpan;
         return kScale * t * t + 0.75f;
@@ -81,12 +79,9 @@ float In(Family family, float t, bool inOut) {
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
-    if (t <= 0.0f)
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
-    if (ease == Ease::Linear)
-        return t;
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    if (ease == Ease::Linear) return t;
 
     const int index = static_cast<int>(ease) - 1;
     const auto family = static_cast<Family>(index / 3);

@@ -8,14 +8,12 @@
 namespace engine {
 
 Sequence& Sequence::Append(const TweenRef& tween) {
-    if (const detail::SequenceBody* body = EditableBody())
-        Place(body->span, tween);
+    if (const detail::SequenceBody* body = EditableBody()) Place(body->span, tween);
     return *this;
 }
 
 Sequence& Sequence::Join(const TweenRef& tween) {
-    if (const detail::SequenceBody* body = EditableBody())
-        Place(body->lastStart, tween);
+    if (const detail::SequenceBody* body = EditableBody()) Place(body->lastStart, tween);
     return *this;
 }
 
@@ -25,15 +23,13 @@ Sequence& Sequence::Insert(float seconds, const TweenRef& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (detail::SequenceBody* body = EditableBody())
-        body->span += std::max(seconds, 0.0f);
+    if (detail::SequenceBody* body = EditableBody()) body->span += std::max(seconds, 0.0f);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
     detail::SequenceBody* body = EditableBody();
-    if (body == nullptr)
-        return *this;
+    if (body == nullptr) return *this;
     const float shift = std::max(seconds, 0.0f);
     for (detail::SequenceEntry& entry : body->entries)
         entry.start += shift;
@@ -56,8 +52,7 @@ Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback
 
 detail::SequenceBody* Sequence::EditableBody() const {
     detail::TweenNode* node = Node();
-    if (node == nullptr || node->started || node->killed || node->completed)
-        return nullptr;
+    if (node == nullptr || node->started || node->killed || node->completed) return nullptr;
     return std::get_if<detail::SequenceBody>(&node->body);
 }
 
@@ -77,15 +72,12 @@ void AddEntry(detail::SequenceBody& body, detail::SequenceEntry entry) {
 void Sequence::Place(float seconds, const TweenRef& tween) {
     detail::SequenceBody* body = EditableBody();
     detail::TweenNode* item = tween.Node();
-    if (body == nullptr || item == nullptr || tween.Runner() != Runner())
-        return;
-    if (item->parent != kNoNode || item->started || item->killed || item->completed)
-        return;
+    if (body == nullptr || item == nullptr || tween.Runner() != Runner()) return;
+    if (item->parent != kNoNode || item->started || item->killed || item->completed) return;
     // The tween must not hold this sequence, directly or deeper.
     detail::TweenPool& pool = Runner()->_pool;
     for (std::uint32_t at = Id().index; at != kNoNode; at = pool.At(at).parent) {
-        if (at == tween.Id().index)
-            return;
+        if (at == tween.Id().index) return;
     }
     item->parent = Id().index;
     detail::SequenceEntry entry;

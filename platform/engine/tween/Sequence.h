@@ -17,7 +17,7 @@ namespace engine {
 // ends reads the value the other left. A callback is called whenever the playhead passes
 // it, on the way back of a yoyo loop too; a restart rewinds without calling anything.
 class Sequence : public TweenOptions<Sequence> {
-  public:
+public:
     Sequence() = default;
 
     // Adds at the current end of the time line.
@@ -35,7 +35,7 @@ class Sequence : public TweenOptions<Sequence> {
     // Calls `callback` when the playhead reaches `seconds` into the time line.
     Sequence& InsertCallback(float seconds, std::function<void()> callback);
 
-  private:
+private:
     friend class TweenRunner;
     using TweenOptions::TweenOptions;
 

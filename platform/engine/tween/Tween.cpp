@@ -20,24 +20,20 @@ detail::TweenNode* TweenRef::Node() const {
 }
 
 void TweenRef::Kill(bool complete) {
-    if (detail::TweenNode* node = Node())
-        Runner()->Kill(*node, complete);
+    if (detail::TweenNode* node = Node()) Runner()->Kill(*node, complete);
 }
 
 void TweenRef::Complete() {
-    if (detail::TweenNode* node = Node())
-        Runner()->Complete(*node);
+    if (detail::TweenNode* node = Node()) Runner()->Complete(*node);
 }
 
 void TweenRef::Pause() {
     detail::TweenNode* node = Node();
-    if (node != nullptr && node->parent == kNoNode)
-        node->paused = true;
+    if (node != nullptr && node->parent == kNoNode) node->paused = true;
 }
 
 void TweenRef::Play() {
-    if (detail::TweenNode* node = Node())
-        node->paused = false;
+    if (detail::TweenNode* node = Node()) node->paused = false;
 }
 
 bool TweenRef::IsActive() const {
@@ -51,11 +47,9 @@ bool TweenRef::IsPlaying() const {
 
 const detail::TweenNode* TweenRef::ActiveRoot() const {
     TweenRunner* runner = Runner();
-    if (runner == nullptr)
-        return nullptr;
+    if (runner == nullptr) return nullptr;
     detail::TweenNode* node = runner->_pool.Find(_id);
-    if (node == nullptr || !detail::MayTouch(runner->_pool, *node))
-        return nullptr;
+    if (node == nullptr || !detail::MayTouch(runner->_pool, *node)) return nullptr;
     // Inside a sequence a tween completes every loop; it is active while its sequence is.
     while (node->parent != kNoNode)
         node = &runner->_pool.At(node->parent);
@@ -63,8 +57,7 @@ const detail::TweenNode* TweenRef::ActiveRoot() const {
 }
 
 void TweenRef::StoreDelay(float seconds) const {
-    if (detail::TweenNode* node = Node())
-        node->delay = std::max(seconds, 0.0f);
+    if (detail::TweenNode* node = Node()) node->delay = std::max(seconds, 0.0f);
 }
 
 void TweenRef::StoreLoops(int count, LoopType type) const {
@@ -75,18 +68,15 @@ void TweenRef::StoreLoops(int count, LoopType type) const {
 }
 
 void TweenRef::StoreOnComplete(std::function<void()> callback) const {
-    if (detail::TweenNode* node = Node())
-        node->onComplete = std::move(callback);
+    if (detail::TweenNode* node = Node()) node->onComplete = std::move(callback);
 }
 
 void TweenRef::StoreOnUpdate(std::function<void()> callback) const {
-    if (detail::TweenNode* node = Node())
-        node->onUpdate = std::move(callback);
+    if (detail::TweenNode* node = Node()) node->onUpdate = std::move(callback);
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (detail::TweenNode* node = Node())
-        node->ease = ease;
+    if (detail::TweenNode* node = Node()) node->ease = ease;
     return *this;
 }
 

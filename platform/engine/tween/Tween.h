@@ -15,7 +15,7 @@ class TweenRunner;
 // the tween has ended, was killed, or its runner is gone, every call is ignored and
 // IsActive() is false.
 class TweenRef {
-  public:
+public:
     TweenRef() = default;
 
     // Stops the tween where it is, without completion callback; with `complete`, jumps to
@@ -36,7 +36,7 @@ class TweenRef {
     // Active and not paused.
     bool IsPlaying() const;
 
-  protected:
+protected:
     TweenRef(TweenRunner& runner, TweenId id);
 
     // The node, while it is in the pool and the runner exists.
@@ -51,7 +51,7 @@ class TweenRef {
     void StoreOnComplete(std::function<void()> callback) const;
     void StoreOnUpdate(std::function<void()> callback) const;
 
-  private:
+private:
     friend class Sequence;
 
     TweenRunner* _runner = nullptr;
@@ -63,7 +63,7 @@ class TweenRef {
 // options belong before the tween starts and before it is added to a sequence.
 template <class Self>
 class TweenOptions : public TweenRef {
-  public:
+public:
     // Seconds to wait before starting (the start value is read when the wait is over).
     Self& SetDelay(float seconds) {
         StoreDelay(seconds);
@@ -86,21 +86,21 @@ class TweenOptions : public TweenRef {
         return Chain();
     }
 
-  protected:
+protected:
     using TweenRef::TweenRef;
 
-  private:
+private:
     Self& Chain() { return static_cast<Self&>(*this); }
 };
 
 // A value tween.
 class Tween : public TweenOptions<Tween> {
-  public:
+public:
     Tween() = default;
 
     Tween& SetEase(Ease ease);
 
-  private:
+private:
     friend class TweenRunner;
     using TweenOptions::TweenOptions;
 };

@@ -9,17 +9,14 @@ namespace {
 // going forwards. A node that leaves its end again (rewound by a sequence) may complete
 // once more.
 bool EndStep(TweenPool& pool, TweenNode& node, float played, bool silent) {
-    if (!silent && node.onUpdate && MayTouch(pool, node))
-        Invoke(node.onUpdate);
+    if (!silent && node.onUpdate && MayTouch(pool, node)) Invoke(node.onUpdate);
     if (played < TotalSeconds(LoopSpan(node), node.loops)) {
         node.completed = false;
         return false;
     }
-    if (node.completed)
-        return true;
+    if (node.completed) return true;
     node.completed = true;
-    if (!silent && node.onComplete && MayTouch(pool, node))
-        Invoke(node.onComplete);
+    if (!silent && node.onComplete && MayTouch(pool, node)) Invoke(node.onComplete);
     return true;
 }
 
@@ -29,13 +26,11 @@ bool PlayValue(TweenPool& pool, TweenNode& node, ValueTarget<T>& target, float t
     const float played = time - node.delay;
     if (played < 0.0f) {
         // Rewound to before its start by a sequence: it shows where it started.
-        if (node.started && MayTouch(pool, node))
-            target.set(target.start);
+        if (node.started && MayTouch(pool, node)) target.set(target.start);
         node.completed = false;
         return false;
     }
-    if (!MayTouch(pool, node))
-        return false;
+    if (!MayTouch(pool, node)) return false;
     if (!node.started) {
         // Both ends are fixed when the tween starts, after its delay: it moves from the
         // value its target has then.
@@ -53,13 +48,11 @@ bool PlayValue(TweenPool& pool, TweenNode& node, ValueTarget<T>& target, float t
 void PlayEntry(TweenPool& pool, TweenNode& sequence, SequenceEntry& entry, float local,
                bool silent) {
     if (entry.node == kNoNode) {
-        if (!silent && MayTouch(pool, sequence))
-            entry.callback();
+        if (!silent && MayTouch(pool, sequence)) entry.callback();
         return;
     }
     TweenNode& child = pool.At(entry.node);
-    if (!child.killed)
-        PlayTo(pool, child, local, silent);
+    if (!child.killed) PlayTo(pool, child, local, silent);
 }
 
 // Moves a sequence's playhead within one loop. Forwards, entries are played in order of
@@ -71,25 +64,21 @@ void Drive(TweenPool& pool, TweenNode& sequence, SequenceBody& body, float from,
     auto& entries = body.entries;
     if (to >= from) {
         for (SequenceEntry& entry : entries) {
-            if (entry.phase == EntryPhase::After || to < entry.start)
-                continue;
+            if (entry.phase == EntryPhase::After || to < entry.start) continue;
             const float local = to - entry.start;
             PlayEntry(pool, sequence, entry, local, silent);
             entry.phase = local >= entry.span ? EntryPhase::After : EntryPhase::Inside;
-            if (!MayTouch(pool, sequence))
-                return;
+            if (!MayTouch(pool, sequence)) return;
         }
         return;
     }
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         SequenceEntry& entry = *it;
-        if (entry.phase == EntryPhase::Before || to > entry.start + entry.span)
-            continue;
+        if (entry.phase == EntryPhase::Before || to > entry.start + entry.span) continue;
         const float local = to - entry.start;
         PlayEntry(pool, sequence, entry, local, silent);
         entry.phase = local <= 0.0f ? EntryPhase::Before : EntryPhase::Inside;
-        if (!MayTouch(pool, sequence))
-            return;
+        if (!MayTouch(pool, sequence)) return;
     }
 }
 
@@ -113,8 +102,7 @@ void Walk(TweenPool& pool, TweenNode& sequence, SequenceBody& body, LoopPoint ta
             at.position = enterAt;
         }
     }
-    if (!MayTouch(pool, sequence))
-        return;
+    if (!MayTouch(pool, sequence)) return;
     Drive(pool, sequence, body, at.position, target.position, silent);
     at.position = target.position;
 }
@@ -123,14 +111,11 @@ bool PlaySequence(TweenPool& pool, TweenNode& node, SequenceBody& body, float ti
     const bool backwards = time < node.time;
     node.time = time;
     const float played = time - node.delay;
-    if (played < 0.0f && !node.started)
-        return false;
-    if (!MayTouch(pool, node))
-        return false;
+    if (played < 0.0f && !node.started) return false;
+    if (!MayTouch(pool, node)) return false;
     node.started = true;
     Walk(pool, node, body, Locate(played, body.span, node.loops, node.loopType), backwards, silent);
-    if (!MayTouch(pool, node))
-        return false;
+    if (!MayTouch(pool, node)) return false;
     return EndStep(pool, node, played, silent);
 }
 
@@ -153,28 +138,24 @@ bool PlayTo(TweenPool& pool, TweenNode& node, float time, bool silent) {
 
 bool MayTouch(TweenPool& pool, TweenNode& node) {
     for (TweenNode* at = &node;; at = &pool.At(at->parent)) {
-        if (at->killed)
-            return false;
+        if (at->killed) return false;
         if (!at->owner.watch.Alive()) {
             at->killed = true;
             return false;
         }
-        if (at->parent == kNoNode)
-            return true;
+        if (at->parent == kNoNode) return true;
     }
 }
 
 float LoopSpan(const TweenNode& node) {
-    if (const auto* sequence = std::get_if<SequenceBody>(&node.body))
-        return sequence->span;
+    if (const auto* sequence = std::get_if<SequenceBody>(&node.body)) return sequence->span;
     return node.duration;
 }
 
 void Invoke(std::function<void()>& callback) {
     std::function<void()> running = std::exchange(callback, nullptr);
     running();
-    if (!callback)
-        callback = std::move(running);
+    if (!callback) callback = std::move(running);
 }
 
 }  // namespace engine::detail

@@ -7,8 +7,7 @@ namespace engine::detail {
 TweenId TweenPool::Allocate(TweenOwner owner) {
     std::uint32_t index = 0;
     if (_free.empty()) {
-        if (_size % kBlockSize == 0)
-            _blocks.push_back(std::make_unique<TweenNode[]>(kBlockSize));
+        if (_size % kBlockSize == 0) _blocks.push_back(std::make_unique<TweenNode[]>(kBlockSize));
         index = _size++;
     } else {
         index = _free.back();
@@ -33,15 +32,13 @@ void TweenPool::Release(std::uint32_t index) {
     _free.push_back(index);
     if (const auto* sequence = std::get_if<SequenceBody>(&released.body)) {
         for (const SequenceEntry& entry : sequence->entries) {
-            if (entry.node != kNoNode)
-                Release(entry.node);
+            if (entry.node != kNoNode) Release(entry.node);
         }
     }
 }
 
 TweenNode* TweenPool::Find(TweenId id) {
-    if (id.index >= Size())
-        return nullptr;
+    if (id.index >= Size()) return nullptr;
     TweenNode& node = At(id.index);
     return node.inUse && node.generation == id.generation ? &node : nullptr;
 }

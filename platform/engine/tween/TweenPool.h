@@ -13,7 +13,7 @@ namespace engine::detail {
 // that never move, so a node keeps its address while callbacks create new ones
 // mid-update, and neighbours share cache lines.
 class TweenPool {
-  public:
+public:
     TweenId Allocate(TweenOwner owner);
     // Releases the node and, for a sequence, the tweens it owns.
     void Release(std::uint32_t index);
@@ -23,7 +23,7 @@ class TweenPool {
     TweenNode& At(std::uint32_t index) { return _blocks[index / kBlockSize][index % kBlockSize]; }
     std::uint32_t Size() const { return _size; }
 
-  private:
+private:
     static constexpr std::uint32_t kBlockSize = 256;
 
     std::vector<std::unique_ptr<TweenNode[]>> _blocks;

@@ -56,10 +56,8 @@ void TweenRunner::KillAll(const void* ownerKey, bool complete) {
     for (const bool inSequence : {false, true}) {
         for (std::uint32_t index = 0; index < size; ++index) {
             detail::TweenNode& node = _pool.At(index);
-            if (!node.inUse || node.owner.key != ownerKey)
-                continue;
-            if ((node.parent != kNoNode) == inSequence)
-                Kill(node, complete);
+            if (!node.inUse || node.owner.key != ownerKey) continue;
+            if ((node.parent != kNoNode) == inSequence) Kill(node, complete);
         }
     }
 }
@@ -75,8 +73,7 @@ void TweenRunner::Advance(detail::TweenNode& node, float time) {
 }
 
 void TweenRunner::Complete(detail::TweenNode& node) {
-    if (node.parent != kNoNode || node.completed || !detail::MayTouch(_pool, node))
-        return;
+    if (node.parent != kNoNode || node.completed || !detail::MayTouch(_pool, node)) return;
     if (node.busy) {
         // Asked from one of its own callbacks: finished once the current step is done.
         node.completeRequested = true;
@@ -89,19 +86,16 @@ void TweenRunner::Complete(detail::TweenNode& node) {
         end = static_cast<float>(loop + 1) * span;
     }
     Advance(node, node.delay + end);
-    if (node.completed || !detail::MayTouch(_pool, node))
-        return;
+    if (node.completed || !detail::MayTouch(_pool, node)) return;
     // An endless tween never reaches an end by itself.
     node.completed = true;
-    if (node.onComplete)
-        detail::Invoke(node.onComplete);
+    if (node.onComplete) detail::Invoke(node.onComplete);
 }
 
 void TweenRunner::Kill(detail::TweenNode& node, bool complete) {
     if (complete && node.parent == kNoNode) {
         Complete(node);
-        if (node.completeRequested)
-            return;  // completes when its current step ends
+        if (node.completeRequested) return;  // completes when its current step ends
     }
     node.killed = true;
 }

@@ -27,7 +27,7 @@ namespace engine {
 // Callbacks may create, complete and kill tweens, this one included. Handles must not be
 // used from other threads.
 class TweenRunner {
-  public:
+public:
     TweenRunner() = default;
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
@@ -56,7 +56,7 @@ class TweenRunner {
     // a sequence first, with `complete`).
     void KillAll(const void* ownerKey, bool complete = false);
 
-  private:
+private:
     friend class TweenRef;
     friend class Sequence;
 

@@ -11,7 +11,7 @@ namespace engine {
 // enabled, active and interactable at both moments. A button that is not interactable still
 // catches the pointer, but does not click.
 class Button final : public Component {
-  public:
+public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
@@ -20,7 +20,7 @@ class Button final : public Component {
     // Where it is drawn now, in screen pixels.
     Rect ScreenRect() const;
 
-  private:
+private:
     bool _interactable = true;
     ClickEvent _onClick;
 };

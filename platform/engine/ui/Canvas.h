@@ -13,7 +13,7 @@ namespace engine {
 // in ascending sorting order (on a tie, in the order they were enabled); within a canvas,
 // a parent draws before its children and a child before its later siblings.
 class Canvas final : public Component {
-  public:
+public:
     glm::vec2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(glm::vec2 resolution) { _referenceResolution = resolution; }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
@@ -29,7 +29,7 @@ class Canvas final : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     glm::vec2 _referenceResolution{1080.0f, 2340.0f};
     float _matchWidthOrHeight = 0.0f;
     int _sortingOrder = 0;

@@ -13,11 +13,9 @@ int ClickEvent::AddListener(Listener listener, std::optional<LifeWatch> owner) {
 void ClickEvent::RemoveListener(int id) {
     // Emptied rather than erased while a click is being told, so its walk stays valid.
     for (Entry& entry : _entries) {
-        if (entry.id == id)
-            entry.listener = nullptr;
+        if (entry.id == id) entry.listener = nullptr;
     }
-    if (_invoking == 0)
-        std::erase_if(_entries, [](const Entry& entry) { return !entry.listener; });
+    if (_invoking == 0) std::erase_if(_entries, [](const Entry& entry) { return !entry.listener; });
 }
 
 void ClickEvent::Invoke() {
@@ -32,8 +30,7 @@ void ClickEvent::Invoke() {
         }
     }
     --_invoking;
-    if (_invoking == 0)
-        std::erase_if(_entries, [](const Entry& entry) { return !entry.listener; });
+    if (_invoking == 0) std::erase_if(_entries, [](const Entry& entry) { return !entry.listener; });
 }
 
 int ClickEvent::Count() const {

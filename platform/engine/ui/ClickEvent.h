@@ -14,7 +14,7 @@ namespace engine {
 // listeners (themselves included) while they are called; those added then wait for the
 // next click.
 class ClickEvent {
-  public:
+public:
     using Listener = std::function<void()>;
 
     // Returns an id for RemoveListener.
@@ -24,7 +24,7 @@ class ClickEvent {
 
     int Count() const;
 
-  private:
+private:
     struct Entry {
         int id;
         Listener listener;  // empty once removed

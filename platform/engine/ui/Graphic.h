@@ -9,16 +9,16 @@ namespace engine {
 // that is a raycast target catches the pointer inside its rectangle, so neither elements
 // drawn below it nor the world behind the screen get the press.
 class Graphic : public Component {
-  public:
+public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-  protected:
+protected:
     explicit Graphic(bool raycastTarget) : _raycastTarget(raycastTarget) {}
 
-  private:
+private:
     Color _color{1.0f};
     bool _raycastTarget;
 };

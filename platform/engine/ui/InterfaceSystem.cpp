@@ -13,13 +13,10 @@ namespace {
 
 bool IsPointerTarget(const GameObject& object) {
     for (const auto& component : object.Components()) {
-        if (!component->IsAlive() || !component->Enabled())
-            continue;
-        if (dynamic_cast<const Button*>(component.get()) != nullptr)
-            return true;
+        if (!component->IsAlive() || !component->Enabled()) continue;
+        if (dynamic_cast<const Button*>(component.get()) != nullptr) return true;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic != nullptr && graphic->RaycastTarget())
-            return true;
+        if (graphic != nullptr && graphic->RaycastTarget()) return true;
     }
     return false;
 }
@@ -33,8 +30,7 @@ Button* HandlingButton(GameObject& target) {
             if (button != nullptr && button->IsAlive() && button->IsActiveAndEnabled())
                 return button;
         }
-        if (object.GetComponent<Canvas>() != nullptr)
-            break;
+        if (object.GetComponent<Canvas>() != nullptr) break;
     }
     return nullptr;
 }
@@ -45,18 +41,14 @@ bool InterfaceSystem::DispatchPointer() {
     const Input& input = _engine.GetInput();
     const bool pressed = input.PointerPressed();
     const bool released = input.PointerReleased();
-    if (!pressed && !released)
-        return false;
+    if (!pressed && !released) return false;
     const glm::vec2 pixel = input.PointerPosition();
     // Both in one frame: still held means the release came first (of an earlier press).
     const bool releaseFirst = pressed && released && input.PointerHeld();
     bool taken = false;
-    if (released && releaseFirst)
-        taken |= Release(pixel);
-    if (pressed)
-        taken |= Press(pixel);
-    if (released && !releaseFirst)
-        taken |= Release(pixel);
+    if (released && releaseFirst) taken |= Release(pixel);
+    if (pressed) taken |= Press(pixel);
+    if (released && !releaseFirst) taken |= Release(pixel);
     return taken;
 }
 
@@ -65,17 +57,14 @@ bool InterfaceSystem::Press(glm::vec2 pixel) {
     _pressedButton = {};
     GameObject* target = TargetAt(pixel);
     _holdsPress = target != nullptr;
-    if (target == nullptr)
-        return false;
+    if (target == nullptr) return false;
     Button* button = HandlingButton(*target);
-    if (button != nullptr && button->Interactable())
-        _pressedButton = button->HandleOf<Button>();
+    if (button != nullptr && button->Interactable()) _pressedButton = button->HandleOf<Button>();
     return true;
 }
 
 bool InterfaceSystem::Release(glm::vec2 pixel) {
-    if (!std::exchange(_holdsPress, false))
-        return false;
+    if (!std::exchange(_holdsPress, false)) return false;
     Button* pressed = std::exchange(_pressedButton, {}).Get();
     if (pressed != nullptr && pressed->IsActiveAndEnabled() && pressed->Interactable() &&
         ButtonAt(pixel) == pressed) {
@@ -92,8 +81,7 @@ Button* InterfaceSystem::ButtonAt(glm::vec2 pixel) const {
 GameObject* InterfaceSystem::TargetAt(glm::vec2 pixel) const {
     GameObject* topmost = nullptr;
     ForEachInDrawOrder([&](GameObject& object, const ScreenPlacement& placement) {
-        if (placement.rect.Contains(pixel) && IsPointerTarget(object))
-            topmost = &object;
+        if (placement.rect.Contains(pixel) && IsPointerTarget(object)) topmost = &object;
     });
     return topmost;
 }
@@ -101,8 +89,7 @@ GameObject* InterfaceSystem::TargetAt(glm::vec2 pixel) const {
 Button* InterfaceSystem::FindButton(std::string_view objectName) const {
     Button* found = nullptr;
     ForEachInDrawOrder([&](GameObject& object, const ScreenPlacement&) {
-        if (found != nullptr || object.Name() != objectName)
-            return;
+        if (found != nullptr || object.Name() != objectName) return;
         for (const auto& component : object.Components()) {
             auto* button = dynamic_cast<Button*>(component.get());
             if (button != nullptr && button->IsAlive() && button->Enabled()) {

@@ -28,7 +28,7 @@ class Engine;
 // - a press and its release in the same frame both happen, in the order they were queued.
 // Clicks are told during the frame's input step, before the start pass.
 class InterfaceSystem {
-  public:
+public:
     explicit InterfaceSystem(Engine& engine) : _engine(engine) {}
     InterfaceSystem(const InterfaceSystem&) = delete;
     InterfaceSystem& operator=(const InterfaceSystem&) = delete;
@@ -56,7 +56,7 @@ class InterfaceSystem {
             VisitTree(CanvasObject(*canvas), RootPlacementOf(*canvas), visit);
     }
 
-  private:
+private:
     friend class Canvas;
 
     void Register(Canvas& canvas);
@@ -77,8 +77,7 @@ class InterfaceSystem {
         for (Transform* child : object.GetTransform().Children()) {
             GameObject& childObject = child->GetGameObject();
             // A canvas inside a canvas draws in its own place in the canvas order.
-            if (!childObject.ActiveInHierarchy() || IsNestedCanvas(childObject))
-                continue;
+            if (!childObject.ActiveInHierarchy() || IsNestedCanvas(childObject)) continue;
             VisitTree(childObject, PlaceInParent(childObject, placement), visit);
         }
     }

@@ -12,7 +12,7 @@ namespace engine {
 // that sits at the anchors' reference point plus the anchored position. Sizes and offsets
 // are in canvas units; the size adds to the stretch of the anchors.
 class RectTransform final : public Component {
-  public:
+public:
     glm::vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
     glm::vec2 AnchorMax() const { return _anchorMax; }
@@ -28,7 +28,7 @@ class RectTransform final : public Component {
     glm::vec2 ScreenPosition() const;
     void SetScreenPosition(glm::vec2 pixels);
 
-  private:
+private:
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _pivot{0.5f};

@@ -35,8 +35,7 @@ ScreenPlacement FullScreen(Engine& engine) {
 }  // namespace
 
 ScreenPlacement PlaceInParent(const GameObject& object, const ScreenPlacement& parent) {
-    if (const auto* canvas = object.GetComponent<Canvas>())
-        return canvas->RootPlacement();
+    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->RootPlacement();
     const Layout layout = LayoutOf(object);
     const glm::vec2 scale(object.GetTransform().LocalScale());
     const glm::vec2 parentSize = parent.rect.Size();
@@ -53,8 +52,7 @@ ScreenPlacement PlaceInParent(const GameObject& object, const ScreenPlacement& p
 }
 
 ScreenPlacement ResolvePlacement(const GameObject& object) {
-    if (const auto* canvas = object.GetComponent<Canvas>())
-        return canvas->RootPlacement();
+    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->RootPlacement();
     const GameObject* parent = object.Parent();
     const ScreenPlacement base =
         parent != nullptr ? ResolvePlacement(*parent) : FullScreen(object.GetEngine());

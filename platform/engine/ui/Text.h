@@ -9,7 +9,7 @@ namespace engine {
 // A line of text centred in its object's rectangle. Labels let the pointer through by
 // default, so a label on a button does not stand in the button's way.
 class Text final : public Graphic {
-  public:
+public:
     Text() : Graphic(false) {}
 
     const std::string& GetText() const { return _text; }
@@ -18,7 +18,7 @@ class Text final : public Graphic {
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
 
-  private:
+private:
     std::string _text;
     float _fontSize = 48.0f;
 };

@@ -17,7 +17,7 @@ namespace KorvexSdk::Core {
 // order they fall due, and while one runs NowMs is its due time, so a wait started from a
 // timer is measured from when that timer was due, whatever the size of the step.
 class Scheduler {
-  public:
+public:
     struct TimerId {
         int64_t dueMs = 0;
         uint64_t sequence = 0;
@@ -46,7 +46,7 @@ class Scheduler {
     void Spawn(Task<void> task);
     std::size_t SpawnedTasks() const { return _spawned.size(); }
 
-  private:
+private:
     void CollectFinishedTasks();
 
     int64_t _nowMs;
@@ -57,7 +57,7 @@ class Scheduler {
 
 // Waits the given milliseconds on the installed scheduler (Runtime) without blocking.
 class Delay {
-  public:
+public:
     explicit Delay(int64_t delayMs);
     ~Delay();
     Delay(const Delay&) = delete;
@@ -67,7 +67,7 @@ class Delay {
     void await_suspend(std::coroutine_handle<> awaiting);
     void await_resume() noexcept {}
 
-  private:
+private:
     Scheduler& _scheduler;
     int64_t _delayMs;
     std::optional<Scheduler::TimerId> _timer;

@@ -21,7 +21,7 @@ namespace Detail {
 
 template <typename T>
 class TaskPromiseBase {
-  public:
+public:
     std::suspend_never initial_suspend() noexcept { return {}; }
 
     auto final_suspend() noexcept {
@@ -40,14 +40,14 @@ class TaskPromiseBase {
     void SetContinuation(std::coroutine_handle<> continuation) { _continuation = continuation; }
     const std::exception_ptr& Error() const { return _error; }
 
-  protected:
+protected:
     std::coroutine_handle<> _continuation;
     std::exception_ptr _error;
 };
 
 template <typename T>
 class TaskPromise : public TaskPromiseBase<T> {
-  public:
+public:
     Task<T> get_return_object() noexcept;
     template <typename U>
     void return_value(U&& value) {
@@ -60,13 +60,13 @@ class TaskPromise : public TaskPromiseBase<T> {
         return std::move(*_value);
     }
 
-  private:
+private:
     std::optional<T> _value;
 };
 
 template <>
 class TaskPromise<void> : public TaskPromiseBase<void> {
-  public:
+public:
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}
     void TakeValue() {
@@ -80,7 +80,7 @@ class TaskPromise<void> : public TaskPromiseBase<void> {
 
 template <typename T = void>
 class [[nodiscard]] Task {
-  public:
+public:
     using promise_type = Detail::TaskPromise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -117,7 +117,7 @@ class [[nodiscard]] Task {
     };
     Awaiter operator co_await() const noexcept { return Awaiter{_handle}; }
 
-  private:
+private:
     void Reset() {
         if (_handle) {
             _handle.destroy();

@@ -18,7 +18,7 @@ using AttributionIdGetter = std::function<std::optional<std::string>()>;
 // The thirteen device properties, collected once by Initialize. A value that was not
 // collected is none.
 class DeviceProps {
-  public:
+public:
     // Environment and locale, then the ids and the geolocation together. Fails when the
     // platform cannot tell the vendor, the OS release or the locale; advertising-id and
     // geolocation failures are logged and leave their values none.
@@ -47,7 +47,7 @@ class DeviceProps {
     // "device_locale", "geo_city", "geo_country"; none as null.
     Json GetPropsDictionary();
 
-  private:
+private:
     AttributionIdGetter _attributionIdGetter;
     Providers::EnvironmentPropsProvider _environment;
     Providers::DeviceIdsPropsProvider _device;

@@ -10,7 +10,7 @@ namespace KorvexSdk::Core::UserProperties {
 // The user's own properties and how often each analytics event was tracked, kept in the
 // store for the life of the install.
 class UserProps {
-  public:
+public:
     // Loads both maps from the store.
     void Initialize();
     void SetUserProperty(const std::string& name, Json value);
@@ -20,7 +20,7 @@ class UserProps {
     const Json& UserProperties() const { return _userProperties; }
     const EventCountersMap& EventCounters() const { return _eventCounters; }
 
-  private:
+private:
     Json _userProperties = Json::object();
     EventCountersMap _eventCounters;
 };

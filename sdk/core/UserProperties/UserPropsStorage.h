@@ -15,7 +15,7 @@ using EventCountersMap = std::map<std::string, int32_t>;
 // The stored user properties and event counters. Each save writes the whole map 200 ms
 // after the last of a burst of saves.
 class UserPropsStorage {
-  public:
+public:
     static constexpr std::string_view kUserProperties = "USER_PROPERTIES";
     static constexpr std::string_view kEventsCounters = "EVENT_COUNTERS";
     static constexpr int32_t kSaveDelayMs = 200;

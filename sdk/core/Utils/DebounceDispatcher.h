@@ -11,7 +11,7 @@ namespace KorvexSdk::Core::Utils {
 // the same action object on every change runs it after every change, while making a new
 // one per change runs only the last of a burst.
 class DebounceDispatcher {
-  public:
+public:
     using Action = std::shared_ptr<const std::function<void()>>;
 
     static Action MakeAction(std::function<void()> action) {
@@ -26,7 +26,7 @@ class DebounceDispatcher {
     // Returns at once; the wait runs on the installed scheduler.
     void Dispatch(Action action);
 
-  private:
+private:
     struct State {
         Action _prevDebouncedAction;
     };

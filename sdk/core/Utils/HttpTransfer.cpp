@@ -9,7 +9,7 @@ constexpr int64_t kPollIntervalMs = 100;
 
 // A running transfer that is aborted when its owner goes before it finished.
 class TransferGuard {
-  public:
+public:
     TransferGuard(platform::HttpClient& http, platform::HttpRequest request)
         : _http(http), _id(http.Start(std::move(request))) {}
     ~TransferGuard() { _http.Cancel(_id); }
@@ -21,7 +21,7 @@ class TransferGuard {
         return _http.TakeResponse(_id);
     }
 
-  private:
+private:
     platform::HttpClient& _http;
     platform::HttpClient::TransferId _id;
 };

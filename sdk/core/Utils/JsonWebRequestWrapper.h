@@ -16,7 +16,7 @@ namespace KorvexSdk::Core::Utils {
 // status of 400 or more its message is the HTTP client's error text; for a reply that is not
 // a JSON object it says so. The wrapper logs nothing. It must outlive the requests it makes.
 class JsonWebRequestWrapper {
-  public:
+public:
     JsonWebRequestWrapper();
 
     JsonWebRequestWrapper& SetBaseUrl(std::string baseUrl);
@@ -34,7 +34,7 @@ class JsonWebRequestWrapper {
     // object.
     Task<Json> Post(std::string url, const Json& data);
 
-  private:
+private:
     platform::HttpRequest GetFilledRequest(std::string method, const std::string& url) const;
 
     std::string _baseUrl;

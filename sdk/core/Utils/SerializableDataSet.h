@@ -12,7 +12,7 @@ namespace KorvexSdk::Core::Utils {
 
 // A bag of named bool, integer, float and string values, one map per kind.
 class SerializableDataSet {
-  public:
+public:
     SerializableDataSet& SetBool(const std::string& name, bool value);
     SerializableDataSet& SetInt(const std::string& name, int32_t value);
     SerializableDataSet& SetFloat(const std::string& name, float value);
@@ -28,7 +28,7 @@ class SerializableDataSet {
     // the floats, the bools and the strings.
     void GetObjectData(const std::function<void(std::string_view, const Json&)>& write) const;
 
-  private:
+private:
     std::map<std::string, bool> _bools;
     std::map<std::string, int32_t> _ints;
     std::map<std::string, float> _floats;

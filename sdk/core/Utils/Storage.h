@@ -10,7 +10,7 @@ namespace KorvexSdk::Core::Utils {
 // StoragePrefix + "/" + key. Missing keys read as false, 0, 0.0 and the empty string. The SDK
 // never flushes: the store persists its writes on its own.
 class Storage {
-  public:
+public:
     static constexpr std::string_view StoragePrefix = "@KORVEX_SDK";
 
     static std::string StoreKey(std::string_view key);

@@ -12,7 +12,7 @@ namespace KorvexSdk::Ostrel::Conditions {
 // The entry test of a condition or an experiment: every segment and every performed-event
 // check must fit; empty lists fit.
 class ConditionsChecker {
-  public:
+public:
     ConditionsChecker() = default;
     // From the "segments" and "performed_events" arrays of a condition or experiment object
     // (`what` names it in errors).
@@ -26,7 +26,7 @@ class ConditionsChecker {
     // either way).
     bool IsFit(const TestedUser& user) const;
 
-  private:
+private:
     std::vector<Checkers::SegmentChecker> _segments;
     std::vector<Checkers::PerformedEventChecker> _performedEvents;
 };

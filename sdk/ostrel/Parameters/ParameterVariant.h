@@ -11,7 +11,7 @@ namespace KorvexSdk::Ostrel::Parameters {
 // The typed getters never fail: a value they cannot convert, or one out of their range,
 // reads as 0, false or the empty string.
 class ParameterVariant {
-  public:
+public:
     explicit ParameterVariant(Core::Json value) : _value(std::move(value)) {}
 
     const Core::Json& Value() const { return _value; }
@@ -27,7 +27,7 @@ class ParameterVariant {
     // to even.
     int64_t LongValue() const;
 
-  private:
+private:
     Core::Json _value;
 };
 

@@ -8,7 +8,7 @@ namespace KorvexSdk::Ostrel::Utils {
 // duplicate key or id, a value that cannot be evaluated. It fails the activation as a whole,
 // so no half-applied configuration is ever handed to the game.
 class DocumentError : public Core::KorvexError {
-  public:
+public:
     using Core::KorvexError::KorvexError;
 };
 

@@ -14,7 +14,7 @@ using Core::Json;
 // read ("variant", "segment"), so the DocumentError they throw says where the document is
 // wrong. Every member must be present; null is accepted only where a reader says so.
 class DocumentReader {
-  public:
+public:
     static const Json& Object(const Json& value, std::string_view what);
     static const Json& Member(const Json& object, std::string_view name, std::string_view what);
     // Any JSON value, null included.

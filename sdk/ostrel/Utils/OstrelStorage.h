@@ -12,7 +12,7 @@ namespace KorvexSdk::Ostrel::Utils {
 // the experiment variants the user is in and the experiments they rolled out of. Every
 // change of the variants or the skips is followed, 500 ms later, by a write of that map.
 class OstrelStorage {
-  public:
+public:
     static constexpr std::string_view kIsNotFirstLaunch = "OSTREL/INFL";
     static constexpr std::string_view kFetchCache = "OSTREL/FC";
     static constexpr std::string_view kFetchTime = "OSTREL/FT";

@@ -7,7 +7,7 @@ namespace KorvexSdk::Ostrel::Utils {
 
 // The install's assignments as OstrelStorage keeps them.
 class StoredAssignments : public Resolvers::Experiments::ExperimentAssignments {
-  public:
+public:
     bool IsFirstLaunch() const override { return OstrelStorage::IsFirstLaunch(); }
     int32_t GetSavedVariantId(int32_t experimentId) const override {
         return OstrelStorage::GetSavedVariantId(experimentId);

@@ -14,7 +14,7 @@ using engine::GameObject;
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-  public:
+public:
     explicit Recorder(std::string name = "?") : label(std::move(name)) {}
     std::string label;
     void Awake() override { journal.push_back(label + ".Awake"); }
@@ -28,7 +28,7 @@ class Recorder : public Component {
 class Quiet : public Component {};
 
 class LifecycleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { journal.clear(); }
     Engine engine;
 };
@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAfterIt) {
 }
 
 class SelfDestroyer : public Component {
-  public:
+public:
     void Awake() override { GetEngine().DestroyImmediate(GetGameObject()); }
 };
 
@@ -130,7 +130,7 @@ TEST_F(LifecycleTest, ComponentMayDestroyItsObjectFromAwake) {
 }
 
 class Spawner : public Component {
-  public:
+public:
     void Update() override {
         if (!spawned) {
             spawned = true;

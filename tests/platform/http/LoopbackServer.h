@@ -22,7 +22,7 @@ struct SeenRequest {
 // that remembers every request it answered. Handlers are registered on Server() before
 // Start(). Pass an SSLServer for HTTPS.
 class LoopbackServer {
-  public:
+public:
     explicit LoopbackServer(
         std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>());
     ~LoopbackServer();
@@ -36,7 +36,7 @@ class LoopbackServer {
     std::string Url(const std::string& scheme = "http") const;
     std::vector<SeenRequest> Seen() const;
 
-  private:
+private:
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::atomic<bool> _listenEnded{false};

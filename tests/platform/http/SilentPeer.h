@@ -7,7 +7,7 @@ namespace testing_http {
 // A TCP socket on 127.0.0.1 that takes connections (the kernel completes the handshake)
 // but never reads or answers: the peer that never replies.
 class SilentPeer {
-  public:
+public:
     SilentPeer();
     ~SilentPeer();
     SilentPeer(const SilentPeer&) = delete;
@@ -15,7 +15,7 @@ class SilentPeer {
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
-  private:
+private:
     int _socket = -1;
     int _port = 0;
 };

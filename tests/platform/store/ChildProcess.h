@@ -14,7 +14,7 @@ namespace platform::store_test {
 // work and kill it. Its input is a pipe too, held open until the process ends, so a
 // program that waits for input waits until it is killed.
 class ChildProcess {
-  public:
+public:
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
     // Kills the process if it still runs, and reaps it.
     ~ChildProcess();
@@ -29,7 +29,7 @@ class ChildProcess {
     // still be read.
     void Kill();
 
-  private:
+private:
     pid_t _pid = -1;
     int _output = -1;
     int _input = -1;

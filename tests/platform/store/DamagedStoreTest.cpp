@@ -64,7 +64,7 @@ std::ostream& operator<<(std::ostream& out, const DamageCase& c) {
 }
 
 class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {
-  protected:
+protected:
     TempDir _dir;
     const fs::path _file = _dir.Path() / "settings.db";
 };

@@ -10,7 +10,7 @@ namespace platform::store_test {
 // A plain SQLite connection beside the store's own, for tests that change or lock the file
 // behind the store's back, or make files that are not stores.
 class RawDatabase {
-  public:
+public:
     explicit RawDatabase(const std::filesystem::path& file);
     ~RawDatabase();
     RawDatabase(const RawDatabase&) = delete;
@@ -19,7 +19,7 @@ class RawDatabase {
     // Runs the statements; a failure throws std::runtime_error.
     void Exec(const std::string& sql);
 
-  private:
+private:
     sqlite3* _db = nullptr;
 };
 

@@ -22,7 +22,7 @@ using store_test::RawDatabase;
 using store_test::TempDir;
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<SettingsStore> Open() const { return SettingsStore::Open(_file); }
 
     void TearDown() override { EXPECT_EQ(_log.Count(LogLevel::Error, ""), 0); }

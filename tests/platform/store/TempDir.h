@@ -6,7 +6,7 @@ namespace platform::store_test {
 
 // A new directory under the system's temporary folder, removed with all it holds.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -14,7 +14,7 @@ class TempDir {
 
     const std::filesystem::path& Path() const { return _path; }
 
-  private:
+private:
     std::filesystem::path _path;
 };
 

@@ -47,7 +47,7 @@ TestedUser UserFrom(const char* country) {
 }
 
 class ConditionsResolverTest : public testing::Test {
-  protected:
+protected:
     // Priorities 5 and 10 both fit "us"; 20 fits "us" too but no parameter below has a value
     // for it except "onlyTop"; 30 fits only "de".
     const ConditionsResolver resolver{

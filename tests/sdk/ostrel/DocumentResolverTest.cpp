@@ -32,7 +32,7 @@ Json FullDocument() {
 }
 
 class DocumentResolverTest : public testing::Test {
-  protected:
+protected:
     DocumentResolverTest() {
         user.Properties = {{"device_country", "US"}};
         user.EventCounters = {{"level_started", 1}};

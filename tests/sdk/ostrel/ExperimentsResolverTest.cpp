@@ -36,7 +36,7 @@ std::vector<Parameter> CooldownParameters() {
 }
 
 class ExperimentsResolverTest : public testing::Test {
-  protected:
+protected:
     SelectedVariants Resolve(const std::vector<Json>& experiments,
                              std::vector<Parameter>& parameters) {
         return ExperimentsResolver(Json(experiments))

@@ -12,7 +12,7 @@ namespace ostrel_test {
 // document it was given, POST /api/v1.0/experiment-variant answers {} ; either can be made
 // to fail with a status. Every request is recorded before it is answered.
 class ExperimentsService {
-  public:
+public:
     struct Request {
         std::string method;
         std::string target;
@@ -28,7 +28,7 @@ class ExperimentsService {
     std::vector<Request> Requests() const;
     std::vector<Request> RequestsTo(const std::string& target) const;
 
-  private:
+private:
     void Record(const httplib::Request& request);
 
     testing_http::LoopbackServer _server;

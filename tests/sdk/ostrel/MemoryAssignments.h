@@ -10,7 +10,7 @@ namespace ostrel_test {
 
 // The remembered assignments of one install, in memory.
 class MemoryAssignments : public KorvexSdk::Ostrel::Resolvers::Experiments::ExperimentAssignments {
-  public:
+public:
     bool firstLaunch = true;
     std::map<int32_t, int32_t> savedVariants;
     std::set<int32_t> skipped;

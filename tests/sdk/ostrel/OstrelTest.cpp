@@ -52,7 +52,7 @@ std::string FailureOf(Task<T>& task) {
 }
 
 class OstrelTest : public testing::Test {
-  protected:
+protected:
     ~OstrelTest() override { Ostrel::ResetForTests(); }
 
     // Korvex and Ostrel initialised, as the bridge does at the start of a run.

@@ -7,8 +7,7 @@ void MainMenu::OnEnable() {
 }
 
 void MainMenu::OnClickTapToStart() {
-    if (_didClick)
-        return;
+    if (_didClick) return;
     // The light vibration EASY plays here once haptics are part of the game.
     MyUtilites::EventManager::EmitEvent("CLICK_TAP_TO_START");
     _didClick = true;

@@ -4,7 +4,7 @@
 
 // The start panel: one tap anywhere starts the plot's play.
 class MainMenu : public Modules::UI::BasePanel {
-  public:
+public:
     void OnEnable() override;
     // Bound to the panel's tap area; only the first tap of each showing counts.
     void OnClickTapToStart();

@@ -4,7 +4,7 @@
 
 // The panel shown when a plot is finished.
 class WinMenu : public Modules::UI::BasePanel {
-  public:
+public:
     // Bound to the panel's next-level button.
     void OnClickNextLevel();
 };

@@ -11,7 +11,7 @@ namespace KorvexSdk::Core::DeviceProperties::Providers {
 // The advertising id (IDFA), the device identifier (IDFV) and the SDK's own install id
 // (IDFM, made once and kept in the store for the life of the install).
 class DeviceIdsPropsProvider {
-  public:
+public:
     static constexpr std::string_view StoragePrefix = "DP_IDS";
     static constexpr std::string_view kIdfa = "IDFA";
     static constexpr std::string_view kIdfm = "IDFM";
@@ -28,7 +28,7 @@ class DeviceIdsPropsProvider {
     const std::optional<std::string>& Idfv() const { return _idfv; }
     const std::optional<std::string>& Idfm() const { return _idfm; }
 
-  private:
+private:
     void CollectIdfm();
     void CollectIdfa();
 

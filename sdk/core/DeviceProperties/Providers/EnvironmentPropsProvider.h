@@ -10,7 +10,7 @@ namespace KorvexSdk::Core::DeviceProperties::Providers {
 
 // Application version, device type, vendor, OS and OS release.
 class EnvironmentPropsProvider {
-  public:
+public:
     static constexpr std::string_view DeviceTypePhone = "phone";
     static constexpr std::string_view DeviceTypeTablet = "tablet";
     // The game ships for Android; the services know the device by that platform name.
@@ -29,7 +29,7 @@ class EnvironmentPropsProvider {
     const std::optional<std::string>& OS() const { return _os; }
     const std::optional<std::string>& OSVersion() const { return _osVersion; }
 
-  private:
+private:
     std::optional<std::string> _appVersion;
     std::optional<std::string> _deviceType;
     std::optional<std::string> _deviceVendor;

@@ -12,7 +12,7 @@ namespace KorvexSdk::Core::DeviceProperties::Providers {
 // endpoint (a setting). Failures are logged at information level and leave the values
 // none; there is no retry.
 class GeoPropsProvider {
-  public:
+public:
     void SetEndpoint(std::string url) { _requestWrapper.SetBaseUrl(std::move(url)); }
 
     Task<void> CollectProps();
@@ -20,7 +20,7 @@ class GeoPropsProvider {
     const std::optional<std::string>& Country() const { return _country; }
     const std::optional<std::string>& City() const { return _city; }
 
-  private:
+private:
     std::optional<std::string> _country;
     std::optional<std::string> _city;
     Utils::JsonWebRequestWrapper _requestWrapper;

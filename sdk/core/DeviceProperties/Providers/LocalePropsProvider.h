@@ -7,7 +7,7 @@ namespace KorvexSdk::Core::DeviceProperties::Providers {
 
 // Language (lower-cased) and country (as the platform gives it) of the configured locale.
 class LocalePropsProvider {
-  public:
+public:
     void CollectProps();
     void CollectLocaleCode();
     void CollectCountryCode();
@@ -15,7 +15,7 @@ class LocalePropsProvider {
     const std::optional<std::string>& LocaleCode() const { return _localeCode; }
     const std::optional<std::string>& CountryCode() const { return _countryCode; }
 
-  private:
+private:
     std::optional<std::string> _localeCode;
     std::optional<std::string> _countryCode;
 };

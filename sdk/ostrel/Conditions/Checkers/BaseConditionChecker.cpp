@@ -19,20 +19,13 @@ using Version = std::array<int32_t, 3>;
 template <typename T>
 bool Compare(const T& prop, std::string_view condition, const std::vector<T>& values) {
     const bool equalsAny = std::find(values.begin(), values.end(), prop) != values.end();
-    if (condition == "=")
-        return equalsAny;
-    if (condition == "!=")
-        return !equalsAny;
-    if (values.empty())
-        return false;
-    if (condition == "<")
-        return prop < values.front();
-    if (condition == "<=")
-        return prop <= values.front();
-    if (condition == ">")
-        return prop > values.front();
-    if (condition == ">=")
-        return prop >= values.front();
+    if (condition == "=") return equalsAny;
+    if (condition == "!=") return !equalsAny;
+    if (values.empty()) return false;
+    if (condition == "<") return prop < values.front();
+    if (condition == "<=") return prop <= values.front();
+    if (condition == ">") return prop > values.front();
+    if (condition == ">=") return prop >= values.front();
     return false;
 }
 
@@ -76,10 +69,8 @@ bool BaseConditionChecker::TestString(std::string_view propValue, std::string_vi
     if (condition == "=" || condition == "!=") {
         return Compare(prop, condition, values);
     }
-    if (condition == "contains")
-        return containsAny();
-    if (condition == "not_contains")
-        return !containsAny();
+    if (condition == "contains") return containsAny();
+    if (condition == "not_contains") return !containsAny();
     return false;
 }
 

@@ -11,7 +11,7 @@ namespace KorvexSdk::Ostrel::Conditions::Checkers {
 // One test of a condition, and the comparisons the tests share. Operators are matched
 // exactly ("=", "contains", ...); an operator a comparison does not know never fits.
 class BaseConditionChecker {
-  public:
+public:
     virtual ~BaseConditionChecker() = default;
 
     virtual bool IsFit(const TestedUser& user) const = 0;
@@ -30,7 +30,7 @@ class BaseConditionChecker {
     // parts with "0": "release 2.10.3-beta" → "2.10.3", "1.2" → "1.2.0", no digits → "0.0.0".
     static std::string GetCorrectVersionString(const std::string& versionString);
 
-  protected:
+protected:
     BaseConditionChecker() = default;
     BaseConditionChecker(const BaseConditionChecker&) = default;
     BaseConditionChecker& operator=(const BaseConditionChecker&) = default;

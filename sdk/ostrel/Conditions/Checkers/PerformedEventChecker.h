@@ -10,7 +10,7 @@ namespace KorvexSdk::Ostrel::Conditions::Checkers {
 
 // A test of how often an analytics event was tracked: {"id", "name", "count", "condition"}.
 class PerformedEventChecker : public BaseConditionChecker {
-  public:
+public:
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit PerformedEventChecker(const Core::Json& data);
 
@@ -18,7 +18,7 @@ class PerformedEventChecker : public BaseConditionChecker {
     // counter with the count. An event never tracked has no counter, so "=" 0 never fits.
     bool IsFit(const TestedUser& user) const override;
 
-  private:
+private:
     int32_t _id;
     std::string _eventName;
     int32_t _eventCountValue;

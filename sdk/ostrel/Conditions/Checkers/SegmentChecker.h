@@ -10,7 +10,7 @@ namespace KorvexSdk::Ostrel::Conditions::Checkers {
 
 // A test of one device or user property: {"id", "type", "value", "option", "condition"}.
 class SegmentChecker : public BaseConditionChecker {
-  public:
+public:
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit SegmentChecker(const Core::Json& data);
 
@@ -19,7 +19,7 @@ class SegmentChecker : public BaseConditionChecker {
     // listed values is a DocumentError.
     bool IsFit(const TestedUser& user) const override;
 
-  private:
+private:
     bool TestValue(const Core::Json& propValue) const;
 
     int32_t _id;

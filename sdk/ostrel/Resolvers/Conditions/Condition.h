@@ -11,7 +11,7 @@ namespace KorvexSdk::Ostrel::Resolvers::Conditions {
 // A named group of users that parameters may carry a value for:
 // {"id", "name", "priority", "segments", "performed_events"}.
 class Condition {
-  public:
+public:
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit Condition(const Core::Json& data);
 
@@ -23,7 +23,7 @@ class Condition {
     std::string Name;
     int32_t Priority;
 
-  private:
+private:
     KorvexSdk::Ostrel::Conditions::ConditionsChecker _conditionsChecker;
 };
 

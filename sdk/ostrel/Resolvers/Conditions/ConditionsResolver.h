@@ -11,7 +11,7 @@ namespace KorvexSdk::Ostrel::Resolvers::Conditions {
 // Gives each parameter the value of the highest-priority condition that fits the user and
 // that the parameter has a value for.
 class ConditionsResolver {
-  public:
+public:
     // From the document's "conditions" array; throws DocumentError when it is unusable.
     explicit ConditionsResolver(const Core::Json& conditionsData);
 
@@ -20,7 +20,7 @@ class ConditionsResolver {
     void ResolveConditions(std::vector<Parameters::Parameter>& parameters,
                            const KorvexSdk::Ostrel::Conditions::TestedUser& user) const;
 
-  private:
+private:
     std::vector<Condition> _conditions;  // highest priority first
 };
 

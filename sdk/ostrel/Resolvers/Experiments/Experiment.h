@@ -14,7 +14,7 @@ namespace KorvexSdk::Ostrel::Resolvers::Experiments {
 // An A/B experiment: {"id", "name", "description", "status", "new_users_only", "percentage",
 // "variants", "segments", "performed_events"}.
 class Experiment {
-  public:
+public:
     // Throws DocumentError when a member is missing or of the wrong type.
     explicit Experiment(const Core::Json& data);
 
@@ -38,7 +38,7 @@ class Experiment {
     float Percentage;  // share of eligible users entered, in percent
     std::vector<ExperimentVariant> Variants;
 
-  private:
+private:
     KorvexSdk::Ostrel::Conditions::ConditionsChecker _conditionsChecker;
 };
 

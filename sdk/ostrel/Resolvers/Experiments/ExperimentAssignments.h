@@ -7,7 +7,7 @@ namespace KorvexSdk::Ostrel::Resolvers::Experiments {
 // What this install remembers of its experiments: the variant it was entered with, and the
 // experiments it rolled out of for good.
 class ExperimentAssignments {
-  public:
+public:
     virtual ~ExperimentAssignments() = default;
 
     // True in the first run in which this install started the remote configuration.

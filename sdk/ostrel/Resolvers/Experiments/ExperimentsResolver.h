@@ -24,7 +24,7 @@ using SelectedVariants = std::vector<ExperimentEntry>;
 
 // Puts the user into experiments and gives parameters the values of their variants.
 class ExperimentsResolver {
-  public:
+public:
     // From the document's "experiments" array; throws DocumentError when it is unusable.
     explicit ExperimentsResolver(const Core::Json& experimentsData);
 
@@ -40,7 +40,7 @@ class ExperimentsResolver {
                                         ExperimentAssignments& assignments,
                                         AssignmentRandom& random) const;
 
-  private:
+private:
     std::vector<Experiment> _experiments;
 };
 

@@ -7,7 +7,7 @@ namespace engine::test {
 namespace {
 
 class BlendTest : public CameraFixture {
-  protected:
+protected:
     // Two cameras apart in position, rotation and field of view; `from` is live and shown.
     void SetUpPair() {
         from = &AddVirtualCamera("from", 1, {0, 0, 0}, 40.0f);

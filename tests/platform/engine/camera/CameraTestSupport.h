@@ -28,7 +28,7 @@ inline void ExpectSameRotation(const glm::quat& actual, const glm::quat& expecte
 
 // An engine with a real camera tagged "MainCamera".
 class CameraFixture : public ::testing::Test {
-  protected:
+protected:
     CameraFixture() {
         GameObject& object = engine.CreateObject("Main Camera");
         object.SetTag("MainCamera");

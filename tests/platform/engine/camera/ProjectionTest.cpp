@@ -19,7 +19,7 @@ const Pose kPoses[] = {
 };
 
 class ProjectionTest : public CameraFixture {
-  protected:
+protected:
     void Place(const Pose& pose) {
         camera->GetTransform().SetPosition(pose.position);
         camera->GetTransform().SetEulerAngles(pose.euler);

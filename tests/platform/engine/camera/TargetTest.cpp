@@ -4,7 +4,7 @@ namespace engine::test {
 namespace {
 
 class TargetTest : public CameraFixture {
-  protected:
+protected:
     TargetTest() : view(AddVirtualCamera("view", 1, {0, 0, -5})) {}
 
     Transform& AddTarget(const char* name, const glm::vec3& position) {
@@ -95,7 +95,7 @@ TEST_F(TargetTest, ACameraThatIsNotLiveStillFollowsItsTarget) {
 
 // Moves its object one unit along x in every LateUpdate.
 class LateMover : public Component {
-  public:
+public:
     void LateUpdate() override { GetTransform().Translate({1, 0, 0}); }
 };
 

@@ -26,14 +26,14 @@ struct Heard {
 
 // Writes down every trigger callback its object receives.
 class ContactRecorder : public Component {
-  public:
+public:
     void OnTriggerEnter(Collider& other) override { Note(Contact::Enter, other); }
     void OnTriggerStay(Collider& other) override { Note(Contact::Stay, other); }
     void OnTriggerExit(Collider& other) override { Note(Contact::Exit, other); }
 
     std::vector<Heard> heard;
 
-  private:
+private:
     void Note(Contact kind, Collider& other) {
         heard.push_back({GetEngine().GetTime().FrameCount(), kind, other.GetGameObject().Name()});
     }

@@ -9,12 +9,12 @@ using test::kStep;
 
 // Writes down the pointer callbacks its object receives.
 class PointerRecorder : public Component {
-  public:
+public:
     explicit PointerRecorder(std::vector<std::string>& log) : _log(log) {}
     void OnPointerDown() override { _log.push_back(GetGameObject().Name() + " down"); }
     void OnPointerUp() override { _log.push_back(GetGameObject().Name() + " up"); }
 
-  private:
+private:
     std::vector<std::string>& _log;
 };
 
@@ -24,7 +24,7 @@ std::optional<Ray> TopDownRay(glm::vec2 pixels) {
 }
 
 class PointerTest : public testing::Test {
-  protected:
+protected:
     PointerTest() {
         engine.Physics().SetPointerRaySource(TopDownRay);
         GameObject& bucket = engine.CreateObject("bucket");

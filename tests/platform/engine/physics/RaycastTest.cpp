@@ -35,8 +35,7 @@ TEST_P(RaycastTest, FindsTheNearestSurface) {
     scene.build(engine);
     RaycastHit hit;
     ASSERT_EQ(engine.Physics().Raycast(scene.ray, scene.maxDistance, hit), scene.hits);
-    if (!scene.hits)
-        return;
+    if (!scene.hits) return;
     EXPECT_EQ(hit.collider->GetGameObject().Name(), scene.object);
     constexpr float kTolerance = 1e-4f;
     for (int i = 0; i < 3; ++i) {
@@ -310,8 +309,7 @@ TEST(RaycastFilterTest, LayerMaskAndTriggersChooseWhatIsHit) {
     const Ray down{{0, 10, 0}, {0, -1, 0}};
     const auto nearest = [&](LayerMask mask, bool triggers) -> std::string {
         RaycastHit hit;
-        if (!engine.Physics().Raycast(down, 100, hit, mask, triggers))
-            return "";
+        if (!engine.Physics().Raycast(down, 100, hit, mask, triggers)) return "";
         return hit.collider->GetGameObject().Name();
     };
     EXPECT_EQ(nearest(kAllLayers, false), "ball");

@@ -45,8 +45,7 @@ TEST(TriggerContactTest, SweepOverGridMatchesOverlapsStepByStep) {
 
         std::set<std::string> now;
         for (const auto& [name, position] : pieces) {
-            if (glm::distance(position, at) <= kPieceRadius + kToolRadius)
-                now.insert(name);
+            if (glm::distance(position, at) <= kPieceRadius + kToolRadius) now.insert(name);
         }
         // Contacts that go on or end come before new ones, in the order they began; the
         // tool's list is compared as a set per frame.
@@ -102,11 +101,9 @@ TEST_P(PairRuleTest, TouchesOnlyWithATriggerAndABody) {
     const PairRule& rule = GetParam();
     Engine engine;
     GameObject& first = test::MakeSphere(engine, "first", {5, 0, 0}, 0.5f, rule.firstIsTrigger);
-    if (rule.firstHasBody)
-        first.AddComponent<Rigidbody>();
+    if (rule.firstHasBody) first.AddComponent<Rigidbody>();
     GameObject& second = test::MakeSphere(engine, "second", {0, 0, 0}, 0.5f, rule.secondIsTrigger);
-    if (rule.secondHasBody)
-        second.AddComponent<Rigidbody>();
+    if (rule.secondHasBody) second.AddComponent<Rigidbody>();
     auto& heard = first.AddComponent<ContactRecorder>().heard;
     engine.Step(kStep);
     first.GetTransform().SetPosition({0.6f, 0, 0});

@@ -48,8 +48,7 @@ TEST_P(TriggerRemovalTest, SurvivorHearsOneExit) {
     std::vector<Heard> expected = before;
     // Immediate ways end the contact before frame 3; a deferred Destroy at frame 3's end.
     const bool deferred = std::string(leaving.name) == "Destroy";
-    if (deferred)
-        expected.push_back({3, Contact::Stay, leaverName});
+    if (deferred) expected.push_back({3, Contact::Stay, leaverName});
     expected.push_back({deferred ? 3 : 2, Contact::Exit, leaverName});
     EXPECT_EQ(survivorHeard, expected);
     EXPECT_EQ(engine.Physics().ContactCount(), 0u);
@@ -84,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Counts each piece once by switching its collider off on the first touch, as coverage
 // grids do.
 class CountOnce : public Component {
-  public:
+public:
     explicit CountOnce(int& count) : _count(count) {}
     void OnTriggerEnter(Collider&) override {
         ++_count;
         GetComponent<Collider>()->SetEnabled(false);
     }
 
-  private:
+private:
     int& _count;
 };
 
@@ -136,7 +135,7 @@ TEST(TriggerRemovalTest, ColliderEnabledAgainEntersAgain) {
 // Destroying the other object from inside a callback: the event under way still reaches
 // every component, the exit follows, and the dead object's events not yet begun are dropped.
 class DestroyOther : public Component {
-  public:
+public:
     void OnTriggerEnter(Collider& other) override {
         GetEngine().DestroyImmediate(other.GetGameObject());
     }

@@ -10,7 +10,7 @@ namespace {
 
 // Records the events it is called for, by name and the frame they came in.
 class Journal : public Component {
-  public:
+public:
     void Note(const std::string& name) {
         entries.push_back(std::to_string(GetEngine().GetTime().FrameCount()) + ":" + name);
     }
@@ -19,7 +19,7 @@ class Journal : public Component {
 };
 
 class AnimatorEventTest : public AnimatorFixture {
-  protected:
+protected:
     // One state of four frames with the given events, each bound to the journal.
     Animator& AddWithEvents(bool loop, std::vector<AnimationEvent> events) {
         AnimatorController controller;

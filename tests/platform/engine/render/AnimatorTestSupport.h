@@ -26,7 +26,7 @@ inline AnimatorTransition MakeTransition(std::string from, std::string to,
 }
 
 class AnimatorFixture : public EngineFixture {
-  protected:
+protected:
     Animator& AddAnimator(AnimatorController controller) {
         auto& added = engine.CreateObject("bag").AddComponent<Animator>();
         added.SetController(std::make_shared<const AnimatorController>(std::move(controller)));

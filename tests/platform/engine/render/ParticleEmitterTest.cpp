@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class ParticleEmitterTest : public EngineFixture {
-  protected:
+protected:
     // An emitter that shoots straight forward from a point, steadily, until told otherwise.
     ParticleEmitter& AddEmitter(float rate, float lifetime, bool playing = true) {
         auto& emitter = engine.CreateObject("spray").AddComponent<ParticleEmitter>();
@@ -24,8 +24,7 @@ class ParticleEmitterTest : public EngineFixture {
         emitter.Main().duration = 1.0f;
         emitter.Emission().rateOverTime = rate;
         emitter.Shape() = {ParticleShapeKind::Cone, 0.0f, 0.0f};
-        if (playing)
-            emitter.Play();
+        if (playing) emitter.Play();
         return emitter;
     }
 

@@ -10,7 +10,7 @@ namespace engine::test {
 inline constexpr float kQuarter = 0.25f;
 
 class EngineFixture : public ::testing::Test {
-  protected:
+protected:
     void Frames(int count, float seconds = kQuarter) {
         for (int i = 0; i < count; ++i)
             engine.Step(seconds);

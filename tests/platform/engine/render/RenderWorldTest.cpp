@@ -17,7 +17,7 @@ using ::testing::UnorderedElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
 class RenderWorldTest : public EngineFixture {
-  protected:
+protected:
     MeshRenderer& AddRenderer(const std::string& name, Transform* parent = nullptr) {
         auto& renderer = engine.CreateObject(name, parent).AddComponent<MeshRenderer>();
         renderer.SetSharedMesh(mesh);
@@ -85,12 +85,9 @@ TEST_F(RenderWorldTest, PropertyBlockComesBeforeMaterialBeforeGlobals) {
         renderer.PropertyBlock().Clear();
         brick->Remove("_Rand");
         globals.Remove("_Rand");
-        if (c.block)
-            renderer.PropertyBlock().SetFloat("_Rand", 1.0f);
-        if (c.material)
-            brick->SetFloat("_Rand", 2.0f);
-        if (c.global)
-            globals.SetFloat("_Rand", 3.0f);
+        if (c.block) renderer.PropertyBlock().SetFloat("_Rand", 1.0f);
+        if (c.material) brick->SetFloat("_Rand", 2.0f);
+        if (c.global) globals.SetFloat("_Rand", 3.0f);
         const ShaderValue* seen = renderer.FindValue("_Rand");
         ASSERT_EQ(seen != nullptr, c.seen.has_value());
         if (seen != nullptr) {

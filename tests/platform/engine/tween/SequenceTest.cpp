@@ -14,7 +14,7 @@ using test::FakeOwner;
 
 // Steps a runner by hand and writes down what happened when.
 class SequenceTest : public testing::Test {
-  protected:
+protected:
     void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(now)); }
     static std::string At(const std::string& what, float time) {
         return what + "@" + std::to_string(time);

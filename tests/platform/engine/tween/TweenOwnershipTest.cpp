@@ -12,7 +12,7 @@ using test::Animated;
 using test::FakeOwner;
 
 class TweenOwnershipTest : public testing::Test {
-  protected:
+protected:
     Tween Linear(FakeOwner& by, Animated<float>& value, float end, float duration) {
         return runner.To(by.Self(), value.Getter(), value.Setter(), end, duration)
             .SetEase(Ease::Linear);
@@ -132,8 +132,7 @@ TEST_F(TweenOwnershipTest, CallbacksMayKillTweensIncludingTheirOwn) {
     Tween self;
     self = Linear(owner, suicidal, 1.0f, 1.0f)
                .OnUpdate([&] {
-                   if (suicidal.value >= 0.5f)
-                       self.Kill();
+                   if (suicidal.value >= 0.5f) self.Kill();
                })
                .OnComplete([&] { ++completions; });
     // A tween made after the killer also plays after it within an update.
@@ -171,8 +170,7 @@ TEST_F(TweenOwnershipTest, CompleteFromItsOwnUpdateCallbackFinishesAfterTheStep)
     Tween tween;
     tween = Linear(owner, value, 8.0f, 1.0f)
                 .OnUpdate([&] {
-                    if (value.value >= 2.0f)
-                        tween.Complete();
+                    if (value.value >= 2.0f) tween.Complete();
                 })
                 .OnComplete([&] { ++completions; });
     runner.Update(0.25f);

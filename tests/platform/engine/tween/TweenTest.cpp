@@ -17,7 +17,7 @@ using test::Animated;
 using test::FakeOwner;
 
 class TweenTest : public testing::Test {
-  protected:
+protected:
     Tween Linear(float end, float duration) {
         return runner.To(owner.Self(), number.Getter(), number.Setter(), end, duration)
             .SetEase(Ease::Linear);

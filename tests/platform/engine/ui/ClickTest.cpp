@@ -9,7 +9,7 @@ namespace engine::test {
 namespace {
 
 class ClickTest : public InterfaceFixture {
-  protected:
+protected:
     // Whether the interface takes a press at the pixel (when it does, the frame loop keeps
     // it from the world's colliders). The release is far off, so nothing clicks.
     bool TakesPress(glm::vec2 at) {

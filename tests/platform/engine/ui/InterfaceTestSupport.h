@@ -15,7 +15,7 @@ namespace engine::test {
 // An engine with one canvas over a screen of the canvas's reference size (one pixel per
 // canvas unit), and helpers to place elements and tap them.
 class InterfaceFixture : public ::testing::Test {
-  protected:
+protected:
     InterfaceFixture() : canvas(engine.CreateObject("Canvas").AddComponent<Canvas>()) {}
 
     // An element pinned at its centre: bottom-left corner and size in canvas units.
