@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "analytics/KorvexManager.h"
+#include "core/events/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "sdk/tarvel/Tarvel.h"
@@ -28,12 +29,7 @@ void Track(const EventsAnalytics::DataBuffer& event) {
 }  // namespace
 
 void EventsAnalytics::Awake() {
-    if (_instance != nullptr) {
-        GetEngine().DestroyImmediate(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetEngine().DontDestroyOnLoad(GetGameObject());
+    MyUtilites::ClaimSoleInstance(_instance, *this);
 }
 
 void EventsAnalytics::OnDestroy() {

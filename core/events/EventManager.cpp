@@ -1,6 +1,7 @@
 #include "core/events/EventManager.h"
 
 #include "core/events/MissingEventManagerExeption.h"
+#include "core/events/SoleInstance.h"
 #include "platform/engine/Engine.h"
 
 namespace MyUtilites {
@@ -21,13 +22,7 @@ EventManager& EventManager::Instance() {
 }
 
 void EventManager::Awake() {
-    if (_instance != nullptr) {
-        GetEngine().DestroyImmediate(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetEngine().DontDestroyOnLoad(GetGameObject());
-    _events.clear();
+    if (ClaimSoleInstance(_instance, *this)) _events.clear();
 }
 
 void EventManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "core/session/GameManager.h"
 
 #include "analytics/EventsAnalytics.h"
+#include "core/events/SoleInstance.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
 #include "platform/engine/Engine.h"
@@ -39,12 +40,7 @@ constexpr Subscription kSubscriptions[] = {
 }  // namespace
 
 void GameManager::Awake() {
-    if (_instance != nullptr) {
-        GetEngine().DestroyImmediate(GetGameObject());
-        return;
-    }
-    _instance = this;
-    GetEngine().DontDestroyOnLoad(GetGameObject());
+    if (!MyUtilites::ClaimSoleInstance(_instance, *this)) return;
     if (EventsAnalytics* analytics = EventsAnalytics::Instance()) analytics->SessionStart();
 }
 
