@@ -2,25 +2,20 @@
 
 #include <memory>
 
-#include "sdk/core/Utils/DebounceDispatcher.h"
+#include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/core/Utils/StoredDocument.h"
 
 namespace KorvexSdk::Tarvel {
 namespace {
 
-using Core::Utils::DebounceDispatcher;
-
 struct StorageState {
     EventsQueue _events;
     UserPropsQueue _userProps;
-    DebounceDispatcher _eventsUpdatesDispatcher{TarvelStorage::kSaveDelayMs};
-    DebounceDispatcher _userPropsUpdatesDispatcher{TarvelStorage::kSaveDelayMs};
-    // One action per queue, shared by every save, so each change gets its own write.
-    DebounceDispatcher::Action _saveEvents =
-        DebounceDispatcher::MakeAction(TarvelStorage::WriteEvents);
-    DebounceDispatcher::Action _saveUserProps =
-        DebounceDispatcher::MakeAction(TarvelStorage::WriteUserProps);
+    // Each change of a queue is followed by its own write.
+    Core::Utils::DebouncedSave _saveEvents{TarvelStorage::kSaveDelayMs, TarvelStorage::WriteEvents};
+    Core::Utils::DebouncedSave _saveUserProps{TarvelStorage::kSaveDelayMs,
+                                              TarvelStorage::WriteUserProps};
 };
 
 std::unique_ptr<StorageState>& State() {
@@ -29,11 +24,11 @@ std::unique_ptr<StorageState>& State() {
 }
 
 void SaveEvents() {
-    State()->_eventsUpdatesDispatcher.Dispatch(State()->_saveEvents);
+    State()->_saveEvents.Request();
 }
 
 void SaveUserProps() {
-    State()->_userPropsUpdatesDispatcher.Dispatch(State()->_saveUserProps);
+    State()->_saveUserProps.Request();
 }
 
 }  // namespace

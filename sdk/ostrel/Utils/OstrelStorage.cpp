@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "sdk/core/KorvexError.h"
-#include "sdk/core/Utils/DebounceDispatcher.h"
+#include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/core/Utils/StoredDocument.h"
 
@@ -16,20 +16,17 @@ namespace KorvexSdk::Ostrel::Utils {
 namespace {
 
 using Core::Json;
-using Core::Utils::DebounceDispatcher;
 using Core::Utils::Storage;
 
 struct StorageState {
     bool _isFirstLaunch = false;
     std::map<int32_t, int32_t> _savedVariants;
     std::map<int32_t, bool> _skippedExperiments;
-    DebounceDispatcher _savedVariantsDispatcher{OstrelStorage::kSaveDelayMs};
-    DebounceDispatcher _skippedExperimentsDispatcher{OstrelStorage::kSaveDelayMs};
-    // One action per map, shared by every save, so each change gets its own write.
-    DebounceDispatcher::Action _saveVariants =
-        DebounceDispatcher::MakeAction(OstrelStorage::WriteSavedVariants);
-    DebounceDispatcher::Action _saveSkips =
-        DebounceDispatcher::MakeAction(OstrelStorage::WriteSkippedExperiments);
+    // Each change of a map is followed by its own write.
+    Core::Utils::DebouncedSave _saveVariants{OstrelStorage::kSaveDelayMs,
+                                             OstrelStorage::WriteSavedVariants};
+    Core::Utils::DebouncedSave _saveSkips{OstrelStorage::kSaveDelayMs,
+                                          OstrelStorage::WriteSkippedExperiments};
 };
 
 std::unique_ptr<StorageState>& State() {
@@ -127,7 +124,7 @@ int32_t OstrelStorage::GetSavedVariantId(int32_t experimentId) {
 void OstrelStorage::SaveVariant(int32_t experimentId, int32_t variantId) {
     StorageState& state = *State();
     state._savedVariants[experimentId] = variantId;
-    state._savedVariantsDispatcher.Dispatch(state._saveVariants);
+    state._saveVariants.Request();
 }
 
 bool OstrelStorage::IsExperimentSkipped(int32_t experimentId) {
@@ -139,7 +136,7 @@ bool OstrelStorage::IsExperimentSkipped(int32_t experimentId) {
 void OstrelStorage::SetSkippedExperiment(int32_t experimentId, bool isSkipped) {
     StorageState& state = *State();
     state._skippedExperiments[experimentId] = isSkipped;
-    state._skippedExperimentsDispatcher.Dispatch(state._saveSkips);
+    state._saveSkips.Request();
 }
 
 void OstrelStorage::WriteSavedVariants() {
