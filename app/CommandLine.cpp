@@ -23,12 +23,22 @@ private:
     size_t _next = 0;
 };
 
-double ParseSeconds(const std::string& text) {
+double ParseSeconds(const std::string& option, const std::string& text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value < 0.0) {
-        throw UsageError("--seconds takes a number of seconds (0 or more), not \"" + text + "\"");
+        throw UsageError(option + " takes a number of seconds (0 or more), not \"" + text + "\"");
+    }
+    return value;
+}
+
+int ParseChoice(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw UsageError("--autoplay-choice takes an option number (0 or more), not \"" + text +
+                         "\"");
     }
     return value;
 }
@@ -74,6 +84,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     }
     PlayOptions options;
     options.dataDir = platform::Application::DefaultDataPath();
+    bool autoplayChoiceGiven = false;
+    bool atGiven = false;
     while (!reader.Done()) {
         const std::string& arg = reader.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{};
@@ -86,7 +98,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--config") {
             options.configFile = reader.ValueOf(arg);
         } else if (arg == "--seconds") {
-            options.seconds = ParseSeconds(reader.ValueOf(arg));
+            options.seconds = ParseSeconds(arg, reader.ValueOf(arg));
         } else if (arg == "--trace") {
             options.traceFile = reader.ValueOf(arg);
         } else if (arg == "--seed") {
@@ -95,6 +107,14 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--autoplay-choice") {
+            options.autoplayChoice = ParseChoice(reader.ValueOf(arg));
+            autoplayChoiceGiven = true;
+        } else if (arg == "--screenshot") {
+            options.screenshot = reader.ValueOf(arg);
+        } else if (arg == "--at") {
+            options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
+            atGiven = true;
         } else {
             throw UsageError("unknown option: " + arg);
         }
@@ -102,12 +122,22 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.realtime && !options.headless) {
         throw UsageError("--realtime paces a --headless run; the window is always real time");
     }
+    if (autoplayChoiceGiven && !options.autoplay) {
+        throw UsageError("--autoplay-choice tells --autoplay which option to pick");
+    }
+    if (options.screenshot.has_value() != atGiven) {
+        throw UsageError("--screenshot FILE and --at S go together");
+    }
+    if (options.screenshot && options.headless) {
+        throw UsageError("--screenshot needs the window; it does not combine with --headless");
+    }
     return options;
 }
 
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
-           "               [--seconds S] [--trace FILE] [--seed N] [--autoplay] [--verbose]\n"
+           "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
+           "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n";
 }

@@ -19,6 +19,11 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool verbose = false;
     bool autoplay = false;
+    // Which option the built-in player picks in popups and menus (0: the first).
+    int autoplayChoice = 0;
+    // Window runs: write the frame at `screenshotAt` game seconds to this PNG and stop.
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 0.0;
 };
 
 // `domvale store dump --data-dir DIR`.

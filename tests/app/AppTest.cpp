@@ -140,6 +140,10 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
          {Case{"--bogus", "unknown option: --bogus"},
           Case{"--headless --seconds x", "--seconds takes a number"},
           Case{"--headless --data-dir", "--data-dir needs a value"},
+          Case{"--headless --autoplay --autoplay-choice -1", "--autoplay-choice takes"},
+          Case{"--headless --autoplay-choice 1", "tells --autoplay which"},
+          Case{"--screenshot shot.png", "go together"},
+          Case{"--headless --screenshot shot.png --at 2", "needs the window"},
           Case{"", "only headless runs are available"}, Case{"store wipe", "store dump"}}) {
         const Result result = RunGame(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.args;
