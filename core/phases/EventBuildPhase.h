@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/Payload.h"
+#include "core/phases/BuildPhase.h"
+
+// A phase whose own work is done when a named event is emitted while it runs: the frame
+// for rigs whose parts report their end on the event bus instead of ending a phase
+// themselves (the second mortar rig ends with "SOLUTION_COMPLETE").
+class EventBuildPhase : public BuildPhase {
+public:
+    void Init(const PhaseCallback& onCompleteCallback) override;
+    void OnDisable() override;
+
+    std::string _eventName;
+    // Shows the thumbs-up popup and ends this much later, as a popup phase does; 0 ends at
+    // once.
+    float _delayEndPhase = 0.0f;
+
+private:
+    void OnEvent(const MyUtilites::Payload& payload);
+    void StopWaiting();
+
+    bool _waiting = false;
+};
