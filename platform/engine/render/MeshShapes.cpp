@@ -61,6 +61,24 @@ float Fraction(int index, int count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
 
+// Where the grid lines of a rounded box cross one axis: the two roundings, each split so
+// that its steps turn by equal angles, with the flat span between them.
+std::vector<float> RoundedBoxKnots(float half, float radius, int steps) {
+    const float inner = half - radius;
+    std::vector<float> offsets = {0.0f};  // from the start of a rounding outwards
+    for (int step = 1; step <= steps; ++step) {
+        offsets.push_back(radius *
+                          std::tan(0.25f * std::numbers::pi_v<float> * Fraction(step, steps)));
+    }
+    std::vector<float> knots;
+    for (auto offset = offsets.rbegin(); offset != offsets.rend(); ++offset)
+        knots.push_back(-inner - *offset);
+    // Without a flat span the two roundings meet in one line.
+    for (std::size_t i = inner > 1e-6f ? 0 : 1; i < offsets.size(); ++i)
+        knots.push_back(inner + offsets[i]);
+    return knots;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> BoxMesh(const glm::vec3& size) {
@@ -168,6 +186,186 @@ std::shared_ptr<Mesh> PlaneMesh(const glm::vec2& size, int columns, int rows) {
     }
     GridTriangles(parts, 0, columns, rows);
     return parts.Build("Plane");
+}
+
+std::shared_ptr<Mesh> RoundedBoxMesh(const glm::vec3& size, float radius, int bevelSegments) {
+    const glm::vec3 half = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    const int steps = radius > 0.0f ? std::max(bevelSegments, 1) : 0;
+    const glm::vec3 inner = half - radius;
+    const std::array<std::vector<float>, 3> knots = {RoundedBoxKnots(half.x, radius, steps),
+                                                     RoundedBoxKnots(half.y, radius, steps),
+                                                     RoundedBoxKnots(half.z, radius, steps)};
+    const auto axisOf = [](const glm::vec3& direction) {
+        return direction.x != 0.0f ? 0 : (direction.y != 0.0f ? 1 : 2);
+    };
+    constexpr std::array<glm::vec3, 6> kFaces = {
+        glm::vec3(1, 0, 0),  glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
+        glm::vec3(0, -1, 0), glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1),
+    };
+    MeshParts parts;
+    for (const glm::vec3& face : kFaces) {
+        // The same face axes as BoxMesh, cross(u, v) = face.
+        const glm::vec3 v = face.y != 0.0f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        const glm::vec3 u = glm::cross(v, face);
+        const std::vector<float>& alongU = knots[static_cast<std::size_t>(axisOf(u))];
+        const std::vector<float>& alongV = knots[static_cast<std::size_t>(axisOf(v))];
+        const float halfU = alongU.back();
+        const float halfV = alongV.back();
+        const auto first = static_cast<std::uint32_t>(parts.vertices.size());
+        // Rows along u and columns along v, so the grid faces cross(u, v).
+        for (const float a : alongU) {
+            for (const float b : alongV) {
+                const glm::vec3 onBox = face * half + a * u + b * v;
+                const glm::vec3 core = glm::clamp(onBox, -inner, inner);
+                const glm::vec3 out = onBox - core;
+                const float length = glm::length(out);
+                const glm::vec3 normal = length > 1e-6f ? out / length : face;
+                parts.Add(core + normal * radius, normal,
+                          glm::vec2(0.5f + 0.5f * a / halfU, 0.5f + 0.5f * b / halfV));
+            }
+        }
+        GridTriangles(parts, first, static_cast<int>(alongV.size()) - 1,
+                      static_cast<int>(alongU.size()) - 1);
+    }
+    return parts.Build("RoundedBox");
+}
+
+std::shared_ptr<Mesh> LatheMesh(std::span<const glm::vec2> profile, int segments,
+                                float sweepDegrees) {
+    segments = std::max(segments, 3);
+    MeshParts parts;
+    if (profile.size() < 2) return parts.Build("Lathe");
+    const std::size_t last = profile.size() - 1;
+    // Each step of the walk has its front on the right, (dy, -dx) in the profile's plane;
+    // a step of no length (a repeated point) has none, and makes a crease.
+    std::vector<glm::vec2> stepNormals(last, glm::vec2(0.0f));
+    std::vector<float> lengthTo(profile.size(), 0.0f);
+    for (std::size_t i = 0; i < last; ++i) {
+        const glm::vec2 step = profile[i + 1] - profile[i];
+        const float length = glm::length(step);
+        if (length > 1e-6f) stepNormals[i] = glm::vec2(step.y, -step.x) / length;
+        lengthTo[i + 1] = lengthTo[i] + length;
+    }
+    const bool closed = last > 1 && glm::length(profile.front() - profile.back()) <= 1e-6f;
+    const float total = std::max(lengthTo.back(), 1e-6f);
+    const float sweep = glm::radians(sweepDegrees);
+    for (std::size_t i = 0; i <= last; ++i) {
+        glm::vec2 sum(0.0f);
+        if (i > 0) sum += stepNormals[i - 1];
+        if (i < last) sum += stepNormals[i];
+        // A closed walk ends where it began: both ends take both of its end steps.
+        if (closed && (i == 0 || i == last)) sum = stepNormals.front() + stepNormals.back();
+        glm::vec2 normal = glm::length(sum) > 1e-6f ? glm::normalize(sum) : glm::vec2(0, 1);
+        const glm::vec2 point = profile[i];
+        // On the axis every segment meets in one point, which faces straight along it.
+        if (point.x <= 1e-6f) normal = glm::vec2(0.0f, normal.y >= 0.0f ? 1.0f : -1.0f);
+        for (int segment = 0; segment <= segments; ++segment) {
+            const float around = sweep * Fraction(segment, segments);
+            const glm::vec3 radial(std::cos(around), 0.0f, std::sin(around));
+            parts.Add(radial * point.x + glm::vec3(0, point.y, 0),
+                      radial * normal.x + glm::vec3(0, normal.y, 0),
+                      glm::vec2(Fraction(segment, segments), lengthTo[i] / total));
+        }
+    }
+    // As GridTriangles, rows along the profile and columns around, which faces
+    // cross(profile step, turn) = the front; a corner on the axis drops its triangle.
+    const auto width = static_cast<std::uint32_t>(segments + 1);
+    for (std::size_t i = 0; i < last; ++i) {
+        if (stepNormals[i] == glm::vec2(0.0f)) continue;
+        for (int segment = 0; segment < segments; ++segment) {
+            const std::uint32_t a =
+                static_cast<std::uint32_t>(i) * width + static_cast<std::uint32_t>(segment);
+            const std::uint32_t b = a + 1;
+            const std::uint32_t c = a + width + 1;
+            const std::uint32_t d = a + width;
+            if (profile[i + 1].x > 1e-6f) parts.Triangle(a, d, c);
+            if (profile[i].x > 1e-6f) parts.Triangle(a, c, b);
+        }
+    }
+    return parts.Build("Lathe");
+}
+
+std::shared_ptr<Mesh> ConeMesh(float radius, float height, int segments) {
+    const float half = height * 0.5f;
+    const std::array<glm::vec2, 4> profile = {glm::vec2(0, -half), glm::vec2(radius, -half),
+                                              glm::vec2(radius, -half), glm::vec2(0, half)};
+    auto mesh = LatheMesh(profile, segments);
+    mesh->SetName("Cone");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> CapsuleMesh(float radius, float height, int segments, int rings) {
+    rings = std::max(rings, 1);
+    const float centre = std::max(height * 0.5f - radius, 0.0f);
+    std::vector<glm::vec2> profile;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int ring = 0; ring <= rings; ++ring) {
+            // From the pole to the equator below, from the equator to the pole above.
+            const float fraction =
+                side < 0.0f ? Fraction(ring, rings) : 1.0f - Fraction(ring, rings);
+            const float polar = 0.5f * std::numbers::pi_v<float> * fraction;
+            profile.emplace_back(radius * std::sin(polar),
+                                 side * (centre + radius * std::cos(polar)));
+        }
+    }
+    auto mesh = LatheMesh(profile, segments);
+    mesh->SetName("Capsule");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> TorusMesh(float ringRadius, float tubeRadius, int segments, int sides,
+                                float sweepDegrees) {
+    sides = std::max(sides, 3);
+    std::vector<glm::vec2> profile;
+    // Counter-clockwise round the tube, so the right of the walk is its outside.
+    for (int side = 0; side <= sides; ++side) {
+        const float angle = kTau * Fraction(side % sides, sides);
+        profile.emplace_back(ringRadius + tubeRadius * std::cos(angle),
+                             tubeRadius * std::sin(angle));
+    }
+    auto mesh = LatheMesh(profile, segments, sweepDegrees);
+    mesh->SetName("Torus");
+    return mesh;
+}
+
+MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::mat4& transform, const Color& tint) {
+    if (part.Normals().empty() && !part.Vertices().empty()) {
+        Mesh withNormals = part;
+        withNormals.RecalculateNormals();
+        return Add(withNormals, transform, tint);
+    }
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (std::size_t i = 0; i < part.Vertices().size(); ++i) {
+        _vertices.push_back(glm::vec3(transform * glm::vec4(part.Vertices()[i], 1.0f)));
+        _normals.push_back(glm::normalize(normalMatrix * part.Normals()[i]));
+        _uv.push_back(part.Uv().empty() ? glm::vec2(0.0f) : part.Uv()[i]);
+        _colors.push_back(part.Colors().empty() ? tint : tint * part.Colors()[i]);
+    }
+    // A mirroring matrix turns the winding over; swapping two corners turns it back.
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
+    const auto& triangles = part.Triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = first + triangles[i];
+        const std::uint32_t b = first + triangles[i + 1];
+        const std::uint32_t c = first + triangles[i + 2];
+        if (mirrored)
+            _triangles.insert(_triangles.end(), {a, c, b});
+        else
+            _triangles.insert(_triangles.end(), {a, b, c});
+    }
+    return *this;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    mesh->SetVertices(_vertices);
+    mesh->SetNormals(_normals);
+    mesh->SetUv(_uv);
+    mesh->SetColors(_colors);
+    mesh->SetTriangles(_triangles);
+    return mesh;
 }
 
 }  // namespace engine

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/engine/render/MeshShapes.h"
 
 namespace engine::test {
 namespace {
+
+// A round tub, open at the top: outer floor, a crease, the outer wall, the lip, the inner
+// wall down and the inner floor back to the axis.
+std::shared_ptr<Mesh> TubLathe() {
+    const std::vector<glm::vec2> profile = {{0, 0},    {0.5f, 0},    {0.5f, 0}, {0.5f, 1},
+                                            {0.4f, 1}, {0.4f, 0.1f}, {0, 0.1f}};
+    return LatheMesh(profile, 8);
+}
 
 struct ShapeCase {
     std::string name;
@@ -31,6 +41,29 @@ const ShapeCase kShapes[] = {
      },
      4 * 3, 3 * 2 * 2},
     {"sphere raised to the least", [] { return SphereMesh(1, 1, 1); }, 4 * 3, 3 * 2},
+    // Six knots per axis (two steps of rounding each side, the flat span between).
+    {"rounded box",
+     [] {
+         return RoundedBoxMesh({2, 1, 3}, 0.25f, 2);
+     },
+     6 * 36, 6 * 50},
+    // Roundings that meet share their middle line: five knots per axis.
+    {"rounded box all round",
+     [] {
+         return RoundedBoxMesh({1, 1, 1}, 0.5f, 2);
+     },
+     6 * 25, 6 * 32},
+    {"rounded box without radius",
+     [] {
+         return RoundedBoxMesh({2, 1, 3}, 0.0f);
+     },
+     24, 12},
+    // Seven profile points; the crease adds no triangles and each end on the axis a fan.
+    {"open tub", [] { return TubLathe(); }, 7 * 9, 8 + 16 * 3 + 8},
+    {"cone", [] { return ConeMesh(0.5f, 1.0f, 6); }, 4 * 7, 6 + 6},
+    {"capsule", [] { return CapsuleMesh(0.25f, 1.0f, 6, 2); }, 6 * 7, 6 + 12 * 3 + 6},
+    {"torus", [] { return TorusMesh(0.5f, 0.1f, 8, 4); }, 5 * 9, 4 * 16},
+    {"half torus", [] { return TorusMesh(0.5f, 0.1f, 8, 4, 180.0f); }, 5 * 9, 4 * 16},
 };
 
 class MeshShapeTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -108,6 +141,176 @@ TEST(MeshShapeSizeTest, ShapesReachTheirSizeAndNoFurther) {
         EXPECT_LE(std::abs(p.x), 2.0f);
         EXPECT_LE(std::abs(p.z), 1.0f);
     }
+}
+
+// For each vertex, a point inside the solid behind it: its normal must point away from it.
+struct InsideCase {
+    std::string name;
+    std::function<std::shared_ptr<Mesh>()> make;
+    std::function<glm::vec3(const glm::vec3&)> insideBehind;
+};
+
+TEST(MeshShapeNormalTest, NormalsPointOutOfTheSolid) {
+    const auto centre = [](const glm::vec3&) { return glm::vec3(0.0f); };
+    const InsideCase cases[] = {
+        {"rounded box",
+         [] {
+             return RoundedBoxMesh({2, 1, 3}, 0.25f, 2);
+         },
+         centre},
+        {"cone", [] { return ConeMesh(0.5f, 1.0f, 6); }, centre},
+        // The nearest point of the core segment.
+        {"capsule", [] { return CapsuleMesh(0.25f, 1.0f, 6, 2); },
+         [](const glm::vec3& p) { return glm::vec3(0, std::clamp(p.y, -0.25f, 0.25f), 0); }},
+        // The nearest point of the ring the tube runs round.
+        {"torus", [] { return TorusMesh(0.5f, 0.1f, 8, 4); },
+         [](const glm::vec3& p) { return 0.5f * glm::normalize(glm::vec3(p.x, 0, p.z)); }},
+    };
+    for (const InsideCase& c : cases) {
+        const auto mesh = c.make();
+        for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
+            const glm::vec3 p = mesh->Vertices()[i];
+            EXPECT_GT(glm::dot(mesh->Normals()[i], p - c.insideBehind(p)), 0.0f)
+                << c.name << " vertex " << i;
+        }
+    }
+}
+
+TEST(MeshShapeNormalTest, TubWallsFaceAwayFromTheirSolidAndTheCreaseIsSharp) {
+    const auto tub = TubLathe();
+    int outer = 0;
+    int inner = 0;
+    for (std::size_t i = 0; i < tub->Vertices().size(); ++i) {
+        const glm::vec3 p = tub->Vertices()[i];
+        const glm::vec3 n = tub->Normals()[i];
+        const float r = glm::length(glm::vec2(p.x, p.z));
+        if (r < 1e-4f) continue;
+        const glm::vec3 radial = glm::vec3(p.x, 0, p.z) / r;
+        if (p.y > 0.5f && p.y < 1.0f - 1e-4f) continue;  // no wall vertices mid-height
+        if (std::abs(r - 0.5f) < 1e-4f && std::abs(p.y) < 1e-4f) {
+            // The crease: one ring faces down with the floor, the other out with the wall.
+            EXPECT_TRUE(glm::dot(n, glm::vec3(0, -1, 0)) > 0.999f || glm::dot(n, radial) > 0.999f)
+                << "vertex " << i;
+            ++outer;
+        }
+        if (std::abs(r - 0.4f) < 1e-4f && std::abs(p.y - 0.1f) < 1e-4f) {
+            // The inner foot: between the inner wall (facing the axis) and the inner floor.
+            EXPECT_LT(glm::dot(n, radial), 0.0f) << "vertex " << i;
+            EXPECT_GT(n.y, 0.0f) << "vertex " << i;
+            ++inner;
+        }
+    }
+    EXPECT_EQ(outer, 2 * 9);
+    EXPECT_EQ(inner, 9);
+}
+
+TEST(MeshShapeSizeTest, NewShapesReachTheirSizeAndNoFurther) {
+    const auto expectBounds = [](const Mesh& mesh, glm::vec3 min, glm::vec3 max) {
+        EXPECT_NEAR(glm::distance(mesh.LocalBounds().min, min), 0.0f, 1e-5f) << mesh.Name();
+        EXPECT_NEAR(glm::distance(mesh.LocalBounds().max, max), 0.0f, 1e-5f) << mesh.Name();
+    };
+    expectBounds(*RoundedBoxMesh({2, 1, 3}, 0.25f, 2), {-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f});
+    expectBounds(*CapsuleMesh(0.25f, 1.0f, 8, 2), {-0.25f, -0.5f, -0.25f}, {0.25f, 0.5f, 0.25f});
+    expectBounds(*ConeMesh(0.5f, 2.0f, 8), {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f});
+    expectBounds(*TorusMesh(0.5f, 0.1f, 8, 4), {-0.6f, -0.1f, -0.6f}, {0.6f, 0.1f, 0.6f});
+    // Half a ring turns from +x through +z to -x.
+    expectBounds(*TorusMesh(0.5f, 0.1f, 8, 4, 180.0f), {-0.6f, -0.1f, 0}, {0.6f, 0.1f, 0.6f});
+
+    // The rounded edge is a quarter circle round the core box.
+    const auto rounded = RoundedBoxMesh({2, 1, 3}, 0.25f, 3);
+    for (const glm::vec3& p : rounded->Vertices()) {
+        const glm::vec3 core =
+            glm::clamp(p, -glm::vec3(0.75f, 0.25f, 1.25f), glm::vec3(0.75f, 0.25f, 1.25f));
+        EXPECT_NEAR(glm::distance(p, core), 0.25f, 1e-5f);
+    }
+}
+
+TEST(MeshBuilderTest, MergedPartsKeepTheirPlaceColourAndTriangles) {
+    const auto box = BoxMesh({1, 1, 1});
+    const auto plane = PlaneMesh({2, 2}, 2, 1);
+    const glm::mat4 boxPose =
+        glm::scale(glm::translate(glm::mat4(1.0f), {5, 0, 0}), glm::vec3(2, 1, 1));
+    const glm::mat4 planePose = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+    const Color red(1, 0, 0, 1);
+    const Color blue(0, 0, 1, 0.5f);
+    MeshBuilder builder;
+    EXPECT_TRUE(builder.Empty());
+    builder.Add(*box, boxPose, red).Add(*plane, planePose, blue);
+    const auto merged = builder.Build("Merged");
+
+    EXPECT_EQ(merged->Name(), "Merged");
+    ASSERT_TRUE(merged->IsValid());
+    ASSERT_EQ(merged->VertexCount(), box->VertexCount() + plane->VertexCount());
+    ASSERT_EQ(merged->TriangleCount(), box->TriangleCount() + plane->TriangleCount());
+    const auto offset = static_cast<std::size_t>(box->VertexCount());
+    for (std::size_t i = 0; i < merged->Vertices().size(); ++i) {
+        const bool first = i < offset;
+        const Mesh& part = first ? *box : *plane;
+        const std::size_t j = first ? i : i - offset;
+        const glm::mat4& pose = first ? boxPose : planePose;
+        EXPECT_NEAR(glm::distance(merged->Vertices()[i],
+                                  glm::vec3(pose * glm::vec4(part.Vertices()[j], 1.0f))),
+                    0.0f, 1e-5f);
+        EXPECT_EQ(merged->Colors()[i], first ? red : blue);
+        EXPECT_EQ(merged->Uv()[i], part.Uv()[j]);
+        EXPECT_NEAR(glm::length(merged->Normals()[i]), 1.0f, 1e-5f);
+    }
+    // The plane turned up on its edge faces +z now; the box's faces keep their axes.
+    EXPECT_NEAR(glm::distance(merged->Normals()[offset], glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
+    for (std::size_t i = 0; i < box->Triangles().size(); ++i)
+        EXPECT_EQ(merged->Triangles()[i], box->Triangles()[i]);
+    for (std::size_t i = 0; i < plane->Triangles().size(); ++i) {
+        EXPECT_EQ(merged->Triangles()[box->Triangles().size() + i],
+                  plane->Triangles()[i] + static_cast<std::uint32_t>(offset));
+    }
+}
+
+TEST(MeshBuilderTest, TrianglesStillFaceTheirNormalsWhateverThePose) {
+    struct PoseCase {
+        std::string name;
+        glm::mat4 pose;
+    };
+    const PoseCase poses[] = {
+        {"squashed", glm::scale(glm::mat4(1.0f), {3, 0.2f, 1})},
+        {"mirrored", glm::scale(glm::mat4(1.0f), {-1, 1, 1})},
+        {"mirrored and turned",
+         glm::rotate(glm::scale(glm::mat4(1.0f), {1, -2, 1}), 0.7f, glm::vec3(0, 1, 1))},
+    };
+    for (const PoseCase& c : poses) {
+        const auto merged = MeshBuilder().Add(*SphereMesh(0.5f, 8, 6), c.pose).Build("Posed");
+        const auto& v = merged->Vertices();
+        const auto& n = merged->Normals();
+        const auto& t = merged->Triangles();
+        for (std::size_t i = 0; i < t.size(); i += 3) {
+            const glm::vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            EXPECT_GT(glm::dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]), 0.0f)
+                << c.name << " triangle " << i / 3;
+        }
+        // Still out of the (deformed) ball: away from its centre.
+        for (std::size_t i = 0; i < v.size(); ++i)
+            EXPECT_GT(glm::dot(n[i], v[i]), 0.0f) << c.name << " vertex " << i;
+    }
+}
+
+TEST(MeshBuilderTest, PartColoursAreTintedAndMissingAttributesFilledIn) {
+    Mesh bare;  // a triangle with nothing but positions, facing +z
+    bare.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    bare.SetTriangles({0, 1, 2});
+    auto painted = PlaneMesh();
+    painted->SetColors(std::vector<Color>(4, Color(0.5f, 1, 1, 1)));
+
+    const auto merged = MeshBuilder()
+                            .Add(bare, glm::mat4(1.0f), Color(0, 1, 0, 1))
+                            .Add(*painted, glm::mat4(1.0f), Color(1, 0.5f, 1, 1))
+                            .Build("Mixed");
+    ASSERT_TRUE(merged->IsValid());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(merged->Colors()[i], Color(0, 1, 0, 1));
+        EXPECT_EQ(merged->Uv()[i], glm::vec2(0.0f));
+        EXPECT_NEAR(glm::distance(merged->Normals()[i], glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
+    }
+    for (std::size_t i = 3; i < 7; ++i)
+        EXPECT_EQ(merged->Colors()[i], Color(0.5f, 0.5f, 1, 1));
 }
 
 TEST(MeshTest, LocalBoundsFollowTheVertices) {
