@@ -1,0 +1,96 @@
+#include "input/ClicableObjectToAnimation.h"
+
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/Animator.h"
+
+engine::Handle<ClicableObjectToAnimation> ClicableObjectToAnimation::objectProcessAnimation;
+engine::RoutineHandle ClicableObjectToAnimation::_pouring;
+
+bool ClicableObjectToAnimation::ProcessAnimation() {
+    return objectProcessAnimation || _pouring.Running();
+}
+
+void ClicableObjectToAnimation::OnPointerDown() {
+    if (_didClick || ProcessAnimation() || _targetMove == nullptr) return;
+    _didClick = true;
+    objectProcessAnimation = HandleOf<ClicableObjectToAnimation>();
+    MoveTo(*_targetMove, _timeAnimationPre, &ClicableObjectToAnimation::StartPouring);
+}
+
+void ClicableObjectToAnimation::OnDisable() {
+    // A source taken away mid-pour gives up its turn, so the next one can pour.
+    if (objectProcessAnimation == this) objectProcessAnimation = nullptr;
+    GetEngine().Tweens().KillAll(this);
+    StopAllRoutines();
+}
+
+void ClicableObjectToAnimation::MoveTo(const engine::Transform& target, float duration,
+                                       void (ClicableObjectToAnimation::*then)()) {
+    engine::TweenRunner& tweens = GetEngine().Tweens();
+    const auto owner = HandleOf<ClicableObjectToAnimation>();
+    engine::Transform* self = &GetTransform();
+    tweens
+        .To(
+            owner, [self] { return self->Position(); },
+            [self](glm::vec3 p) { self->SetPosition(p); }, target.Position(), duration)
+        .OnComplete([this, then] { (this->*then)(); });
+    // Quaternion interpolation turns the shortest way.
+    tweens.To(
+        owner, [self] { return self->Rotation(); }, [self](glm::quat r) { self->SetRotation(r); },
+        target.Rotation(), duration);
+}
+
+void ClicableObjectToAnimation::StartPouring() {
+    objectProcessAnimation = nullptr;
+    _pouring = StartRoutine(Pour());
+}
+
+engine::Routine ClicableObjectToAnimation::Pour() {
+    _progress = 0.0f;
+    MyUtilites::EventManager::EmitEvent("ON_START_PROGRESS");
+    const engine::Input& input = GetEngine().GetInput();
+    // One step per frame, at its end, starting with the frame the source arrived in.
+    while (_progress < 1.0f) {
+        co_await engine::WaitForEndOfFrame{};
+        if (input.PointerHeld()) {
+            _progress = std::min(_progress + _speedProgress, 1.0f);
+            ChangeProgress(_progress);
+            if (!Raining()) {
+                // The looping pour sound (_typeSound on _audioSource) starts here.
+                SetRaining(true);
+            }
+            // The light vibration (EASY) plays here, every frame while held.
+        } else if (Raining()) {
+            // The pour sound stops here.
+            SetRaining(false);
+        }
+    }
+    FinishPour();
+}
+
+void ClicableObjectToAnimation::FinishPour() {
+    // The pour sound stops here.
+    ChangeProgress(_progress);
+    _pouring = {};
+    if (_targetPostRain != nullptr) {
+        MoveTo(*_targetPostRain, _timeAnimationPost, &ClicableObjectToAnimation::FinishMoveOut);
+    } else {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void ClicableObjectToAnimation::FinishMoveOut() {
+    OnCompleteAction();
+    GetGameObject().SetActive(false);
+}
+
+bool ClicableObjectToAnimation::Raining() const {
+    return _anim != nullptr && _anim->GetBool(IS_RAIN);
+}
+
+void ClicableObjectToAnimation::SetRaining(bool raining) {
+    if (_anim != nullptr) _anim->SetBool(IS_RAIN, raining);
+}
