@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.h"
 #include "app/RemoteConfigView.h"
 #include "app/StoreDump.h"
+#include "app/WindowRun.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ int Run(const app::Command& command) {
                 return app::ShowRemoteConfig(options.dataDir, std::cout);
             },
             [](const app::PlayOptions& options) {
-                if (!options.headless) {
-                    std::cerr << "domvale: only headless runs are available in this build "
-                                 "(use --headless)\n";
-                    return 2;
-                }
-                return app::RunHeadless(options);
+                return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
             },
         },
         command);

@@ -1,0 +1,78 @@
+#include "app/PlayRun.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/StoreLocation.h"
+#include "content/Scenes.h"
+#include "core/events/EventManager.h"
+#include "platform/device/Application.h"
+#include "platform/log/Log.h"
+#include "platform/vendors/EventAnalyticsSdk.h"
+
+namespace app {
+namespace {
+
+// The settings file must be a JSON object; a damaged one stops the run before it starts.
+content::GameSettings ReadSettings(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the settings file " + file.string());
+    try {
+        const nlohmann::json config = nlohmann::json::parse(in);
+        if (!config.is_object()) throw std::runtime_error("it is not a JSON object");
+        content::GameSettings settings;
+        if (config.contains("korvex")) {
+            settings.korvex = KorvexSdk::Core::ParseKorvexSettings(config.at("korvex"));
+        }
+        return settings;
+    } catch (const std::exception& error) {
+        throw std::runtime_error("the settings file " + file.string() +
+                                 " is damaged: " + error.what());
+    }
+}
+
+}  // namespace
+
+PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
+    platform::Log::SetVerbose(options.verbose);
+    const content::GameSettings settings =
+        options.configFile ? ReadSettings(*options.configFile) : content::GameSettings{};
+
+    platform::Application::SetPersistentDataPath(options.dataDir);
+    _store =
+        platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
+    _installed.emplace(*_store);
+
+    _engine = std::make_unique<engine::Engine>(engine::EngineSettings{.randomSeed = options.seed});
+    if (options.traceFile) {
+        _trace = std::make_unique<Trace>(*options.traceFile, _engine->GetTime());
+        MyUtilites::EventManager::SetEmissionObserver(
+            [this](std::string_view name, const MyUtilites::Payload& payload) {
+                _trace->Emission(name, payload);
+            });
+        platform::vendors::EventAnalyticsSdk::Client().SetObserver(
+            [this](const platform::vendors::AnalyticsReport& report) {
+                _trace->Analytics(report);
+            });
+    }
+
+    content::RegisterScenes(*_engine, settings);
+    if (options.autoplay) _autoplayer.emplace(*_engine);
+    _engine->LoadScene(content::kLoadingScene);
+}
+
+PlayRun::~PlayRun() {
+    MyUtilites::EventManager::SetEmissionObserver(nullptr);
+    platform::vendors::EventAnalyticsSdk::Client().SetObserver(nullptr);
+    _autoplayer.reset();
+    _trace.reset();
+    _engine.reset();
+    _store->Flush();
+}
+
+bool PlayRun::TimeIsUp() const {
+    return _seconds && _engine->GetTime().TimeSinceStart() + 1e-9 >= *_seconds;
+}
+
+}  // namespace app

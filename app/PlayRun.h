@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/Autoplayer.h"
+#include "app/CommandLine.h"
+#include "app/Trace.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SettingsStore.h"
+
+namespace app {
+
+// What every play run sets up, with a window or without: the settings file, the data
+// directory and its store, the engine with the game's scenes (the loading scene asked for),
+// the trace and the built-in player. Destroying it ends the run cleanly: the engine goes
+// first, then the store is flushed and closed, so nothing written is lost.
+class PlayRun {
+public:
+    // Throws std::runtime_error when the settings file is unreadable or damaged.
+    explicit PlayRun(const PlayOptions& options);
+    ~PlayRun();
+    PlayRun(const PlayRun&) = delete;
+    PlayRun& operator=(const PlayRun&) = delete;
+
+    engine::Engine& GetEngine() { return *_engine; }
+    // True once the run's --seconds of game time have passed.
+    bool TimeIsUp() const;
+
+private:
+    std::optional<double> _seconds;
+    std::unique_ptr<platform::SettingsStore> _store;
+    std::optional<platform::ScopedSettings> _installed;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<Trace> _trace;
+    std::optional<Autoplayer> _autoplayer;
+};
+
+}  // namespace app
