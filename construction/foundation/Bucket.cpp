@@ -1,0 +1,150 @@
+#include "construction/foundation/Bucket.h"
+
+#include <algorithm>
+
+#include "construction/foundation/Floating.h"
+#include "construction/foundation/PropArrival.h"
+#include "construction/foundation/Trough2.h"
+#include "core/events/EventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/particles/ParticleEmitter.h"
+#include "platform/engine/render/MeshRenderer.h"
+
+using MyUtilites::EventManager;
+
+namespace {
+
+// Tilt at which the bucket is empty.
+constexpr float kFullTilt = 82.0f;
+// Degrees per second of tipping back, and of catching up with an earlier tilt.
+constexpr float kReturnSpeed = 150.0f;
+
+}  // namespace
+
+void Bucket::Start() {
+    // The tutorial hint among the children (inactive ones included) is looked up here.
+    PoseWater();
+}
+
+bool Bucket::OwnsTrough() const {
+    return trough2 != nullptr && trough2->monitor == this;
+}
+
+void Bucket::OnPointerDown() {
+    if (trough2 == nullptr || !trough2->DidInit()) return;
+    if (trough2->monitor != nullptr && trough2->monitor != this) return;
+    trough2->monitor = this;
+    // The tutorial hint stops listening here.
+    EventManager::EmitEvent("ON_START_COMPONENT", *this);
+    if (!isFlyArrive) {
+        isFlyArrive = true;
+        PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isActive = true; });
+    }
+    if (isActive) isPlay = true;
+}
+
+void Bucket::Update() {
+    const float deltaTime = GetEngine().GetTime().DeltaTime();
+    if (!isCompleate && OwnsTrough()) {
+        if (isPlay) {
+            Pour(deltaTime);
+        } else {
+            angl = std::max(angl - kReturnSpeed * deltaTime, 0.0f);
+        }
+    }
+    PoseWater();
+    if (floating != nullptr) floating->intensity = floatingIntensity;
+}
+
+void Bucket::Pour(float deltaTime) {
+    if (!_didStartProgress) {
+        _didStartProgress = true;
+        EventManager::EmitEvent("ON_START_PROGRESS", *this);
+    }
+    if (angl > anglOld && (steamFX == nullptr || !steamFX->IsPlaying())) {
+        if (steamFX != nullptr) steamFX->Play();
+        trough2->Boiling(0.7f, 20.0f);
+    }
+    if (angl < kFullTilt) {
+        if (angl < anglOld) {
+            // Tipping back to where the water was left: no water flows until then.
+            angl = std::min(angl + kReturnSpeed * deltaTime, anglOld);
+            return;
+        }
+        angl += kFullTilt / duration * deltaTime;
+        progress = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
+        // The pouring sound (_typeSound) starts here when it is not playing, and a light
+        // (EASY) vibration is asked for.
+        EventManager::EmitEvent("CHANGE_PROGRESS_WATER", progress);
+        trough2->bucketProgress = progress;
+        return;
+    }
+    isCompleate = true;
+    // The last reported progress may fall short of 1; the trough must see the water full,
+    // or the mixer, which waits for exactly 1, never comes.
+    trough2->bucketProgress = 1.0f;
+    if (steamFX != nullptr) steamFX->Stop();
+    trough2->Boiling(0.0f, 20.0f);
+    EventManager::EmitEvent("WATER_FULL");
+    EndPhase(this);
+}
+
+void Bucket::PoseWater() {
+    if (level != nullptr && p1 != nullptr) {
+        if (engine::Transform* holder = level->Parent())
+            holder->SetLocalRotation(glm::inverse(p1->LocalRotation()));
+    }
+    if (!isCompleate) {
+        if (p1 != nullptr) p1->SetLocalEulerAngles({0.0f, 0.0f, angl});
+        blend = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
+        if (level != nullptr) {
+            const float empty = -0.48f * anglOld / kFullTilt;
+            const float toCurve = std::clamp(1.0f - (anglOld - angl) / kFullTilt, 0.0f, 1.0f);
+            const float height = empty + (emmiterHigh.Evaluate(blend) - empty) * toCurve;
+            level->SetLocalPosition({0.0f, height, 0.0f});
+        }
+    }
+    if (innerBucket != nullptr && level != nullptr) {
+        if (engine::Material* material = innerBucket->GetMaterial())
+            material->SetFloat("_High", level->Position().y);
+    }
+}
+
+void Bucket::OnPointerUp() {
+    if (!OwnsTrough() || !trough2->DidInit()) return;
+    if (isCompleate) trough2->monitor = nullptr;
+    if (!isActive) return;
+    isPlay = false;
+    anglOld = std::max(anglOld, angl);
+    if (!isCompleate) {
+        if (steamFX != nullptr) steamFX->Stop();
+        trough2->Boiling(0.0f, 20.0f);
+        return;
+    }
+    if (!isFlyDepartue) {
+        isFlyDepartue = true;
+        Depart();
+    }
+}
+
+void Bucket::Depart() {
+    engine::Transform* pivot = p1;
+    if (pivot == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    engine::TweenRunner& tweens = GetEngine().Tweens();
+    const auto owner = HandleOf<Bucket>();
+    tweens
+        .To(
+            owner, [pivot] { return pivot->LocalRotation(); },
+            [pivot](glm::quat r) { pivot->SetLocalRotation(r); }, glm::quat(1, 0, 0, 0), 1.0f)
+        .SetEase(engine::Ease::InOutQuad);
+    tweens
+        .To(
+            owner, [pivot] { return pivot->LocalPosition(); },
+            [pivot](glm::vec3 p) { pivot->SetLocalPosition(p); }, glm::vec3(2.0f, 0.5f, 0.0f), 1.5f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetDelay(0.5f)
+        .OnComplete([this] { GetGameObject().SetActive(false); });
+}

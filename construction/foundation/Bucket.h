@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/phases/BuildPhase.h"
+#include "platform/engine/Curve.h"
+#include "ui/progress/IPointProgressBar.h"
+
+namespace engine {
+class MeshRenderer;
+class ParticleEmitter;
+}  // namespace engine
+
+class Floating;
+class Trough2;
+
+// The water bucket. The first press brings it in front of the trough; holding it then
+// tips it over, pouring water until it reaches 82 degrees. Released, it tips back; pressed
+// again, it first catches up with the tilt it had reached before any more water flows.
+class Bucket : public BuildPhase, public IPointProgressBar {
+public:
+    engine::Transform* PointProgressBar() const override { return _pointProgressBar; }
+
+    void Start() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+
+    Trough2* trough2 = nullptr;
+    // Current tilt, and the highest tilt reached at the last release, in degrees.
+    float angl = 0.0f;
+    float anglOld = 0.0f;
+    // The pivot that tilts.
+    engine::Transform* p1 = nullptr;
+    // The pouring water.
+    engine::ParticleEmitter* steamFX = nullptr;
+    // The water surface inside the bucket; its parent is turned against the tilt so that
+    // the surface stays level.
+    engine::Transform* level = nullptr;
+    engine::MeshRenderer* innerBucket = nullptr;
+    // Height of the water surface by tilt fraction.
+    engine::Curve emmiterHigh;
+    bool isPlay = false;
+    bool isCompleate = false;
+    bool isActive = false;
+    bool isFlyArrive = false;
+    bool isFlyDepartue = false;
+    bool _didStartProgress = false;
+    // Tilt fraction, 0..1.
+    float blend = 0.0f;
+    // Moved in front of the trough on arrival.
+    engine::Transform* rootAnim = nullptr;
+    Floating* floating = nullptr;
+    float floatingIntensity = 0.0f;
+    float progress = 0.0f;
+    // Seconds of pouring from upright to full tilt.
+    float duration = 1.0f;
+    engine::Transform* _pointProgressBar = nullptr;
+
+private:
+    bool OwnsTrough() const;
+    void Pour(float deltaTime);
+    void Depart();
+    void PoseWater();
+};

@@ -1,0 +1,117 @@
+#include "construction/foundation/Cement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "construction/foundation/Floating.h"
+#include "construction/foundation/PropArrival.h"
+#include "construction/foundation/Trough2.h"
+#include "core/events/EventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/particles/ParticleEmitter.h"
+
+using MyUtilites::EventManager;
+
+void Cement::Start() {
+    // The tutorial hint among the children (inactive ones included) is looked up here and
+    // told to start listening.
+}
+
+bool Cement::OwnsTrough() const {
+    return trough2 != nullptr && trough2->monitor == this;
+}
+
+void Cement::SetTrigger(const char* name) {
+    if (anim != nullptr) anim->SetTrigger(name);
+}
+
+void Cement::OnPointerDown() {
+    if (trough2 == nullptr || !trough2->DidInit()) return;
+    if (trough2->monitor != nullptr && trough2->monitor != this) return;
+    trough2->monitor = this;
+    // The tutorial hint stops listening here.
+    EventManager::EmitEvent("ON_START_COMPONENT", *this);
+    if (!isFlyArrive) {
+        isFlyArrive = true;
+        PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isFlyArriveEnd = true; });
+        return;
+    }
+    // Arrived: the next press makes the bag active.
+    if (isFlyArriveEnd) isActive = true;
+    if (isActive && !isCompleate) StartPouring();
+}
+
+void Cement::StartPouring() {
+    isPlay = true;
+    SetTrigger(progress == 0.0f ? "Start" : "Play");
+    if (puffFX != nullptr) {
+        puffFX->Clear();
+        puffFX->Play();
+    }
+    trough2->Boiling(1.0f, 10.0f);
+}
+
+void Cement::Update() {
+    if (isPlay && isActive && OwnsTrough()) Pour(GetEngine().GetTime().DeltaTime());
+    if (floating != nullptr) floating->intensity = floatingIntensity;
+}
+
+void Cement::Pour(float deltaTime) {
+    if (!_didStartProgress) {
+        _didStartProgress = true;
+        EventManager::EmitEvent("ON_START_PROGRESS", *this);
+    }
+    if (isCompleate) return;
+    t += 15.0f * deltaTime;
+    if (p0 != nullptr)
+        p0->SetLocalPosition(glm::vec3(0, 1, 0) * 0.1f * std::sin(t + std::numbers::pi_v<float>));
+    progress = std::clamp(progress + deltaTime / duration, 0.0f, 1.0f);
+    trough2->cementProgress = progress;
+    if (cementCap != nullptr) cementCap->SetLocalPosition({0.0f, -0.2f * progress, 0.0f});
+    EventManager::EmitEvent("CHANGE_PROGRESS_CEMENT", progress);
+    // The bag's sound (_typeSound) starts here when it is not playing, and a light (EASY)
+    // vibration is asked for.
+    if (progress != 1.0f) return;
+    isCompleate = true;
+    SetTrigger("Stop");
+    if (puffFX != nullptr) puffFX->Stop();
+    trough2->Boiling(0.0f, 20.0f);
+    EventManager::EmitEvent("CEMENT_FULL");
+    EndPhase(this);
+}
+
+void Cement::OnPointerUp() {
+    if (!OwnsTrough() || !trough2->DidInit()) return;
+    if (isCompleate) trough2->monitor = nullptr;
+    if (!isActive) return;
+    if (!isCompleate) {
+        isPlay = false;
+        SetTrigger("Stop");
+        if (puffFX != nullptr) puffFX->Stop();
+        trough2->Boiling(0.0f, 20.0f);
+        return;
+    }
+    if (!isFlyDepartue) {
+        isFlyDepartue = true;
+        Depart();
+    }
+}
+
+void Cement::Depart() {
+    SetTrigger("Idle");
+    engine::Transform* bag = p0;
+    if (bag == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    engine::Engine& game = GetEngine();
+    game.Tweens()
+        .To(
+            HandleOf<Cement>(), [bag] { return bag->LocalPosition(); },
+            [bag](glm::vec3 p) { bag->SetLocalPosition(p); }, glm::vec3(-2.0f, 0.5f, 0.0f), 1.5f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetDelay(0.1f)
+        .OnComplete([this] { GetGameObject().SetActive(false); });
+}
