@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/Handle.h"
+#include "ui/popups/ButtonSelect.h"
+#include "ui/popups/SelectOverlay.h"
+
+// A single offer answering "SHOW_SELECT_POPUP": the request's second option is offered, and
+// closing the popup takes its first.
+class PopupPanel : public SelectOverlay {
+public:
+    // Bound to the close button.
+    void ClosePanel();
+
+    ButtonSelect* _buttonSelect = nullptr;
+
+protected:
+    std::string_view RequestEvent() const override { return "SHOW_SELECT_POPUP"; }
+    bool Fill(const DataSelect& request) override;
+    void LockOptions() override;
+
+private:
+    engine::Routine CloseNextFrame();
+
+    engine::Handle<ItemSelect> _itemReject;
+};

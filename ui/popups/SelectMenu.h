@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui/popups/ButtonSelect.h"
+#include "ui/popups/SelectOverlay.h"
+
+// A row of option buttons answering "SHOW_SELECT_MENU": option i goes on button i.
+class SelectMenu : public SelectOverlay {
+public:
+    const std::vector<ButtonSelect*>& Buttons() const { return _buttons; }
+
+protected:
+    std::string_view RequestEvent() const override { return "SHOW_SELECT_MENU"; }
+    bool Fill(const DataSelect& request) override;
+    void LockOptions() override;
+
+private:
+    std::vector<ButtonSelect*> _buttons;
+};

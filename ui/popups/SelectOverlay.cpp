@@ -1,0 +1,62 @@
+#include "ui/popups/SelectOverlay.h"
+
+#include "core/events/EventManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+
+using MyUtilites::EventManager;
+
+void SelectOverlay::OnEnable() {
+    EventManager::StartListening(RequestEvent(),
+                                 MyUtilites::Listen(this, &SelectOverlay::OnRequest));
+}
+
+void SelectOverlay::OnDisable() {
+    EventManager::StopListening(RequestEvent(),
+                                MyUtilites::Listen(this, &SelectOverlay::OnRequest));
+}
+
+bool SelectOverlay::IsOpen() const {
+    return _container != nullptr && _container->ActiveSelf();
+}
+
+void SelectOverlay::OnRequest(const MyUtilites::Payload& payload) {
+    const DataSelect* request = payload.As<DataSelect>();
+    if (request == nullptr) {
+        platform::Log::Warning(std::string(RequestEvent()) + " without a DataSelect");
+        return;
+    }
+    if (!Fill(*request)) return;
+    _didSelect = false;
+    _keyEvent = request->RewardKeyEvent();
+    Show();
+}
+
+void SelectOverlay::Show() {
+    EventManager::EmitEvent("SHOW_PANEL_UI_FOCUS");
+    if (_container != nullptr) _container->SetActive(true);
+}
+
+void SelectOverlay::Hide() {
+    _keyEvent.clear();
+    if (_container != nullptr) _container->SetActive(false);
+    EventManager::EmitEvent("HIDE_PANEL_UI_FOCUS");
+}
+
+void SelectOverlay::OnSelect(std::string_view keyEvent, ItemSelect& payload) {
+    LockOptions();
+    // Taken at the tap, so that a close or a second tap while the report waits cannot
+    // replace an option the player already chose.
+    if (_didSelect) return;
+    _didSelect = true;
+    StartRoutine(ReportAfterDelay(std::string(keyEvent), engine::MakeHandle(&payload)));
+}
+
+engine::Routine SelectOverlay::ReportAfterDelay(std::string keyEvent,
+                                                engine::Handle<ItemSelect> payload) {
+    co_await engine::WaitForSeconds{kSelectDelaySeconds};
+    // A non-empty _keyEvent is reported here as a received award once the analytics facade has that
+    // report.
+    if (ItemSelect* item = payload.Get()) EventManager::EmitEvent(keyEvent, *item);
+    Hide();
+}

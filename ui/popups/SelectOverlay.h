@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/events/Payload.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "ui/popups/DataSelect.h"
+
+namespace engine {
+class GameObject;
+}
+
+// What the selection menu and the popup share: while enabled it answers one request event
+// by showing its options, and it reports the option taken, kSelectDelaySeconds after the
+// tap, under the option's own event name. While open it holds the interface's focus.
+//
+// The first answer wins: once an option is tapped (or the popup closed), later taps of the
+// same showing are ignored.
+class SelectOverlay : public engine::Component {
+public:
+    static constexpr float kSelectDelaySeconds = 0.8f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsOpen() const;
+
+    engine::GameObject* _container = nullptr;
+
+protected:
+    // The request event this overlay answers.
+    virtual std::string_view RequestEvent() const = 0;
+    // Puts the request's options on the buttons; false when the request cannot be shown.
+    virtual bool Fill(const DataSelect& request) = 0;
+    // Stops the options of this showing from taking further taps.
+    virtual void LockOptions() = 0;
+
+    // The buttons' click handler.
+    void OnSelect(std::string_view keyEvent, ItemSelect& payload);
+    void Hide();
+
+    bool _didSelect = false;
+    std::string _keyEvent;
+
+private:
+    void OnRequest(const MyUtilites::Payload& payload);
+    void Show();
+    engine::Routine ReportAfterDelay(std::string keyEvent, engine::Handle<ItemSelect> payload);
+};

@@ -1,0 +1,81 @@
+#include "ui/progress/ProgressBar.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/events/EventManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/progress/IPointProgressBar.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kChangeEvents = {
+    "CHANGE_PROGRESS_WATER", "CHANGE_PROGRESS_CEMENT", "CHANGE_PROGRESS_SOLUTION"};
+
+}  // namespace
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+
+void ProgressBar::Awake() {
+    EventManager::StartListening("ON_START_PROGRESS", Listen(this, &ProgressBar::OnStartProgress));
+    for (std::string_view name : kChangeEvents)
+        EventManager::StartListening(name, Listen(this, &ProgressBar::OnChangeProgress));
+}
+
+void ProgressBar::OnDestroy() {
+    EventManager::StopListening("ON_START_PROGRESS", Listen(this, &ProgressBar::OnStartProgress));
+    for (std::string_view name : kChangeEvents)
+        EventManager::StopListening(name, Listen(this, &ProgressBar::OnChangeProgress));
+}
+
+void ProgressBar::Start() {
+    GetGameObject().SetActive(false);
+}
+
+void ProgressBar::OnStartProgress(const MyUtilites::Payload& payload) {
+    if (_placeOnObject) {
+        const auto* filler = payload.As<IPointProgressBar>();
+        const engine::Transform* point = filler != nullptr ? filler->PointProgressBar() : nullptr;
+        if (point != nullptr) PlaceOver(*point);
+    }
+    Restart();
+}
+
+void ProgressBar::OnChangeProgress(const MyUtilites::Payload& payload) {
+    const std::optional<float> value = payload.Number();
+    if (!value) return;
+    Redraw(*value);
+    if (*value >= 1.0f) GetGameObject().SetActive(false);
+}
+
+void ProgressBar::Restart() {
+    // With a mask the fill image is drawn whole and the mask shows the progress.
+    if (_fill != nullptr && !_simpleValue) _fill->SetFillAmount(1.0f);
+    Redraw(0.0f);
+    GetGameObject().SetActive(true);
+}
+
+void ProgressBar::Redraw(float value) {
+    if (_simpleValue) {
+        if (_fill != nullptr) _fill->SetFillAmount(value);
+        return;
+    }
+    if (_maskFill != nullptr) {
+        glm::vec3 scale = _maskFill->LocalScale();
+        scale.x = std::clamp(1.0f - value, 0.0f, 1.0f);
+        _maskFill->SetLocalScale(scale);
+    }
+    if (_fill != nullptr) _fill->SetColor(_gradient.Evaluate(value));
+}
+
+void ProgressBar::PlaceOver(const engine::Transform& point) {
+    const engine::Camera* camera = GetEngine().Cameras().MainCamera();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (camera == nullptr || rect == nullptr) return;
+    rect->SetScreenPosition(glm::vec2(camera->WorldToScreenPoint(point.Position())));
+}
