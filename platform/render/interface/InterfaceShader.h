@@ -1,0 +1,14 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace render {
+
+// The one program that draws every sprite and letter of the interface. Its vertex inputs
+// follow InterfaceVertex at locations 0 to 9; its uniforms are "uScreen" (the screen in
+// pixels), "uPixel" (screen pixels per framebuffer pixel, the antialiasing width) and
+// "uAtlas" (the glyph atlas, unit 0). Throws std::runtime_error with the driver's log when
+// it does not build.
+GLuint CompileInterfaceProgram();
+
+}  // namespace render

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/render/interface/FontFile.h"
+#include "platform/render/interface/GlyphAtlas.h"
+#include "platform/render/interface/InterfaceBatch.h"
+#include "platform/render/interface/Sprites.h"
+#include "platform/render/interface/Utf8.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace render::test {
+namespace {
+
+struct Utf8Case {
+    const char* name;
+    std::string_view text;
+    std::u32string expected;
+};
+
+class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Test, DecodesEveryCodepointAndReplacesBadBytes) {
+    const Utf8Case& c = GetParam();
+    std::u32string decoded;
+    for (std::size_t at = 0; at < c.text.size();)
+        decoded += NextCodepoint(c.text, at);
+    EXPECT_EQ(decoded, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8Test,
+    ::testing::Values(Utf8Case{"Ascii", "Ab 1", U"Ab 1"},
+                      Utf8Case{"TwoThreeAndFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+                               U"\u00E9\u20AC\U0001F600"},
+                      Utf8Case{"CutOffAtTheEnd", "a\xE2\x82", U"a\uFFFD\uFFFD"},
+                      Utf8Case{"StrayContinuation", "\x80z", U"\uFFFDz"},
+                      Utf8Case{"Overlong", "\xC0\xAF", U"\uFFFD\uFFFD"},
+                      Utf8Case{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+                      Utf8Case{"BrokenBySpace", "\xC3 ", U"\uFFFD "}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(SpriteNameTest, KnownNamesUnknownNamesAndOwnColours) {
+    EXPECT_EQ(ParseSprite("").sprite, Sprite::Plain);
+    EXPECT_EQ(ParseSprite("rounded").sprite, Sprite::Rounded);
+    EXPECT_EQ(ParseSprite("icon_trowel_gold").sprite, Sprite::IconTrowelGold);
+    EXPECT_EQ(ParseSprite("roundedx").sprite, Sprite::Plain);
+    const SpriteLook swatch = ParseSprite("swatch#FF8000");
+    EXPECT_EQ(swatch.sprite, Sprite::Swatch);
+    EXPECT_FLOAT_EQ(swatch.own.r, 1.0f);
+    EXPECT_FLOAT_EQ(swatch.own.g, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(swatch.own.b, 0.0f);
+    // A colour that does not read leaves the sprite white.
+    EXPECT_EQ(ParseSprite("swatch#12345").own, engine::Color(1.0f));
+    EXPECT_EQ(ParseSprite("swatch#12345g").own, engine::Color(1.0f));
+}
+
+// The vertex list, without a display: what reaches the screen and what it costs.
+class BatchTest : public ::testing::Test {
+protected:
+    BatchTest() : atlas(LoadInterfaceFont()), batch(atlas) {
+        engine.Cameras().GetScreen().SetSize(400, 400);
+        canvas.SetReferenceResolution({400, 400});
+    }
+
+    engine::GameObject& Element(glm::vec2 min, glm::vec2 size) {
+        engine::GameObject& object = engine.CreateObject("e", &canvas.GetTransform());
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(min);
+        rect.SetSizeDelta(size);
+        return object;
+    }
+
+    engine::Engine engine;
+    engine::Canvas& canvas = engine.CreateObject("Canvas").AddComponent<engine::Canvas>();
+    GlyphAtlas atlas;
+    InterfaceBatch batch;
+};
+
+TEST_F(BatchTest, ElementsOffTheScreenAddNothing) {
+    Element({100, 100}, {50, 50}).AddComponent<engine::Image>();
+    Element({500, 100}, {50, 50}).AddComponent<engine::Image>();
+    Element({100, -90}, {50, 50}).AddComponent<engine::Image>().SetSprite("rounded");
+    auto& label = Element({-300, 100}, {200, 50}).AddComponent<engine::Text>();
+    label.SetText("far left");
+    batch.Build(engine.Interface());
+    EXPECT_EQ(batch.Vertices().size(), 6u);
+}
+
+TEST_F(BatchTest, ASteadyInterfaceBuildsWithoutAllocating) {
+    for (int i = 0; i < 50; ++i) {
+        auto& image =
+            Element({static_cast<float>(i * 7), 10.0f}, {30, 30}).AddComponent<engine::Image>();
+        image.SetSprite(i % 2 == 0 ? "rounded" : "swatch#336699");
+    }
+    auto& label = Element({0, 200}, {400, 80}).AddComponent<engine::Text>();
+    label.SetText("LEVEL: 12 \xC5\x81");
+    batch.Build(engine.Interface());
+    batch.Build(engine.Interface());
+    EXPECT_EQ(testing_support::AllocationsDuring([&] { batch.Build(engine.Interface()); }), 0);
+}
+
+}  // namespace
+}  // namespace render::test
