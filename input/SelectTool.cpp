@@ -1,0 +1,66 @@
+#include "input/SelectTool.h"
+
+#include "core/events/EventManager.h"
+#include "core/saves/Saves.h"
+#include "platform/engine/GameObject.h"
+#include "platform/log/Log.h"
+#include "ui/popups/ItemSelectInt.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+using MyUtilites::Saves::PrefsInt;
+using MyUtilites::Saves::Saves;
+
+namespace {
+
+// Where the chosen look of a tool is kept; 0 means none chosen yet.
+PrefsInt& SkinOf(TypeSwitcherTool type) {
+    return type == TypeSwitcherTool::PUTTY_KNIFE ? Saves::SkinPuttyKnife()
+                                                 : Saves::SkinScrewDriver();
+}
+
+}  // namespace
+
+void SelectTool::Init(const PhaseCallback& onCompleteCallback) {
+    BuildPhase::Init(onCompleteCallback);
+    if (SkinOf(_type).Value() != 0) {
+        EndPhase(this);
+        return;
+    }
+    _waitingChoice = true;
+    EventManager::EmitEvent("SHOW_SELECT_POPUP", MyUtilites::Payload::Record(_data));
+}
+
+void SelectTool::OnEnable() {
+    EventManager::StartListening("SELECTED_PUTTY_KNIFE",
+                                 Listen(this, &SelectTool::OnSelectedPuttyKnife));
+    EventManager::StartListening("SELECTED_SCREWDRIVER",
+                                 Listen(this, &SelectTool::OnSelectedScrewdriver));
+}
+
+void SelectTool::OnDisable() {
+    EventManager::StopListening("SELECTED_PUTTY_KNIFE",
+                                Listen(this, &SelectTool::OnSelectedPuttyKnife));
+    EventManager::StopListening("SELECTED_SCREWDRIVER",
+                                Listen(this, &SelectTool::OnSelectedScrewdriver));
+}
+
+void SelectTool::OnSelectedPuttyKnife(const MyUtilites::Payload& payload) {
+    Choose(TypeSwitcherTool::PUTTY_KNIFE, payload);
+}
+
+void SelectTool::OnSelectedScrewdriver(const MyUtilites::Payload& payload) {
+    Choose(TypeSwitcherTool::SCREW_DRIVER, payload);
+}
+
+void SelectTool::Choose(TypeSwitcherTool type, const MyUtilites::Payload& payload) {
+    if (type != _type || !_waitingChoice) return;
+    const auto* option = payload.As<ItemSelectInt>();
+    if (option == nullptr) {
+        platform::Log::Error("tool choice without a numbered option: " + GetGameObject().Name());
+        return;
+    }
+    _waitingChoice = false;
+    SkinOf(_type).SetValue(option->Value());
+    EndPhase(this);
+}

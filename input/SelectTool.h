@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/events/Payload.h"
+#include "core/phases/BuildPhase.h"
+#include "input/TypeSwitcherTool.h"
+#include "ui/popups/DataSelect.h"
+
+// The phase in which the player chooses the look of a tool. A look chosen on an earlier
+// plot is kept, and the phase then ends at once.
+class SelectTool : public BuildPhase {
+public:
+    void Init(const PhaseCallback& onCompleteCallback) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSelectedPuttyKnife(const MyUtilites::Payload& payload);
+    void OnSelectedScrewdriver(const MyUtilites::Payload& payload);
+
+    TypeSwitcherTool _type = TypeSwitcherTool::PUTTY_KNIFE;
+    DataSelect _data;
+
+private:
+    void Choose(TypeSwitcherTool type, const MyUtilites::Payload& payload);
+
+    // Between the popup and the answer: a phase that has not asked, or was answered,
+    // leaves the choices of other phases alone.
+    bool _waitingChoice = false;
+};
