@@ -1,8 +1,10 @@
 #include "content/Interface.h"
 
 #include <string>
+#include <utility>
 
 #include "content/InterfaceNames.h"
+#include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -13,6 +15,11 @@
 #include "ui/panels/menus/LoseMenu.h"
 #include "ui/panels/menus/MainMenu.h"
 #include "ui/panels/menus/WinMenu.h"
+#include "ui/popups/PopupPanel.h"
+#include "ui/popups/SelectMenu.h"
+#include "ui/popups/SmilePopup.h"
+#include "ui/progress/LevelNumberText.h"
+#include "ui/progress/ProgressBar.h"
 
 namespace content {
 namespace {
@@ -23,6 +30,11 @@ constexpr engine::Color kPanel{1.0f, 0.98f, 0.93f, 0.96f};
 constexpr engine::Color kAccent{1.0f, 0.62f, 0.16f, 1.0f};
 constexpr engine::Color kInk{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kTrack{0.16f, 0.19f, 0.27f, 0.55f};
+
+// How a smile reaction enters: it pops up from nothing and drifts upwards while it lives.
+constexpr float kSmileScaleInSeconds = 0.35f;
+constexpr float kSmileRise = 120.0f;
 
 engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 size,
                              glm::vec2 offset = {0.0f, 0.0f}) {
@@ -38,14 +50,33 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
     return parent.GetEngine().CreateObject(name, &parent.GetTransform());
 }
 
-void Label(engine::GameObject& parent, const std::string& name, const std::string& text, float size,
-           const engine::Color& color, glm::vec2 anchor, glm::vec2 box) {
+// Stretches the object over its parent, inset by `inset` canvas units on every side.
+engine::RectTransform& Stretch(engine::GameObject& object, float inset = 0.0f) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+    return rect;
+}
+
+// A picture that lets the pointer through, so that it never stands in front of the world.
+engine::Image& Picture(engine::GameObject& object, std::string sprite, const engine::Color& color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                    float size, const engine::Color& color, glm::vec2 anchor, glm::vec2 box) {
     engine::GameObject& object = Child(parent, name);
     Place(object, anchor, box);
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(text);
     label.SetFontSize(size);
     label.SetColor(color);
+    return label;
 }
 
 // A large rounded button with its caption.
@@ -71,10 +102,14 @@ Panel& PlacePanel(engine::GameObject& canvas, Modules::UI::UI& ui, const std::st
     return panel;
 }
 
+// A full-screen dim behind a card or an overlay; it also keeps taps off the world.
+void Shade(engine::GameObject& parent) {
+    Child(parent, "Shade").AddComponent<engine::Image>().SetColor(kShade);
+}
+
 // A card in the middle of the screen with a title.
 engine::GameObject& Card(engine::GameObject& panel, const std::string& title) {
-    engine::GameObject& shade = Child(panel, "Shade");
-    shade.AddComponent<engine::Image>().SetColor(kShade);
+    Shade(panel);
     engine::GameObject& card = Child(panel, "Card");
     Place(card, {0.5f, 0.55f}, {900.0f, 900.0f});
     auto& face = card.AddComponent<engine::Image>();
@@ -97,7 +132,9 @@ void Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     }
 
     auto& gameplay = PlacePanel<Gameplay>(canvas, ui, "GameplayPanel", 1);
-    Label(gameplay.GetGameObject(), "Level", "", 64.0f, kWhite, {0.5f, 0.94f}, {600.0f, 100.0f});
+    engine::Text& level = Label(gameplay.GetGameObject(), "Level", "", 64.0f, kWhite, {0.5f, 0.94f},
+                                {600.0f, 100.0f});
+    level.GetGameObject().AddComponent<LevelNumberText>()._text = &level;
 
     auto& win = PlacePanel<WinMenu>(canvas, ui, "WinPanel", 2);
     {
@@ -117,12 +154,160 @@ void Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     ui._initPanelId = 0;
 }
 
+// An option button: a white rounded face (the selection states tint every picture on it),
+// its option's icon, a caption, the tick of a taken option and the badge of one behind an ad.
+ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                           glm::vec2 size, glm::vec2 offset, const std::string& caption) {
+    engine::GameObject& object = Child(parent, name);
+    Place(object, anchor, size, offset);
+    object.AddComponent<engine::Image>().SetSprite("rounded");
+    auto& button = object.AddComponent<engine::Button>();
+    auto& select = object.AddComponent<ButtonSelect>();
+    select._button = &button;
+
+    engine::GameObject& icon = Child(object, "Icon");
+    Place(icon, {0.5f, 0.58f}, size * 0.62f);
+    select._iconPreview = &Picture(icon, "", kWhite);
+    Label(object, "Caption", caption, 52.0f, kInk, {0.5f, 0.13f}, {size.x, 70.0f});
+
+    engine::GameObject& tick = Child(object, "Tick");
+    Place(tick, {0.84f, 0.86f}, {96.0f, 96.0f});
+    Picture(tick, "tick", kWhite);
+    tick.SetActive(false);
+    select._checkerContainer = &tick;
+
+    engine::GameObject& badge = Child(object, "AdBadge");
+    Place(badge, {0.18f, 0.86f}, {104.0f, 72.0f});
+    Picture(badge, "ad_badge", kWhite);
+    badge.SetActive(false);
+    select._adsContainer = &badge;
+    return select;
+}
+
+// A row of options on a warm card near the bottom, above the thumb.
+void AddSelectMenu(engine::GameObject& canvas) {
+    engine::GameObject& object = Child(canvas, "SelectMenu");
+    auto& menu = object.AddComponent<SelectMenu>();
+    engine::GameObject& container = Child(object, "SelectMenuContainer");
+    container.SetActive(false);
+    menu._container = &container;
+    Shade(container);
+
+    engine::GameObject& card = Child(container, "Card");
+    Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
+    card.AddComponent<engine::Image>().SetSprite("rounded");
+    card.GetComponent<engine::Image>()->SetColor(kAccent);
+    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.86f}, {900.0f, 110.0f});
+    constexpr glm::vec2 kOptionSize{228.0f, 320.0f};
+    constexpr float kOptionStep = 244.0f;
+    for (int i = 0; i < kSelectMenuOptionCount; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * (kSelectMenuOptionCount - 1)) * kOptionStep;
+        OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.4f}, kOptionSize, {x, 0.0f}, "Pick");
+    }
+}
+
+// One big offer in a card, and a round close button that takes the other option.
+void AddPopupPanel(engine::GameObject& canvas) {
+    engine::GameObject& object = Child(canvas, "PopupPanel");
+    auto& popup = object.AddComponent<PopupPanel>();
+    engine::GameObject& container = Child(object, "PopupContainer");
+    container.SetActive(false);
+    popup._container = &container;
+    Shade(container);
+
+    engine::GameObject& card = Child(container, "Card");
+    Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
+    auto& face = card.AddComponent<engine::Image>();
+    face.SetSprite("rounded");
+    face.SetColor(kPanel);
+    Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
+    popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
+                                        {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
+
+    engine::GameObject& close = Child(card, std::string(kPopupCloseButton));
+    Place(close, {0.93f, 0.95f}, {160.0f, 160.0f});
+    close.AddComponent<engine::Image>().SetSprite("circle");
+    close.GetComponent<engine::Image>()->SetColor(kAccent);
+    engine::GameObject& cross = Child(close, "Cross");
+    Stretch(cross, 40.0f);
+    Picture(cross, "cross", kWhite);
+    close.AddComponent<engine::Button>().OnClick().AddListener([&popup] { popup.ClosePanel(); },
+                                                               popup.Watch());
+}
+
+// A smile reaction: a big face that pops in and drifts up.
+engine::Prefab SmileReaction(std::string name, std::string sprite) {
+    return {std::move(name), [sprite = std::move(sprite)](engine::GameObject& root) {
+                auto& rect = Stretch(root);
+                Picture(root, sprite, kWhite);
+                engine::Transform& transform = root.GetTransform();
+                transform.SetLocalScale(glm::vec3(0.0f));
+                engine::TweenRunner& tweens = root.GetEngine().Tweens();
+                tweens
+                    .To(
+                        root.GetHandle(), [&transform] { return transform.LocalScale(); },
+                        [&transform](glm::vec3 scale) { transform.SetLocalScale(scale); },
+                        glm::vec3(1.0f), kSmileScaleInSeconds)
+                    .SetEase(engine::Ease::OutBack);
+                tweens
+                    .To(
+                        root.GetHandle(), [&rect] { return rect.AnchoredPosition(); },
+                        [&rect](glm::vec2 at) { rect.SetAnchoredPosition(at); },
+                        glm::vec2(0.0f, kSmileRise), SmilePopup::kLifeSeconds)
+                    .SetEase(engine::Ease::OutSine);
+            }};
+}
+
+void AddSmilePopup(engine::GameObject& canvas) {
+    engine::GameObject& object = Child(canvas, "SmilePopup");
+    auto& smile = object.AddComponent<SmilePopup>();
+    engine::GameObject& root = Child(object, "SmileRoot");
+    smile._rootAnimation = &Place(root, {0.5f, 0.75f}, {380.0f, 380.0f});
+    const engine::Prefab cool = SmileReaction("SmileCool", "smile_cool");
+    const engine::Prefab thumbsUp = SmileReaction("SmileThumbsUp", "smile_thumbsup");
+    const engine::Prefab happy = SmileReaction("SmileHappy", "smile_happy");
+    smile._smiles = {
+        DataSprites{{cool}},                   // COOL
+        DataSprites{{thumbsUp, happy}},        // THUMBSUP
+        DataSprites{{cool, thumbsUp, happy}},  // RANDOM
+    };
+}
+
+// The pouring bar: a dark pill track, the gradient fill over it and a mask of the track's
+// colour over the part still to fill, placed over whatever is being poured.
+void AddProgressBar(engine::GameObject& canvas) {
+    engine::GameObject& object = Child(canvas, "ProgressBar");
+    Place(object, {0.5f, 0.7f}, {600.0f, 80.0f});
+    auto& bar = object.AddComponent<ProgressBar>();
+    Picture(object, "pill", kTrack);
+
+    engine::GameObject& fill = Child(object, "Fill");
+    Stretch(fill, 10.0f);
+    bar._fill = &Picture(fill, "pill", kWhite);
+
+    engine::GameObject& mask = Child(object, "Mask");
+    Stretch(mask, 10.0f).SetPivot({1.0f, 0.5f});
+    Picture(mask, "", kTrack);
+    bar._maskFill = &mask.GetTransform();
+
+    bar._gradient = Gradient({{0.0f, {1.0f, 0.45f, 0.25f, 1.0f}},
+                              {0.5f, {1.0f, 0.8f, 0.2f, 1.0f}},
+                              {1.0f, {0.4f, 0.82f, 0.36f, 1.0f}}});
+    bar._simpleValue = false;
+    bar._placeOnObject = true;
+}
+
 }  // namespace
 
 void BuildInterface(engine::Engine& engine) {
     engine::GameObject& canvas = engine.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
     Fill(canvas, canvas.AddComponent<Modules::UI::UI>());
+    // Over the panels, in this order: the pouring bar, reactions, then the overlays.
+    AddProgressBar(canvas);
+    AddSmilePopup(canvas);
+    AddSelectMenu(canvas);
+    AddPopupPanel(canvas);
 }
 
 }  // namespace content

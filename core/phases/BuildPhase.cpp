@@ -4,6 +4,7 @@
 #include "core/cameras/CameraManager.h"
 #include "core/saves/Saves.h"
 #include "platform/engine/Engine.h"
+#include "ui/popups/SmilePopup.h"
 
 using MyUtilites::Saves::Saves;
 
@@ -102,9 +103,8 @@ void BuildPhase::CheckComplete() {
 void BuildPhase::EndPhasePopup(BuildPhase* completed, const std::function<void()>& preComplete,
                                float normalOffsetpopupSmile, float delayEnPhase) {
     if (preComplete) preComplete();
-    // The thumbs-up smile popup shows here, at normalOffsetpopupSmile, once popups are in
-    // the game.
-    (void)normalOffsetpopupSmile;
+    if (SmilePopup* smile = SmilePopup::Instance())
+        smile->ShowPopupScreenPosition(normalOffsetpopupSmile, TypeSmile::THUMBSUP);
     StartRoutine(EndAfter(completed, delayEnPhase));
 }
 
