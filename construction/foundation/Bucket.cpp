@@ -79,10 +79,8 @@ void Bucket::Pour(float deltaTime) {
         trough2->bucketProgress = progress;
         return;
     }
+    // The step that crossed the full tilt reported 1, which the mixer waits for.
     isCompleate = true;
-    // The last reported progress may fall short of 1; the trough must see the water full,
-    // or the mixer, which waits for exactly 1, never comes.
-    trough2->bucketProgress = 1.0f;
     if (steamFX != nullptr) steamFX->Stop();
     trough2->Boiling(0.0f, 20.0f);
     EventManager::EmitEvent("WATER_FULL");
@@ -90,10 +88,6 @@ void Bucket::Pour(float deltaTime) {
 }
 
 void Bucket::PoseWater() {
-    if (level != nullptr && p1 != nullptr) {
-        if (engine::Transform* holder = level->Parent())
-            holder->SetLocalRotation(glm::inverse(p1->LocalRotation()));
-    }
     if (!isCompleate) {
         if (p1 != nullptr) p1->SetLocalEulerAngles({0.0f, 0.0f, angl});
         blend = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
@@ -103,6 +97,11 @@ void Bucket::PoseWater() {
             const float height = empty + (emmiterHigh.Evaluate(blend) - empty) * toCurve;
             level->SetLocalPosition({0.0f, height, 0.0f});
         }
+    }
+    // Turned against the tilt of this frame, so that the surface stays level.
+    if (level != nullptr && p1 != nullptr) {
+        if (engine::Transform* holder = level->Parent())
+            holder->SetLocalRotation(glm::inverse(p1->LocalRotation()));
     }
     if (innerBucket != nullptr && level != nullptr) {
         if (engine::Material* material = innerBucket->GetMaterial())

@@ -1,0 +1,57 @@
+#include "construction/foundation/ProgressAnimation.h"
+
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "platform/engine/Engine.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+using MyUtilites::Payload;
+
+void ProgressAnimation::Reset() {
+    _progress = 0.0f;
+    GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    GetTransform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void ProgressAnimation::OnEnable() {
+    EventManager::StartListening("CHANGE_PROGRESS_WATER",
+                                 Listen(this, &ProgressAnimation::OnWater));
+    EventManager::StartListening("CHANGE_PROGRESS_CEMENT",
+                                 Listen(this, &ProgressAnimation::OnCement));
+    EventManager::StartListening("CHANGE_PROGRESS_SOLUTION",
+                                 Listen(this, &ProgressAnimation::OnSolution));
+}
+
+void ProgressAnimation::OnDisable() {
+    EventManager::StopListening("CHANGE_PROGRESS_WATER", Listen(this, &ProgressAnimation::OnWater));
+    EventManager::StopListening("CHANGE_PROGRESS_CEMENT",
+                                Listen(this, &ProgressAnimation::OnCement));
+    EventManager::StopListening("CHANGE_PROGRESS_SOLUTION",
+                                Listen(this, &ProgressAnimation::OnSolution));
+}
+
+void ProgressAnimation::OnWater(const Payload& payload) {
+    if (_type != TypeComponentSolution::WATER) return;
+    Pose(payload.Number().value_or(0.0f), 0.18f, 0.25f, 0.25f);
+}
+
+void ProgressAnimation::OnCement(const Payload& payload) {
+    if (_type != TypeComponentSolution::CEMENT) return;
+    Pose(payload.Number().value_or(0.0f), 0.118f, 0.33f, 0.33f);
+}
+
+void ProgressAnimation::OnSolution(const Payload& payload) {
+    if (_type != TypeComponentSolution::SOLUTION) return;
+    const float progress = payload.Number().value_or(0.0f);
+    Pose(progress, 0.243f, 0.25f, 0.25f);
+    EventManager::EmitEvent("CHANGE_PROGRESS_WATER_BACK", 1.0f - progress);
+}
+
+void ProgressAnimation::Pose(float progress, float height, float startRise, float fullSize) {
+    _progress = progress;
+    const float rise = std::clamp((progress - startRise) / (1.0f - startRise), 0.0f, 1.0f);
+    GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f) * height * rise);
+    GetTransform().SetLocalScale(glm::vec3(1.0f) * std::clamp(progress / fullSize, 0.0f, 1.0f));
+}
