@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "content/models/Materials.h"
+#include "platform/engine/render/Mesh.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace content::models {
+
+// A mesh and the material it is drawn with: one renderer's worth.
+struct MaterialMesh {
+    std::shared_ptr<engine::Material> material;
+    std::shared_ptr<engine::Mesh> mesh;
+};
+
+// The meshes and materials of the models, made once per engine and shared by every copy
+// of a model, so a second plot costs no new geometry. It lives as long as its engine.
+class ModelCache {
+public:
+    static ModelCache& Of(engine::Engine& engine);
+
+    const Materials& GetMaterials() const { return _materials; }
+
+    // The meshes stored under `name`; `build` makes them the first time only.
+    const std::vector<MaterialMesh>& Meshes(
+        const std::string& name, const std::function<std::vector<MaterialMesh>()>& build);
+    // One mesh stored under `name`, made by `build` the first time only.
+    const std::shared_ptr<engine::Mesh>& Mesh(
+        const std::string& name, const std::function<std::shared_ptr<engine::Mesh>()>& build);
+
+private:
+    Materials _materials = Materials::Make();
+    std::unordered_map<std::string, std::vector<MaterialMesh>> _meshSets;
+    std::unordered_map<std::string, std::shared_ptr<engine::Mesh>> _meshes;
+};
+
+}  // namespace content::models

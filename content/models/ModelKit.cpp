@@ -1,0 +1,60 @@
+#include "content/models/ModelKit.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+
+namespace content::models {
+
+glm::mat4 Pose(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
+    return glm::translate(glm::mat4(1.0f), position) *
+           glm::mat4_cast(engine::QuatFromEuler(eulerDegrees)) * glm::scale(glm::mat4(1.0f), scale);
+}
+
+void StaticParts::Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,
+                      const glm::mat4& pose, const engine::Color& tint) {
+    auto group = std::find_if(_groups.begin(), _groups.end(),
+                              [&](const Group& g) { return g.material == material; });
+    if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{material, {}});
+    group->builder.Add(shape, pose, tint);
+}
+
+std::vector<MaterialMesh> StaticParts::Build(const std::string& name) const {
+    std::vector<MaterialMesh> meshes;
+    for (const Group& group : _groups)
+        meshes.push_back(
+            {group.material, group.builder.Build(name + " " + group.material->Name())});
+    return meshes;
+}
+
+engine::GameObject& Child(engine::GameObject& parent, std::string name, const glm::vec3& position) {
+    engine::GameObject& child =
+        parent.GetEngine().CreateObject(std::move(name), &parent.GetTransform());
+    child.GetTransform().SetLocalPosition(position);
+    return child;
+}
+
+engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material) {
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMesh(std::move(mesh));
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& name,
+                                const std::function<void(StaticParts&, const Materials&)>& build) {
+    ModelCache& cache = ModelCache::Of(parent.GetEngine());
+    const std::vector<MaterialMesh>& meshes = cache.Meshes(name, [&] {
+        StaticParts parts;
+        build(parts, cache.GetMaterials());
+        return parts.Build(name);
+    });
+    engine::GameObject& model = Child(parent, name);
+    for (const MaterialMesh& entry : meshes)
+        Draw(Child(model, entry.material->Name()), entry.mesh, entry.material);
+    return model;
+}
+
+}  // namespace content::models

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/models/ModelCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/MeshShapes.h"
+
+// Building blocks shared by the model builders.
+namespace content::models {
+
+// A placement matrix: scale, then the Euler turn (degrees), then the move.
+glm::mat4 Pose(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
+               const glm::vec3& scale = glm::vec3(1.0f));
+
+// The still parts of a model gathered by material; each material's parts merge into one
+// mesh, so the model draws with one renderer per material.
+class StaticParts {
+public:
+    void Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,
+             const glm::mat4& pose, const engine::Color& tint = engine::Color(1.0f));
+    // One mesh per material, in the order the materials were first used.
+    std::vector<MaterialMesh> Build(const std::string& name) const;
+
+private:
+    struct Group {
+        std::shared_ptr<engine::Material> material;
+        engine::MeshBuilder builder;
+    };
+    std::vector<Group> _groups;
+};
+
+// A child object of `parent` at `position`.
+engine::GameObject& Child(engine::GameObject& parent, std::string name,
+                          const glm::vec3& position = glm::vec3(0.0f));
+
+// A renderer of `mesh` with `material` on `object`.
+engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                           std::shared_ptr<engine::Material> material);
+
+// A child `name` of `parent` drawing the still parts `build` lays out, built once per
+// engine under `name`: one renderer per material, each on a child named after it.
+engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& name,
+                                const std::function<void(StaticParts&, const Materials&)>& build);
+
+}  // namespace content::models
