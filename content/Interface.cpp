@@ -30,7 +30,7 @@ constexpr engine::Color kPanel{1.0f, 0.98f, 0.93f, 0.96f};
 constexpr engine::Color kAccent{1.0f, 0.62f, 0.16f, 1.0f};
 constexpr engine::Color kInk{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kTrack{0.16f, 0.19f, 0.27f, 0.55f};
+constexpr engine::Color kTrack{0.22f, 0.25f, 0.33f, 1.0f};  // opaque: the mask hides the fill
 
 // How a smile reaction enters: it pops up from nothing and drifts upwards while it lives.
 constexpr float kSmileScaleInSeconds = 0.35f;
@@ -59,11 +59,17 @@ engine::RectTransform& Stretch(engine::GameObject& object, float inset = 0.0f) {
     return rect;
 }
 
-// A picture that lets the pointer through, so that it never stands in front of the world.
-engine::Image& Picture(engine::GameObject& object, std::string sprite, const engine::Color& color) {
+// The object's picture; it catches the pointer.
+engine::Image& Face(engine::GameObject& object, std::string sprite, const engine::Color& color) {
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(std::move(sprite));
     image.SetColor(color);
+    return image;
+}
+
+// A picture that lets the pointer through, so that it never stands in front of the world.
+engine::Image& Picture(engine::GameObject& object, std::string sprite, const engine::Color& color) {
+    engine::Image& image = Face(object, std::move(sprite), color);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -84,9 +90,7 @@ engine::Button& BigButton(engine::GameObject& parent, std::string_view name,
                           const std::string& caption, glm::vec2 anchor) {
     engine::GameObject& object = Child(parent, std::string(name));
     Place(object, anchor, {640.0f, 180.0f});
-    auto& face = object.AddComponent<engine::Image>();
-    face.SetSprite("rounded");
-    face.SetColor(kAccent);
+    Face(object, "rounded", kAccent);
     Label(object, "Caption", caption, 72.0f, kWhite, {0.5f, 0.5f}, {600.0f, 120.0f});
     return object.AddComponent<engine::Button>();
 }
@@ -104,7 +108,7 @@ Panel& PlacePanel(engine::GameObject& canvas, Modules::UI::UI& ui, const std::st
 
 // A full-screen dim behind a card or an overlay; it also keeps taps off the world.
 void Shade(engine::GameObject& parent) {
-    Child(parent, "Shade").AddComponent<engine::Image>().SetColor(kShade);
+    Face(Child(parent, "Shade"), "", kShade);
 }
 
 // A card in the middle of the screen with a title.
@@ -112,9 +116,7 @@ engine::GameObject& Card(engine::GameObject& panel, const std::string& title) {
     Shade(panel);
     engine::GameObject& card = Child(panel, "Card");
     Place(card, {0.5f, 0.55f}, {900.0f, 900.0f});
-    auto& face = card.AddComponent<engine::Image>();
-    face.SetSprite("rounded");
-    face.SetColor(kPanel);
+    Face(card, "rounded", kPanel);
     Label(card, "Title", title, 96.0f, kInk, {0.5f, 0.8f}, {840.0f, 140.0f});
     return card;
 }
@@ -160,7 +162,7 @@ ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, 
                            glm::vec2 size, glm::vec2 offset, const std::string& caption) {
     engine::GameObject& object = Child(parent, name);
     Place(object, anchor, size, offset);
-    object.AddComponent<engine::Image>().SetSprite("rounded");
+    Face(object, "rounded", kWhite);
     auto& button = object.AddComponent<engine::Button>();
     auto& select = object.AddComponent<ButtonSelect>();
     select._button = &button;
@@ -195,8 +197,7 @@ void AddSelectMenu(engine::GameObject& canvas) {
 
     engine::GameObject& card = Child(container, "Card");
     Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
-    card.AddComponent<engine::Image>().SetSprite("rounded");
-    card.GetComponent<engine::Image>()->SetColor(kAccent);
+    Face(card, "rounded", kAccent);
     Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.86f}, {900.0f, 110.0f});
     constexpr glm::vec2 kOptionSize{228.0f, 320.0f};
     constexpr float kOptionStep = 244.0f;
@@ -217,17 +218,14 @@ void AddPopupPanel(engine::GameObject& canvas) {
 
     engine::GameObject& card = Child(container, "Card");
     Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
-    auto& face = card.AddComponent<engine::Image>();
-    face.SetSprite("rounded");
-    face.SetColor(kPanel);
+    Face(card, "rounded", kPanel);
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
     popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
                                         {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
 
     engine::GameObject& close = Child(card, std::string(kPopupCloseButton));
     Place(close, {0.93f, 0.95f}, {160.0f, 160.0f});
-    close.AddComponent<engine::Image>().SetSprite("circle");
-    close.GetComponent<engine::Image>()->SetColor(kAccent);
+    Face(close, "circle", kAccent);
     engine::GameObject& cross = Child(close, "Cross");
     Stretch(cross, 40.0f);
     Picture(cross, "cross", kWhite);
@@ -287,7 +285,7 @@ void AddProgressBar(engine::GameObject& canvas) {
 
     engine::GameObject& mask = Child(object, "Mask");
     Stretch(mask, 10.0f).SetPivot({1.0f, 0.5f});
-    Picture(mask, "", kTrack);
+    Picture(mask, "pill", kTrack);
     bar._maskFill = &mask.GetTransform();
 
     bar._gradient = Gradient({{0.0f, {1.0f, 0.45f, 0.25f, 1.0f}},

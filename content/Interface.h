@@ -5,7 +5,8 @@
 namespace content {
 
 // The interface canvas with the panel manager and the game's panels: start (0), gameplay
-// (1), win (2) and lose (3).
+// (1), win (2) and lose (3); over them the pouring progress bar, the smile reactions, and the
+// selection menu and popup (their buttons are named in InterfaceNames.h).
 void BuildInterface(engine::Engine& engine);
 
 }  // namespace content
