@@ -15,7 +15,10 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderWorld.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/GameFixture.h"
+#include "ui/popups/SmilePopup.h"
 
 namespace foundation_test {
 
@@ -32,6 +35,35 @@ struct Heard {
     engine::Object* from;  // for object payloads
     double time;
 };
+
+// A smile popup on a canvas with one template per kind, named after it.
+inline SmilePopup& AddSmilePopup(engine::Engine& engine) {
+    SmilePopup* popup = nullptr;
+    const engine::Prefab interface {
+        "Interface", [&](engine::GameObject& canvas) {
+            canvas.AddComponent<engine::Canvas>();
+            engine::GameObject& object = engine.CreateObject("SmilePopup", &canvas.GetTransform());
+            popup = &object.AddComponent<SmilePopup>();
+            popup->_rootAnimation = &engine.CreateObject("Root", &object.GetTransform())
+                                         .AddComponent<engine::RectTransform>();
+            const auto reaction = [](const char* name) {
+                return engine::Prefab{name, [](engine::GameObject&) {}};
+            };
+            popup->_smiles = {DataSprites{{reaction("Cool")}}, DataSprites{{reaction("ThumbsUp")}}};
+        }
+    };
+    engine.Instantiate(interface);
+    return *popup;
+}
+
+// The reactions on screen now.
+inline std::vector<std::string> ShownSmiles(const SmilePopup& popup) {
+    std::vector<std::string> shown;
+    for (const engine::Transform* child : popup._rootAnimation->GetTransform().Children()) {
+        if (child->GetGameObject().IsAlive()) shown.push_back(child->GetGameObject().Name());
+    }
+    return shown;
+}
 
 // Writes down the rig's events and the completion of phases.
 class Journal : public engine::Component {
@@ -147,11 +179,13 @@ protected:
         mixer->p0 = &Child(mixerObject, "Body");
         mixer->p0->SetLocalPosition({0, 3, 0});
         mixer->p1 = &Child(mixer->p0->GetGameObject(), "Whisk");
+        mixer->_pointProgressBar = &Child(mixerObject, "ProgressPoint");
         mixer->particles_FX =
             &Child(mixerObject, "Splash").GetGameObject().AddComponent<engine::ParticleEmitter>();
 
         trough->_nodes = {bucket, cement, mixer};
         journal = &engine->CreateObject("Journal").AddComponent<Journal>();
+        smiles = &AddSmilePopup(*engine);
     }
 
     engine::RenderWorld& World() { return engine::RenderWorld::Of(*engine); }
@@ -201,6 +235,7 @@ protected:
     Cement* cement = nullptr;
     Mixer* mixer = nullptr;
     Journal* journal = nullptr;
+    SmilePopup* smiles = nullptr;
 
 private:
     engine::Transform& Child(engine::GameObject& parent, const char* name) {

@@ -41,6 +41,8 @@ TEST_F(FoundationTest, WholeRigInOrder) {
     EXPECT_TRUE(Rising(dust));
     EXPECT_EQ(dust.back(), 1.0f);
     EXPECT_EQ(mixer->GetTransform().LocalScale(), glm::vec3(1.0f));  // its phase has begun
+    EXPECT_EQ(ShownSmiles(*smiles), (std::vector<std::string>{"Cool"}));
+    EXPECT_EQ(smiles->_rootAnimation->AnchorMin().y, 0.75f);
 
     Seconds(1.2f);  // the mixer arrives
     ASSERT_TRUE(mixer->isEnable);
@@ -49,6 +51,7 @@ TEST_F(FoundationTest, WholeRigInOrder) {
     EXPECT_TRUE(Rising(solution));
     EXPECT_EQ(solution.back(), 1.0f);
     EXPECT_TRUE(journal->completed.empty());
+    EXPECT_EQ(ShownSmiles(*smiles), (std::vector<std::string>{"ThumbsUp"}));
     Seconds(1.5f);
 
     EXPECT_EQ(
@@ -63,6 +66,14 @@ TEST_F(FoundationTest, WholeRigInOrder) {
         if (h.name == "ON_START_PROGRESS") starters.push_back(h.from);
     }
     EXPECT_EQ(starters, (std::vector<engine::Object*>{bucket, cement, mixer}));
+    // and offers the point the progress bar stands over.
+    for (engine::Object* starter : starters) {
+        const auto* prop = dynamic_cast<IPointProgressBar*>(starter);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->PointProgressBar(), starter == mixer    ? mixer->_pointProgressBar
+                                            : starter == bucket ? bucket->_pointProgressBar
+                                                                : cement->_pointProgressBar);
+    }
     ASSERT_EQ(journal->completed.size(), 1u);
     EXPECT_EQ(journal->completed[0].phase, trough);
     EXPECT_NEAR(journal->completed[0].time - journal->Last("CHANGE_PROGRESS_SOLUTION")->time, 1.2,

@@ -55,6 +55,7 @@ protected:
         mixing.loop = true;
         mixer->_anim = &mixerObject.AddComponent<engine::Animator>();
         mixer->_anim->SetController(controller);
+        smiles = &AddSmilePopup(*engine);
     }
 
     engine::Transform& Target(const char* name, const glm::vec3& position) {
@@ -105,6 +106,7 @@ protected:
     WaterRoot* water = nullptr;
     CementRoot* cement = nullptr;
     MixerRoot* mixer = nullptr;
+    SmilePopup* smiles = nullptr;
 };
 
 TEST_F(SecondRigTest, PourBothThenDragTheMixerUntilTheMortarIsDone) {
@@ -122,6 +124,7 @@ TEST_F(SecondRigTest, PourBothThenDragTheMixerUntilTheMortarIsDone) {
     Pour(*cement);
     EXPECT_NEAR(Fill(TypeComponentSolution::CEMENT).LocalPosition().y, 0.118f, 1e-5f);
     EXPECT_EQ(journal->Count("START_ANIMATION_MIXER"), 1);
+    EXPECT_EQ(ShownSmiles(*smiles), (std::vector<std::string>{"Cool"}));
 
     Seconds(0.6f);  // over the trough
     EXPECT_NEAR(glm::distance(mixer->GetTransform().Position(), mixer->_targetMove->Position()),
@@ -159,6 +162,7 @@ TEST_F(SecondRigTest, PourBothThenDragTheMixerUntilTheMortarIsDone) {
     EXPECT_EQ(journal->Count("SOLUTION_COMPLETE"), 0);  // shrinking first
     Seconds(0.4f);
     EXPECT_EQ(journal->Count("SOLUTION_COMPLETE"), 1);
+    EXPECT_EQ(ShownSmiles(*smiles), (std::vector<std::string>{"ThumbsUp"}));
     EXPECT_EQ(mixer->GetTransform().LocalScale(), glm::vec3(0.0f));
     EXPECT_EQ(journal->Count("CHANGE_PROGRESS_SOLUTION"), static_cast<int>(solution.size()));
 
