@@ -1,41 +1,59 @@
 #include "app/WindowRun.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 
 #include "app/PlayRun.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
+#include "platform/render/interface/InterfaceRenderer.h"
 
 namespace app {
 namespace {
 
 // A stall (a breakpoint, a dragged window) steps the game by no more than this.
 constexpr float kLongestFrameSeconds = 1.0f / 15.0f;
+// Screenshot runs step like headless ones, so the same shot comes out every time.
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+// Wall-clock time since the last call, clamped.
+class FrameClock {
+public:
+    float Tick() {
+        const auto now = std::chrono::steady_clock::now();
+        const float elapsed = std::chrono::duration<float>(now - _last).count();
+        _last = now;
+        return std::min(elapsed, kLongestFrameSeconds);
+    }
+
+private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+};
 
 }  // namespace
 
 int RunWindow(const PlayOptions& options) {
     // The window first: SDL turns SIGINT and SIGTERM into a request to close it.
     render::Window window;
+    render::Renderer world;
+    render::InterfaceRenderer interface;
     PlayRun run(options);
     engine::Engine& engine = run.GetEngine();
 
-    auto last = std::chrono::steady_clock::now();
+    FrameClock clock;
     while (!run.TimeIsUp() && render::PumpWindowEvents(window, engine.GetInput())) {
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
-
-        const auto now = std::chrono::steady_clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last).count();
-        last = now;
-        engine.Step(std::min(elapsed, kLongestFrameSeconds));
-
-        glViewport(0, 0, drawable.x, drawable.y);
-        glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
+        world.Render(engine, drawable);
+        interface.Draw(engine.Interface(), drawable);
+        if (options.screenshot &&
+            engine.GetTime().TimeSinceStart() + 1e-6 >= options.screenshotAt) {
+            render::WriteScreenshot(*options.screenshot, drawable);
+            return 0;
+        }
         window.Present();
     }
     return 0;

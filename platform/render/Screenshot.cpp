@@ -1,0 +1,34 @@
+#include "platform/render/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace render {
+
+std::vector<unsigned char> ReadPixelsTopDown(glm::ivec2 size) {
+    const auto width = static_cast<std::size_t>(size.x);
+    const auto height = static_cast<std::size_t>(size.y);
+    const std::size_t row = width * 3;
+    std::vector<unsigned char> pixels(row * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's first row is the bottom one.
+    for (std::size_t y = 0; y < height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+    }
+    return pixels;
+}
+
+void WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size) {
+    const std::vector<unsigned char> pixels = ReadPixelsTopDown(size);
+    if (stbi_write_png(file.string().c_str(), size.x, size.y, 3, pixels.data(), size.x * 3) == 0) {
+        throw std::runtime_error("cannot write the screenshot " + file.string());
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,75 @@
+#include "platform/render/ShadowMap.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace render {
+namespace {
+
+// Casters this far beyond the fitted sphere, towards the sun, still cast into it.
+constexpr float kCasterReach = 60.0f;
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : _size(size) {
+    glGenTextures(1, &_depth);
+    glBindTexture(GL_TEXTURE_2D, _depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMap::~ShadowMap() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_depth);
+}
+
+void ShadowMap::Fit(const glm::mat4& cameraToWorld, float fieldOfViewDegrees, float aspect,
+                    float near, float distance, const glm::vec3& towardsSun) {
+    const float tanY = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+    const float tanX = tanY * aspect;
+    glm::vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const float z = (i & 4) != 0 ? distance : near;
+        const glm::vec3 view((i & 1) != 0 ? tanX * z : -tanX * z,
+                             (i & 2) != 0 ? tanY * z : -tanY * z, -z);
+        corners[i] = glm::vec3(cameraToWorld * glm::vec4(view, 1.0f));
+    }
+    glm::vec3 center(0.0f);
+    for (const glm::vec3& corner : corners)
+        center += corner / 8.0f;
+    float radius = 0.0f;
+    for (const glm::vec3& corner : corners)
+        radius = glm::max(radius, glm::length(corner - center));
+    radius = std::ceil(radius);
+
+    const glm::vec3 up = std::abs(towardsSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 view = glm::lookAt(center + towardsSun * (radius + kCasterReach), center, up);
+    // Whole texels only, so the map's grid does not crawl over the ground.
+    const float texel = 2.0f * radius / static_cast<float>(_size);
+    const glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
+    const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
+    view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * view;
+    const glm::mat4 projection =
+        glm::ortho(-radius, radius, -radius, radius, 0.1f, 2.0f * radius + kCasterReach);
+    _lightViewProjection = projection * view;
+}
+
+void ShadowMap::BeginPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _size, _size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace render
