@@ -46,7 +46,7 @@ void TriggerDetector::BuildPieces() {
     const glm::vec3 size = _selfCollider->Size();
     const int columns = StepsAcross(size.x, step);
     const int rows = StepsAcross(size.z, step);
-    _pieces.reserve(_pieces.size() + static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    _pieces.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int i = 0; i < columns; ++i) {
         const float a = -size.x / 2.0f + static_cast<float>(i) * step;
         for (int j = 0; j < rows; ++j) {
