@@ -1,7 +1,9 @@
 #include "content/models/ModelKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
 
 #include "platform/engine/Engine.h"
 
@@ -10,6 +12,19 @@ namespace content::models {
 glm::mat4 Pose(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
     return glm::translate(glm::mat4(1.0f), position) *
            glm::mat4_cast(engine::QuatFromEuler(eulerDegrees)) * glm::scale(glm::mat4(1.0f), scale);
+}
+
+std::shared_ptr<engine::Mesh> DomeMesh(int segments, int rings) {
+    std::vector<glm::vec2> profile;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float angle =
+            0.5f * std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rings);
+        profile.emplace_back(0.5f * std::cos(angle), 0.5f * std::sin(angle));
+    }
+    profile.back().x = 0.0f;  // exactly on the axis, closing the top
+    auto mesh = engine::LatheMesh(profile, segments);
+    mesh->SetName("Dome");
+    return mesh;
 }
 
 void StaticParts::Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,

@@ -17,6 +17,10 @@ namespace content::models {
 glm::mat4 Pose(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
                const glm::vec3& scale = glm::vec3(1.0f));
 
+// A round-topped dome, 1 across and 0.5 tall, its open base on the origin (nothing is
+// ever seen from below): hills, mounds, heaps.
+std::shared_ptr<engine::Mesh> DomeMesh(int segments = 24, int rings = 8);
+
 // The still parts of a model gathered by material; each material's parts merge into one
 // mesh, so the model draws with one renderer per material.
 class StaticParts {

@@ -1,9 +1,5 @@
 #include "content/models/Trough.h"
 
-#include <cmath>
-#include <numbers>
-#include <vector>
-
 #include "content/models/ModelKit.h"
 #include "platform/engine/Engine.h"
 
@@ -55,23 +51,13 @@ std::shared_ptr<engine::Mesh> WaterBody() {
     return builder.Build("Trough Water");
 }
 
-// A round-topped heap on an oval base, its base at the origin.
+// A round-topped heap on an oval base (the trough is narrower across), its base at the
+// origin: 0.4 m along x, three times that once spread, and its top just out of the full
+// water.
 std::shared_ptr<engine::Mesh> Heap() {
-    constexpr float kRadius = 0.2f;   // along x; three times this once spread
-    constexpr float kHeight = 0.38f;  // its top just out of the full water
-    constexpr int kRings = 8;
-    std::vector<glm::vec2> profile;
-    // The flat base, then a crease, then the dome up to the axis.
-    profile.emplace_back(0.0f, 0.0f);
-    profile.emplace_back(kRadius, 0.0f);
-    for (int ring = 0; ring <= kRings; ++ring) {
-        const float angle = 0.5f * std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;
-        profile.emplace_back(kRadius * std::cos(angle), kHeight * std::sin(angle));
-    }
-    profile.back().x = 0.0f;
-    const auto dome = engine::LatheMesh(profile, 28);
-    // The trough is narrower across: an oval that spreads to fill it.
-    return engine::MeshBuilder().Add(*dome, Pose({}, {}, {1.0f, 1.0f, 0.62f})).Build("Cement Heap");
+    return engine::MeshBuilder()
+        .Add(*DomeMesh(28, 8), Pose({}, {}, {0.4f, 0.76f, 0.248f}))
+        .Build("Cement Heap");
 }
 
 }  // namespace

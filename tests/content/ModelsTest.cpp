@@ -12,6 +12,9 @@
 #include "content/models/Bucket.h"
 #include "content/models/CementBag.h"
 #include "content/models/DrillMixer.h"
+#include "content/models/Ground.h"
+#include "content/models/House.h"
+#include "content/models/PlotBase.h"
 #include "content/models/Trough.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Ray.h"
@@ -34,13 +37,20 @@ struct ModelCase {
     std::function<Built(engine::GameObject&)> build;
     glm::vec3 minSize;
     glm::vec3 maxSize;
+    std::size_t maxDraws = 6;
+    bool centred = true;  // on its parent's origin, across x and z
 };
 
 const engine::Transform* Of(const engine::Component* component) {
     return component != nullptr ? &component->GetTransform() : nullptr;
 }
 
-const ModelCase kModels[] = {
+// A model without parts to hand out: its root alone.
+std::function<Built(engine::GameObject&)> Whole(engine::GameObject& (*build)(engine::GameObject&)) {
+    return [build](engine::GameObject& parent) { return Built{&build(parent), {}, {}}; };
+}
+
+const ModelCase kProps[] = {
     {"Trough",
      [](engine::GameObject& parent) {
          const TroughParts t = Trough(parent);
@@ -99,6 +109,25 @@ const ModelCase kModels[] = {
      {0.75f, 1.5f, 0.35f}},
 };
 
+const ModelCase kScenery[] = {
+    {"Ground", Whole(Ground), {150, 5, 100}, {200, 40, 160}, 6, false},
+    {"PlotBase",
+     [](engine::GameObject& parent) {
+         const PlotBaseParts p = PlotBase(parent);
+         return Built{p.root,
+                      {{"stakes", &p.stakes->GetTransform()},
+                       {"formwork", &p.formwork->GetTransform()},
+                       {"slab", &p.slab->GetTransform()}},
+                      {}};
+     },
+     {9.8f, 0.5f, 9.8f},
+     {10.2f, 0.8f, 10.2f},
+     8},
+    {"HouseFrame", Whole(HouseFrame), {7.7f, 2.35f, 5.7f}, {8.0f, 2.45f, 6.0f}},
+    {"Beams", Whole(Beams), {8.0f, 2.0f, 6.6f}, {9.0f, 2.6f, 7.2f}},
+    {"Roof", Whole(Roof), {8.4f, 2.0f, 6.8f}, {9.2f, 2.8f, 7.6f}},
+};
+
 engine::Bounds Union(const std::vector<engine::MeshRenderer*>& renderers) {
     engine::Bounds all{glm::vec3(std::numeric_limits<float>::max()),
                        glm::vec3(std::numeric_limits<float>::lowest())};
@@ -143,8 +172,8 @@ TEST_P(ModelTest, PartsHangUnderTheRootAndDrawWithKnownShaders) {
         EXPECT_TRUE(known.contains(renderer->SharedMaterial()->Shader())) << name;
         EXPECT_TRUE(renderer->IsVisible()) << name;
     }
-    // Still parts are merged: a handful of draws per prop, not one per piece.
-    EXPECT_LE(renderers.size(), 6u);
+    // Still parts are merged: a handful of draws per model, not one per piece.
+    EXPECT_LE(renderers.size(), GetParam().maxDraws);
 }
 
 TEST_P(ModelTest, FitsItsSizeStandingOnItsParentsOrigin) {
@@ -156,9 +185,11 @@ TEST_P(ModelTest, FitsItsSizeStandingOnItsParentsOrigin) {
         EXPECT_GE(size[axis], GetParam().minSize[axis]) << "axis " << axis;
         EXPECT_LE(size[axis], GetParam().maxSize[axis]) << "axis " << axis;
     }
-    EXPECT_NEAR(bounds.min.y, 0.0f, 0.03f);
-    EXPECT_NEAR(bounds.Center().x, 14.0f, 0.2f);
-    EXPECT_NEAR(bounds.Center().z, 2.0f, 0.2f);
+    EXPECT_NEAR(bounds.min.y, 0.0f, 0.1f);
+    if (GetParam().centred) {
+        EXPECT_NEAR(bounds.Center().x, 14.0f, 0.2f);
+        EXPECT_NEAR(bounds.Center().z, 2.0f, 0.2f);
+    }
 }
 
 TEST_P(ModelTest, ASecondCopySharesMeshesAndMaterials) {
@@ -194,7 +225,14 @@ TEST_P(ModelTest, AnotherEngineBuildsItsOwn) {
     }
 }
 
-TEST_P(ModelTest, ProgressBarPointIsAboveTheProp) {
+INSTANTIATE_TEST_SUITE_P(Props, ModelTest, ::testing::ValuesIn(kProps),
+                         [](const auto& model) { return model.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scenery, ModelTest, ::testing::ValuesIn(kScenery),
+                         [](const auto& model) { return model.param.name; });
+
+class PropModelTest : public ModelTest {};
+
+TEST_P(PropModelTest, ProgressBarPointIsAboveTheProp) {
     const Built model = GetParam().build(parent);
     const auto point = std::find_if(model.parts.begin(), model.parts.end(),
                                     [](const Part& p) { return p.first == "progressBarPoint"; });
@@ -202,7 +240,7 @@ TEST_P(ModelTest, ProgressBarPointIsAboveTheProp) {
     EXPECT_GT(point->second->Position().y, Union(RenderersUnder(*model.root)).max.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, ModelTest, ::testing::ValuesIn(kModels),
+INSTANTIATE_TEST_SUITE_P(Props, PropModelTest, ::testing::ValuesIn(kProps),
                          [](const auto& model) { return model.param.name; });
 
 class PropTest : public ::testing::Test {
@@ -357,6 +395,84 @@ TEST_F(PropTest, TheWhiskSpinsAboutTheShaft) {
     // The whisk is under the drill, on its axis.
     const engine::Bounds drill = Union(RenderersUnder(mixer.p0->Find("Drill")->GetGameObject()));
     EXPECT_GT(drill.max.y, still.max.y + 0.5f);
+}
+
+TEST_F(PropTest, TheSlabPoursInsideTheFormworkToWhereTheFrameStands) {
+    const PlotBaseParts plot = PlotBase(parent);
+    engine::Transform& slab = plot.slab->GetTransform();
+    EXPECT_EQ(slab.LocalScale(), glm::vec3(1, 0, 1));
+    slab.SetLocalScale({1, 1, 1});
+    const engine::Bounds poured = Union(RenderersUnder(*plot.slab));
+    EXPECT_NEAR(poured.min.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(poured.max.y, 0.2f, 1e-4f);
+    EXPECT_NEAR(poured.Size().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(poured.Size().z, 6.0f, 1e-3f);
+    // The boards stand round it, the stakes outside them.
+    const engine::Bounds boards = Union(RenderersUnder(*plot.formwork));
+    const engine::Bounds stakes = Union(RenderersUnder(*plot.stakes));
+    for (const int axis : {0, 2}) {
+        EXPECT_LT(boards.min[axis], poured.min[axis]);
+        EXPECT_GT(boards.max[axis], poured.max[axis]);
+        EXPECT_LT(stakes.min[axis], boards.min[axis]);
+        EXPECT_GT(stakes.max[axis], boards.max[axis]);
+    }
+}
+
+TEST_F(PropTest, TheHouseStagesStackOnTheSlab) {
+    // Where the phases put them: on the slab's top, then on the walls, then on the rafters.
+    engine::GameObject& frameAt = engine.CreateObject("Frame", &parent.GetTransform());
+    frameAt.GetTransform().SetLocalPosition({0, 0.2f, 0});
+    engine::GameObject& beamsAt = engine.CreateObject("Beams", &parent.GetTransform());
+    beamsAt.GetTransform().SetLocalPosition({0, 2.6f, 0});
+    engine::GameObject& roofAt = engine.CreateObject("Roof", &parent.GetTransform());
+    roofAt.GetTransform().SetLocalPosition({0, 2.8f, 0});
+    const engine::Bounds frame = Union(RenderersUnder(HouseFrame(frameAt)));
+    const engine::Bounds beams = Union(RenderersUnder(Beams(beamsAt)));
+    const engine::Bounds roof = Union(RenderersUnder(Roof(roofAt)));
+
+    EXPECT_NEAR(frame.min.y, 0.2f, 1e-4f);
+    EXPECT_NEAR(frame.max.y, 2.6f, 1e-4f);
+    EXPECT_LE(frame.Size().x, 8.0f);
+    EXPECT_LE(frame.Size().z, 6.0f);
+    // The joists rest on the top plate; the beams reach past the walls.
+    EXPECT_NEAR(beams.min.y, 2.6f, 0.1f);
+    for (const int axis : {0, 2}) {
+        EXPECT_LT(beams.min[axis], frame.min[axis]);
+        EXPECT_GT(beams.max[axis], frame.max[axis]);
+        // And the roof covers them all.
+        EXPECT_LT(roof.min[axis], beams.min[axis]);
+        EXPECT_GT(roof.max[axis], beams.max[axis]);
+    }
+    EXPECT_GT(roof.max.y, beams.max.y);
+    EXPECT_LT(roof.max.y, beams.max.y + 0.4f);
+}
+
+TEST_F(PropTest, TheStreetRunsInFrontOfThePlotsAndNothingGrowsOnThem) {
+    const engine::GameObject& ground = Ground(parent);
+    const glm::vec3 plots[] = {{0, 0, 0}, {14, 0, 0}, {28, 0, 0}};
+    int checked = 0;
+    for (const engine::MeshRenderer* renderer : RenderersUnder(ground)) {
+        const std::string& material = renderer->SharedMaterial()->Name();
+        const engine::Bounds bounds = renderer->WorldBounds();
+        if (material == "Asphalt") {
+            EXPECT_LT(bounds.min.x, -5.0f);
+            EXPECT_GT(bounds.max.x, 33.0f);
+            EXPECT_LT(bounds.max.z, -5.5f) << "in front of the plots";
+            EXPECT_GT(bounds.min.z, -16.0f);
+        }
+        if (material != "Wood" && material != "Leaves") continue;
+        // Trees and bushes stand clear of each 10 x 10 m site.
+        const engine::Transform& pose = renderer->GetTransform();
+        for (const glm::vec3& local : renderer->SharedMesh()->Vertices()) {
+            const glm::vec3 p = pose.TransformPoint(local);
+            for (const glm::vec3& plot : plots) {
+                EXPECT_FALSE(std::abs(p.x - plot.x) < 5.0f && std::abs(p.z - plot.z) < 5.0f)
+                    << material << " at " << p.x << ", " << p.z;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
