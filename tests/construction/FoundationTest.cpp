@@ -33,7 +33,8 @@ TEST_F(FoundationTest, WholeRigInOrder) {
     EXPECT_GT(water.size(), 50u);
     EXPECT_EQ(water.back(), 1.0f);
     Seconds(2.1f);
-    EXPECT_FALSE(bucket->GetGameObject().ActiveSelf());  // flown off and hidden
+    EXPECT_FALSE(bucket->GetGameObject().ActiveSelf());              // flown off and hidden
+    EXPECT_EQ(mixer->GetTransform().LocalScale(), glm::vec3(0.0f));  // hidden until its phase
 
     PourAll(*cement);
     EXPECT_TRUE(cement->isCompleate);
