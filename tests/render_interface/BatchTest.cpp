@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
@@ -59,6 +61,43 @@ TEST(SpriteNameTest, KnownNamesUnknownNamesAndOwnColours) {
     // A colour that does not read leaves the sprite white.
     EXPECT_EQ(ParseSprite("swatch#12345").own, engine::Color(1.0f));
     EXPECT_EQ(ParseSprite("swatch#12345g").own, engine::Color(1.0f));
+}
+
+// Every letter of Greek and Cyrillic, as UTF-8.
+std::string ManyLetters() {
+    std::string text;
+    for (char32_t c = 0x370; c < 0x500; ++c) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+TEST(GlyphAtlasTest, GrowingKeepsTheLettersAlreadyMade) {
+    GlyphAtlas atlas(LoadInterfaceFont());
+    const Glyph a = atlas.Get(U'A');
+    auto cellOf = [&atlas](const Glyph& glyph) {
+        std::vector<std::uint8_t> cell;
+        for (int row = 0; row < glyph.size.y; ++row) {
+            const auto start = atlas.Pixels().begin() + (glyph.atlasMin.y + row) * atlas.Size().x +
+                               glyph.atlasMin.x;
+            cell.insert(cell.end(), start, start + glyph.size.x);
+        }
+        return cell;
+    };
+    const auto before = cellOf(a);
+    const int height = atlas.Size().y;
+    atlas.TakeChanged();
+    const std::string letters = ManyLetters();
+    for (std::size_t at = 0; at < letters.size();)
+        atlas.Get(NextCodepoint(letters, at));
+    EXPECT_GT(atlas.Size().y, height);
+    EXPECT_TRUE(atlas.TakeChanged());
+    EXPECT_EQ(atlas.Get(U'A').atlasMin, a.atlasMin);
+    EXPECT_EQ(cellOf(a), before);
+    EXPECT_GT(std::count_if(before.begin(), before.end(), [](std::uint8_t v) { return v > 128; }),
+              100)
+        << "the letter has ink";
 }
 
 // The vertex list, without a display: what reaches the screen and what it costs.

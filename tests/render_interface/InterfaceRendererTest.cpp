@@ -192,6 +192,24 @@ TEST_F(InterfaceRendererTest, LettersBeyondLatin1AreMadeWhenFirstShown) {
     EXPECT_GT(MarksAround({100, 160}, {300, 240}, {255, 255, 255, 255}).inside, 150);
 }
 
+TEST_F(InterfaceRendererTest, LettersStillDrawAfterTheAtlasGrows) {
+    AddText("AW", {100, 160}, {200, 80}, {0, 0, 0, 1});
+    Draw({1, 1, 1, 1});
+    const int before = MarksAround({0, 0}, kScreen, {255, 255, 255, 255}).inside;
+    std::string many;
+    for (char32_t c = 0x370; c < 0x500; ++c) {
+        many += static_cast<char>(0xC0 | (c >> 6));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    // Far to the right: measured, so its letters are made, but not drawn.
+    auto& far = AddText(many, {5000, 10}, {100, 100}, {0, 0, 0, 1});
+    Draw({1, 1, 1, 1});
+    far.SetEnabled(false);
+    Draw({1, 1, 1, 1});
+    EXPECT_GT(before, 300);
+    EXPECT_NEAR(MarksAround({0, 0}, kScreen, {255, 255, 255, 255}).inside, before, before / 50);
+}
+
 TEST_F(InterfaceRendererTest, LightTextCastsAShadowUnlessItIsTurnedOff) {
     AddText("HHHH", {50, 160}, {300, 80}, {1, 1, 1, 1});
     Draw({1, 1, 1, 1});

@@ -74,6 +74,10 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlace
     const std::string& content = text.GetText();
     const float lineHeight = text.FontSize() * std::abs(placement.pixelsPerUnit.y);
     if (content.empty() || lineHeight <= 0.0f || text.GetColor().a <= 0.0f) return;
+    // The line sits centred on the rectangle's middle; above or below the screen it is
+    // skipped unmeasured.
+    const glm::vec2 centre = placement.rect.Center();
+    if (centre.y + lineHeight < 0.0f || centre.y - lineHeight > _screen.y) return;
     const float texelPixels = lineHeight / _atlas.LineHeight();
 
     float width = 0.0f;
@@ -91,7 +95,6 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlace
     corner.textShadow = _textShadow ? ShadowStrength(text.GetColor()) : 0.0f;
     corner.texelPixels = texelPixels;
     corner.sprite = static_cast<std::int32_t>(Sprite::Glyph);
-    const glm::vec2 centre = placement.rect.Center();
     float pen = centre.x - width * texelPixels * 0.5f;
     const float baseline = centre.y - (_atlas.Ascent() + _atlas.Descent()) * 0.5f * texelPixels;
     previous = 0;

@@ -146,17 +146,17 @@ vec4 smileHappy(vec2 u) {
 }
 
 vec4 smileThumbsUp(vec2 u) {
-    float hand = min(sdRoundBox(u - vec2(0.12, -0.22), vec2(0.44, 0.4), 0.18),
-                     sdSegment(u, vec2(-0.12, 0.05), vec2(0.02, 0.68)) - 0.16);
-    float cuff = sdRoundBox(u - vec2(-0.62, -0.24), vec2(0.16, 0.44), 0.06);
+    float fist = sdRoundBox(u - vec2(0.12, -0.3), vec2(0.42, 0.44), 0.2);
+    float hand = min(fist, sdSegment(u, vec2(-0.1, -0.02), vec2(0.06, 0.7)) - 0.2);
+    float cuff = sdRoundBox(u - vec2(-0.62, -0.3), vec2(0.18, 0.48), 0.07);
     vec4 c = over(vec4(0.0), vec3(0.15, 0.3, 0.7), coverUnits(cuff - 0.04));
     c = over(c, vec3(0.26, 0.52, 0.95), coverUnits(cuff + 0.02));
     c = over(c, vec3(0.93, 0.52, 0.08), coverUnits(hand - 0.06));
     c = over(c, vec3(1.0, 0.8, 0.2), coverUnits(hand));
     float creases = 1e9;
     for (int i = 0; i < 3; ++i) {
-        float y = -0.05 - 0.2 * float(i);
-        creases = min(creases, sdSegment(u, vec2(0.22, y), vec2(0.5, y)) - 0.025);
+        float y = -0.14 - 0.22 * float(i);
+        creases = min(creases, sdSegment(u, vec2(0.22, y), vec2(0.44, y)) - 0.03);
     }
     return over(c, vec3(0.93, 0.52, 0.08), coverUnits(creases));
 }
