@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "platform/device/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/ScreenPlacement.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/store/SettingsStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The window's default size: the layout below is computed for it.
+constexpr glm::ivec2 kWindow{540, 1170};
+
+std::filesystem::path FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::filesystem::path candidate = std::filesystem::path(dir) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;  // rows from the top
+
+    glm::ivec3 At(int x, int yFromTop) const {
+        const auto i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)) *
+                       3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Png ReadPng(const std::filesystem::path& file) {
+    Png png;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
+    if (data == nullptr) return png;
+    png.rgb.assign(data, data + static_cast<std::size_t>(png.width * png.height * 3));
+    stbi_image_free(data);
+    return png;
+}
+
+std::size_t DistinctColours(const Png& png) {
+    std::unordered_set<int> colours;
+    for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3)
+        colours.insert(png.rgb[i] << 16 | png.rgb[i + 1] << 8 | png.rgb[i + 2]);
+    return colours.size();
+}
+
+double DifferingFraction(const Png& a, const Png& b) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
+        if (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) {
+            ++differing;
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.rgb.size() / 3);
+}
+
+// Pixels within `tolerance` of a colour inside a screen rectangle (origin bottom left).
+int PixelsLike(const Png& png, const engine::Rect& rect, const engine::Color& colour,
+               int tolerance) {
+    const glm::ivec3 wanted = glm::ivec3(glm::vec3(colour) * 255.0f + 0.5f);
+    int count = 0;
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+            const glm::ivec3 d = glm::abs(png.At(x, png.height - 1 - y) - wanted);
+            count += d.x <= tolerance && d.y <= tolerance && d.z <= tolerance ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Where the game's own layout puts a label after `seconds` of a run on the window's screen,
+// and in which colour: the same scenes stepped in this process, without a window.
+struct Placed {
+    engine::Rect rect;
+    engine::Color colour;
+};
+
+Placed PlaceLabel(const std::string& name, double seconds) {
+    testing_support::TempDir dir;
+    platform::Application::SetPersistentDataPath(dir.Path());
+    auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
+    platform::ScopedSettings installed(*store);
+    Placed placed{};
+    {
+        engine::Engine engine;
+        engine.Cameras().GetScreen().SetSize(kWindow.x, kWindow.y);
+        content::RegisterScenes(engine, {});
+        engine.LoadScene(content::kLoadingScene);
+        while (engine.GetTime().TimeSinceStart() + 1e-6 < seconds)
+            engine.Step(1.0f / 60.0f);
+        const engine::GameObject* label = engine.FindObject(name);
+        if (label != nullptr && label->GetComponent<engine::Text>() != nullptr) {
+            placed = {engine::ScreenRectOf(*label),
+                      label->GetComponent<engine::Text>()->GetColor()};
+        }
+    }
+    store->Flush();
+    return placed;
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xvfbRun = FindOnPath("xvfb-run");
+        if (xvfbRun.empty()) {
+            GTEST_SKIP() << "xvfb-run is not installed (tools/setup.sh installs it), so there "
+                            "is no virtual display for the game's window";
+        }
+    }
+
+    // Runs a shell command to its end: its exit status and what it printed.
+    static std::pair<int, std::string> Run(const std::string& command) {
+        FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+        std::string output;
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, n);
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    std::string UnderVirtualDisplay(const std::string& command) const {
+        // Mesa's drivers keep allocations until exit, which are not the game's.
+        return "SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " +
+               xvfbRun.string() + " -a -s '-screen 0 1280x1280x24' " + command;
+    }
+
+    // A screenshot of a fresh game at `seconds`; the run must exit 0.
+    Png Shot(const std::string& name, double seconds, bool autoplay) {
+        const std::filesystem::path data = dir.Path() / name;
+        std::filesystem::create_directories(data);
+        const std::filesystem::path file = dir.Path() / (name + ".png");
+        const auto [exitCode, output] = Run(UnderVirtualDisplay(
+            std::string(DOMVALE_BINARY) + (autoplay ? " --autoplay" : "") + " --data-dir " +
+            data.string() + " --screenshot " + file.string() + " --at " + std::to_string(seconds)));
+        EXPECT_EQ(exitCode, 0) << name << ": " << output;
+        Png png = ReadPng(file);
+        EXPECT_EQ(png.width, kWindow.x) << name << ": " << output;
+        EXPECT_EQ(png.height, kWindow.y) << name;
+        return png;
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path xvfbRun;
+};
+
+TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
+    struct Scene {
+        const char* name;
+        double seconds;
+        bool autoplay;
+    };
+    const std::vector<Scene> scenes = {
+        {"loading", 0.5, false},
+        // The start panel waits for a tap: no built-in player.
+        {"start", 4.0, false},
+    };
+    std::vector<Png> shots;
+    for (const Scene& scene : scenes) {
+        shots.push_back(Shot(scene.name, scene.seconds, scene.autoplay));
+        if (HasFailure()) return;
+        EXPECT_GT(DistinctColours(shots.back()), 50u) << scene.name << " looks blank";
+    }
+    for (std::size_t a = 0; a < shots.size(); ++a) {
+        for (std::size_t b = a + 1; b < shots.size(); ++b) {
+            EXPECT_GT(DifferingFraction(shots[a], shots[b]), 0.01)
+                << scenes[a].name << " and " << scenes[b].name << " look the same";
+        }
+    }
+
+    // The start panel's logo is drawn in its colour where the layout places it.
+    const Placed logo = PlaceLabel("Logo", 4.0);
+    ASSERT_GT(logo.rect.Size().x, 0.0f) << "the start panel has no logo label";
+    const int logoPixels = PixelsLike(shots[1], logo.rect, logo.colour, 12);
+    EXPECT_GT(logoPixels, 300) << "no logo where the layout puts it";
+    EXPECT_LT(PixelsLike(shots[0], logo.rect, logo.colour, 12), logoPixels / 10)
+        << "the loading scene shows no start panel";
+}
+
+TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
+    // SDL turns SIGTERM into the window's quit event; without that path the signal would
+    // end the game before its store is closed.
+    const std::filesystem::path data = dir.Path() / "closed";
+    std::filesystem::create_directories(data);
+    const auto [exitCode, output] = Run(
+        UnderVirtualDisplay("sh -c '" + std::string(DOMVALE_BINARY) + " --data-dir " +
+                            data.string() + " & game=$!; sleep 3; kill -TERM $game; wait $game'"));
+    ASSERT_EQ(exitCode, 0) << output;
+
+    const auto [dumpCode, dump] =
+        Run(std::string(DOMVALE_BINARY) + " store dump --data-dir " + data.string());
+    ASSERT_EQ(dumpCode, 0) << dump;
+    const auto stored = nlohmann::json::parse(dump);
+    EXPECT_TRUE(stored.contains("CurrentApplicationVersion")) << dump;
+    // The SDK's documents are written a moment after they change: closing writes them.
+    EXPECT_TRUE(stored.contains("@KORVEX_SDK/USER_PROPERTIES")) << dump;
+}
+
+}  // namespace
