@@ -16,10 +16,6 @@ void SelectOverlay::OnDisable() {
                                 MyUtilites::Listen(this, &SelectOverlay::OnRequest));
 }
 
-bool SelectOverlay::IsOpen() const {
-    return _container != nullptr && _container->ActiveSelf();
-}
-
 void SelectOverlay::OnRequest(const MyUtilites::Payload& payload) {
     const DataSelect* request = payload.As<DataSelect>();
     if (request == nullptr) {
@@ -55,8 +51,7 @@ void SelectOverlay::OnSelect(std::string_view keyEvent, ItemSelect& payload) {
 engine::Routine SelectOverlay::ReportAfterDelay(std::string keyEvent,
                                                 engine::Handle<ItemSelect> payload) {
     co_await engine::WaitForSeconds{kSelectDelaySeconds};
-    // A non-empty _keyEvent is reported here as a received award once the analytics facade has that
-    // report.
+    // A non-empty _keyEvent is reported here as a received award; analytics has no such report yet.
     if (ItemSelect* item = payload.Get()) EventManager::EmitEvent(keyEvent, *item);
     Hide();
 }

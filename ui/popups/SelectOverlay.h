@@ -25,8 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool IsOpen() const;
-
     engine::GameObject* _container = nullptr;
 
 protected:
