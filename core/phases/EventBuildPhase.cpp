@@ -17,11 +17,12 @@ void EventBuildPhase::OnDisable() {
 
 void EventBuildPhase::OnEvent(const MyUtilites::Payload&) {
     StopWaiting();
-    if (_delayEndPhase > 0.0f) {
-        EndPhasePopup(this, nullptr, 0.75f, _delayEndPhase);
-    } else {
-        EndPhase(this);
-    }
+    StartRoutine(EndLater());
+}
+
+engine::Routine EventBuildPhase::EndLater() {
+    if (_delayEndPhase > 0.0f) co_await engine::WaitForSeconds{_delayEndPhase};
+    EndPhase(this);
 }
 
 void EventBuildPhase::StopWaiting() {

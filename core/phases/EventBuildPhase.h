@@ -14,13 +14,14 @@ public:
     void OnDisable() override;
 
     std::string _eventName;
-    // Shows the thumbs-up popup and ends this much later, as a popup phase does; 0 ends at
-    // once.
+    // Seconds between the event and the end of the phase, for what the event concluded
+    // to be seen.
     float _delayEndPhase = 0.0f;
 
 private:
     void OnEvent(const MyUtilites::Payload& payload);
     void StopWaiting();
+    engine::Routine EndLater();
 
     bool _waiting = false;
 };

@@ -29,6 +29,7 @@ TEST_F(EventBuildPhaseTest, EndsOnceOnTheFirstEventWhileItRuns) {
     EXPECT_EQ(completions, 0);
     EventManager::EmitEvent("SOLUTION_COMPLETE");
     EventManager::EmitEvent("SOLUTION_COMPLETE");
+    Frames(1);
     EXPECT_TRUE(phase.SelfCompleted());
     EXPECT_EQ(completions, 1);
 }
