@@ -1,33 +1,42 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/Finger.h"
+#include "app/MortarPlayer.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
 
-// The built-in player of `--autoplay`: it taps the start panel when it shows, "next" on the
-// win panel, and plays the phases it knows, all through simulated pointer input, as a
-// player's finger would.
+// The built-in player of `--autoplay`: it taps the start panel when it shows, picks an
+// option in popups and selection menus (the one numbered `choice`, or the last there is),
+// taps "next" on the win panel, and plays the phases it knows, all through simulated
+// pointer input, as a player's finger would.
 class Autoplayer {
 public:
-    explicit Autoplayer(engine::Engine& engine);
+    Autoplayer(engine::Engine& engine, int choice);
     ~Autoplayer();
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
 
 private:
     void Frame(float deltaSeconds);
-    bool TapButton(std::string_view name);
+    // Taps the button it should, once it has been on screen a moment; false when none shows.
+    bool PlayButtons(float deltaSeconds);
+    // The button to tap now, or empty.
+    std::string_view ButtonToTap() const;
 
     engine::Engine& _engine;
+    int _choice;
     int _hook = 0;
-    // A tap in progress: the finger is down and lifts at the next frame.
-    bool _fingerDown = false;
-    glm::vec2 _fingerAt{0.0f};
+    Finger _finger;
+    MortarPlayer _mortar;
     // A player looks before tapping: a button must have been shown this long.
     float _sinceSeen = 0.0f;
     std::string_view _seen;
+    std::vector<std::string> _menuOptions;
 };
 
 }  // namespace app

@@ -58,7 +58,7 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     }
 
     content::RegisterScenes(*_engine, settings);
-    if (options.autoplay) _autoplayer.emplace(*_engine);
+    if (options.autoplay) _autoplayer.emplace(*_engine, options.autoplayChoice);
     _engine->LoadScene(content::kLoadingScene);
 }
 

@@ -11,21 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using Result = testing_support::GameRun;
+using testing_support::ReadTrace;
 using testing_support::RunGame;
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 int Count(const std::vector<nlohmann::json>& trace, const std::string& member,
           const std::string& name) {
@@ -42,9 +36,11 @@ protected:
     std::string TraceFile(const std::string& name) const { return (dir.Path() / name).string(); }
 
     // A headless run with its trace read back.
-    std::vector<nlohmann::json> TracedRun(const std::string& traceName, int seconds = 5) {
-        const Result run = RunGame("--headless --data-dir " + DataDir() + " --seconds " +
-                                   std::to_string(seconds) + " --trace " + TraceFile(traceName));
+    std::vector<nlohmann::json> TracedRun(const std::string& traceName, int seconds = 5,
+                                          const std::string& options = "") {
+        const Result run =
+            RunGame("--headless " + options + " --data-dir " + DataDir() + " --seconds " +
+                    std::to_string(seconds) + " --trace " + TraceFile(traceName));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ReadTrace(TraceFile(traceName));
     }
@@ -84,24 +80,26 @@ double PhaseStart(const std::vector<nlohmann::json>& trace, const std::string& p
 }
 
 TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
-    // Stopped while the foundation is being laid: the survey before it is saved complete.
-    const auto first = TracedRun("first", 4);
-    const double firstStart = PhaseStart(first, "foundation");
+    // Stopped while the slab is poured: the foundation before it is saved complete.
+    const auto first = TracedRun("first", 13, "--autoplay");
+    const double firstStart = PhaseStart(first, "floor_house");
     ASSERT_GT(firstStart, 0.0);
     const auto stored = nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
-    EXPECT_EQ(stored.value("land_cottageSURVEY", 0), 1);
-    EXPECT_FALSE(stored.contains("land_cottageFOUNDATION"));
+    EXPECT_EQ(stored.value("land_cottageFOUNDATION", 0), 1);
+    EXPECT_FALSE(stored.contains("land_cottageSLAB"));
 
-    // The next run starts the foundation as the plot is shown, announced as the first phase.
-    const auto again = TracedRun("again", 4);
-    const double resumed = PhaseStart(again, "foundation");
+    // The next run starts the slab as the plot is shown, announced as the first phase, and
+    // leaves the mixed foundation alone.
+    const auto again = TracedRun("again", 3);
+    const double resumed = PhaseStart(again, "floor_house");
     EXPECT_GT(resumed, 0.0);
     EXPECT_LT(resumed, firstStart);
+    EXPECT_LT(PhaseStart(again, "foundation"), 0.0);
     EXPECT_EQ(Count(again, "event", "PRE_INIT_NEXT_BUILD_PHASE"), 0);
 }
 
 TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
-    const Result run = RunGame("--headless --autoplay --seconds 45 --data-dir " + DataDir() +
+    const Result run = RunGame("--headless --autoplay --seconds 60 --data-dir " + DataDir() +
                                " --trace " + TraceFile("autoplay"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> flow;
@@ -113,11 +111,11 @@ TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
             flow.push_back(event);
         }
     }
-    // Each plot: started, three phases announced after the first, ended, then "next".
+    // Each plot: started, four phases announced after the foundation, ended, then "next".
     const std::vector<std::string> plot{"ON_START_BUILD_MANAGER",    "PRE_INIT_NEXT_BUILD_PHASE",
                                         "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
-                                        "ON_END_BUILD_MANAGER",      "CLICK_TAP_TO_NEXT_LEVEL",
-                                        "CLICK_TAP_TO_RESTART"};
+                                        "PRE_INIT_NEXT_BUILD_PHASE", "ON_END_BUILD_MANAGER",
+                                        "CLICK_TAP_TO_NEXT_LEVEL",   "CLICK_TAP_TO_RESTART"};
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i)
         expected.insert(expected.end(), plot.begin(), plot.end());

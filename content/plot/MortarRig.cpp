@@ -1,0 +1,117 @@
+#include "content/plot/MortarRig.h"
+
+#include "construction/foundation/Bucket.h"
+#include "construction/foundation/Cement.h"
+#include "construction/foundation/Floating.h"
+#include "construction/foundation/Mixer.h"
+#include "construction/foundation/Trough2.h"
+#include "content/models/Bucket.h"
+#include "content/models/CementBag.h"
+#include "content/models/DrillMixer.h"
+#include "content/models/Trough.h"
+#include "content/plot/PlotBuilder.h"
+#include "content/plot/RigEffects.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/Animator.h"
+
+namespace content {
+namespace {
+
+// Where a pouring prop pours from: beside the trough's rim, raised so that its mouth tips
+// over it, turned so that it pours towards the trough (the props pour towards their -x).
+engine::GameObject& PourSpot(engine::GameObject& rig, const char* name, const glm::vec3& at,
+                             float yaw) {
+    engine::GameObject& spot = rig.GetEngine().CreateObject(name, &rig.GetTransform());
+    spot.GetTransform().SetLocalPosition(at);
+    spot.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    return spot;
+}
+
+// A prop waits off to the side, turned a little, until its first press brings it to its
+// spot.
+void WaitAside(engine::Transform& prop, const glm::vec3& offset, float yaw) {
+    prop.SetLocalPosition(offset);
+    prop.SetLocalEulerAngles({0.0f, yaw, 0.0f});
+}
+
+void AddBucket(Trough2& trough, engine::GameObject& rig) {
+    engine::GameObject& spot = PourSpot(rig, "Bucket Spot", {0.95f, 0.55f, 0.0f}, 0.0f);
+    const models::BucketParts parts = models::Bucket(spot);
+    WaitAside(parts.root->GetTransform(), {0.45f, -0.55f, -0.55f}, -35.0f);
+
+    auto& bucket = parts.root->AddComponent<Bucket>();
+    bucket._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+    bucket._eventAnalitycsID = TypeEventID::WATER;
+    bucket.trough2 = &trough;
+    bucket.p1 = parts.p1;
+    bucket.level = parts.level;
+    bucket.innerBucket = parts.innerBucket;
+    // The surface stays in the water as the mouth empties (see the model).
+    bucket.emmiterHigh = engine::Curve::Linear(0.0f, -0.06f, 1.0f, -0.18f);
+    bucket.rootAnim = &parts.root->GetTransform();
+    bucket.floating = &parts.floating->GetGameObject().AddComponent<Floating>();
+    bucket.steamFX = &effects::WaterStream(*parts.pourPoint);
+    bucket._pointProgressBar = parts.progressBarPoint;
+    trough._nodes.push_back(&bucket);
+}
+
+void AddCementBag(Trough2& trough, engine::GameObject& rig) {
+    engine::GameObject& spot = PourSpot(rig, "Cement Spot", {-0.95f, 0.5f, 0.0f}, 180.0f);
+    const models::CementBagParts parts = models::CementBag(spot);
+    WaitAside(parts.root->GetTransform(), {0.45f, -0.5f, 0.55f}, 30.0f);
+
+    auto& cement = parts.root->AddComponent<Cement>();
+    cement._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+    cement._eventAnalitycsID = TypeEventID::CEMENT;
+    cement.trough2 = &trough;
+    cement.p0 = parts.p0;
+    cement.cementCap = parts.cementCap;
+    cement.rootAnim = &parts.root->GetTransform();
+    cement.floating = &parts.floating->GetGameObject().AddComponent<Floating>();
+    cement.puffFX = &effects::CementDust(*parts.dustPoint);
+    cement._pointProgressBar = parts.progressBarPoint;
+    auto& animator = parts.root->AddComponent<engine::Animator>();
+    animator.SetController(effects::CementBagTipping("Floating/Bag/Tilt"));
+    cement.anim = &animator;
+    trough._nodes.push_back(&cement);
+}
+
+void AddMixer(Trough2& trough, engine::GameObject& rig) {
+    const models::DrillMixerParts parts = models::DrillMixer(rig);
+    parts.root->GetTransform().SetLocalPosition({0.1f, 0.06f, 0.05f});
+    parts.root->GetTransform().SetLocalEulerAngles({0.0f, -20.0f, 8.0f});
+    // Out of sight above the trough until it flies in.
+    parts.p0->SetLocalPosition({0.0f, 2.5f, 0.0f});
+
+    auto& mixer = parts.root->AddComponent<Mixer>();
+    mixer._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+    mixer._eventAnalitycsID = TypeEventID::MIXER;
+    mixer.trough2 = &trough;
+    mixer.p0 = parts.p0;
+    mixer.p1 = parts.p1;
+    mixer.particles_FX = &effects::MortarSplash(*parts.splashPoint);
+    mixer._pointProgressBar = parts.progressBarPoint;
+    trough._nodes.push_back(&mixer);
+}
+
+}  // namespace
+
+Trough2& MortarRig(PlotBuilder& build, const glm::vec3& at) {
+    auto& trough =
+        build.AddPhase<Trough2>(build.PhasesRoot(), "Foundation", TypeCompleteBuildPhase::FULL,
+                                "FOUNDATION", TypeEventID::FOUNDATION);
+    engine::GameObject& rig = trough.GetGameObject();
+    rig.GetTransform().SetLocalPosition(at);
+    const models::TroughParts tub = models::Trough(rig);
+    trough.cementHill = tub.cementHeap;
+    AddBucket(trough, rig);
+    AddCementBag(trough, rig);
+    AddMixer(trough, rig);
+    // A finished rig's props are put away, so that they hear no later plot's pouring.
+    for (BuildPhase* prop : trough._nodes) {
+        trough._disableAfteComplete.push_back(&prop->GetGameObject());
+    }
+    return trough;
+}
+
+}  // namespace content

@@ -1,0 +1,70 @@
+#include "content/plot/PlotBuilder.h"
+
+#include "core/phases/SaverPhase.h"
+#include "input/MoverBuildPhase.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/VirtualCamera.h"
+
+namespace content {
+
+PlotBuilder::PlotBuilder(engine::GameObject& plot) : _plot(plot), _engine(plot.GetEngine()) {
+    _phasesRoot = &_engine.CreateObject("Phases", &plot.GetTransform());
+    _props = &_engine.CreateObject("Props", &plot.GetTransform());
+    _targets = &_engine.CreateObject("Targets", &plot.GetTransform());
+}
+
+engine::GameObject& PlotBuilder::PhaseObject(engine::GameObject& parent, const std::string& name,
+                                             const std::string& saveKey) {
+    engine::GameObject& object = _engine.CreateObject(name, &parent.GetTransform());
+    object.SetActive(false);
+    if (!saveKey.empty()) object.AddComponent<SaverPhase>()._key = saveKey;
+    return object;
+}
+
+void PlotBuilder::Describe(BuildPhase& phase, TypeCompleteBuildPhase type, TypeEventID eventId) {
+    phase._typeComplete = type;
+    phase._eventAnalitycsID = eventId;
+}
+
+MoverBuildPhase& PlotBuilder::Mover(engine::GameObject& parent, const std::string& name,
+                                    const std::vector<Glide>& glides, float seconds,
+                                    TypeCompleteBuildPhase type, const std::string& saveKey,
+                                    TypeEventID eventId) {
+    auto& mover = AddPhase<MoverBuildPhase>(parent, name, type, saveKey, eventId);
+    mover._timeMove = seconds;
+    for (const Glide& glide : glides) {
+        const std::string targetName = name + "/" + glide.prop->GetGameObject().Name();
+        mover._data.push_back(
+            {glide.prop, {}, {}, &Target(targetName, glide.to, glide.toEuler), nullptr, nullptr});
+    }
+    return mover;
+}
+
+engine::GameObject& PlotBuilder::Prop(const std::string& name, const glm::vec3& at,
+                                      const glm::vec3& euler) {
+    engine::GameObject& prop = _engine.CreateObject(name, &_props->GetTransform());
+    prop.GetTransform().SetLocalPosition(at);
+    prop.GetTransform().SetLocalEulerAngles(euler);
+    return prop;
+}
+
+engine::VirtualCamera& PlotBuilder::View(const std::string& name, const glm::vec3& offset,
+                                         const glm::vec3& aim) {
+    engine::GameObject& object = _engine.CreateObject(name, &_plot.GetTransform());
+    object.GetTransform().SetLocalPosition(offset);
+    object.GetTransform().LookAt(_plot.GetTransform().TransformPoint(aim));
+    auto& camera = object.AddComponent<engine::VirtualCamera>();
+    camera.SetPriority(0);
+    return camera;
+}
+
+engine::Transform& PlotBuilder::Target(const std::string& name, const glm::vec3& at,
+                                       const glm::vec3& euler) {
+    engine::Transform& target =
+        _engine.CreateObject(name, &_targets->GetTransform()).GetTransform();
+    target.SetLocalPosition(at);
+    target.SetLocalEulerAngles(euler);
+    return target;
+}
+
+}  // namespace content

@@ -1,0 +1,173 @@
+#include "content/plot/RigEffects.h"
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/particles/ParticleEmitter.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Shaders.h"
+
+namespace content::effects {
+namespace {
+
+using engine::AnimatorConditionMode;
+using engine::AnimatorParameterType;
+using engine::Curve;
+using engine::TransformChannel;
+
+std::shared_ptr<engine::Material> ParticleMaterial(const engine::Color& color) {
+    auto material = std::make_shared<engine::Material>(std::string(engine::shaders::kUnlit));
+    material->SetMainColor(color);
+    material->SetRenderQueue(engine::kRenderQueueTransparent);
+    return material;
+}
+
+engine::ParticleEmitter& Emitter(engine::Transform& at, const char* name,
+                                 const engine::Color& color) {
+    engine::GameObject& object = at.GetGameObject().GetEngine().CreateObject(name, &at);
+    auto& emitter = object.AddComponent<engine::ParticleEmitter>();
+    emitter.SetSharedMaterial(ParticleMaterial(color));
+    emitter.Main().playOnEnable = false;
+    emitter.Main().simulationSpace = engine::ParticleSpace::World;
+    return emitter;
+}
+
+engine::AnimatorState State(const char* name, float duration, bool loop,
+                            std::vector<engine::TransformCurve> curves = {}) {
+    engine::AnimatorState state;
+    state.name = name;
+    state.duration = duration;
+    state.loop = loop;
+    state.transformCurves = std::move(curves);
+    return state;
+}
+
+// A move to `to` (from any other state when `from` is empty), when `parameter` is on (or,
+// with `whenOff`, off), or at the end of `from` when `parameter` is empty.
+engine::AnimatorTransition Transition(const char* from, const char* to, const char* parameter,
+                                      bool whenOff = false) {
+    engine::AnimatorTransition transition;
+    transition.from = from;
+    transition.to = to;
+    if (*parameter == '\0') {
+        transition.exitTime = 1.0f;
+    } else {
+        transition.conditions.push_back(
+            {parameter, whenOff ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If});
+    }
+    return transition;
+}
+
+// A curve holding `from` at the state's start and `to` after `seconds`.
+Curve Ramp(float from, float to, float seconds) {
+    return Curve::Linear(0.0f, from, seconds, to);
+}
+
+}  // namespace
+
+engine::ParticleEmitter& WaterStream(engine::Transform& at) {
+    auto& emitter = Emitter(at, "Water Stream", {0.55f, 0.8f, 1.0f, 0.85f});
+    engine::ParticleMain& main = emitter.Main();
+    main.startLifetime = 0.55f;
+    main.startSpeed = 0.6f;
+    main.startSize = 0.06f;
+    main.gravityModifier = 1.0f;
+    main.maxParticles = 120;
+    emitter.Emission().rateOverTime = 140.0f;
+    emitter.Shape() = {engine::ParticleShapeKind::Cone, 12.0f, 0.05f};
+    return emitter;
+}
+
+engine::ParticleEmitter& CementDust(engine::Transform& at) {
+    auto& emitter = Emitter(at, "Cement Dust", {0.78f, 0.76f, 0.72f, 0.6f});
+    engine::ParticleMain& main = emitter.Main();
+    main.startLifetime = 0.8f;
+    main.startSpeed = 0.35f;
+    main.startSize = 0.12f;
+    main.gravityModifier = 0.25f;
+    main.maxParticles = 80;
+    emitter.Emission().rateOverTime = 60.0f;
+    emitter.Shape() = {engine::ParticleShapeKind::Sphere, 25.0f, 0.08f};
+    return emitter;
+}
+
+engine::ParticleEmitter& MortarSplash(engine::Transform& at) {
+    auto& emitter = Emitter(at, "Mortar Splash", {0.6f, 0.58f, 0.55f, 1.0f});
+    engine::ParticleMain& main = emitter.Main();
+    main.duration = 0.5f;
+    main.looping = false;
+    main.startLifetime = 0.6f;
+    main.startSpeed = 1.4f;
+    main.startSize = 0.05f;
+    main.gravityModifier = 1.0f;
+    main.maxParticles = 40;
+    emitter.Emission().rateOverTime = 0.0f;
+    emitter.Emission().bursts = {{0.0f, 30}};
+    emitter.Shape() = {engine::ParticleShapeKind::Sphere, 25.0f, 0.1f};
+    return emitter;
+}
+
+std::shared_ptr<const engine::AnimatorController> CementBagTipping(const char* tiltPath) {
+    constexpr float kPourAngle = 75.0f;
+    auto tilt = [tiltPath](Curve curve) {
+        return engine::TransformCurve{tiltPath, TransformChannel::RotationZ, std::move(curve)};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* trigger : {"Start", "Play", "Stop", "Idle"}) {
+        controller->parameters.push_back({trigger, AnimatorParameterType::Trigger});
+    }
+    controller->states = {
+        State("Idle", 0.1f, false, {tilt(Ramp(0, 0, 0.1f))}),
+        State("Tip", 0.3f, false, {tilt(Ramp(0, kPourAngle, 0.3f))}),
+        State("Pour", 0.4f, true,
+              {tilt(Curve({{0.0f, kPourAngle}, {0.2f, kPourAngle - 6.0f}, {0.4f, kPourAngle}}))}),
+        State("Right", 0.3f, false, {tilt(Ramp(kPourAngle, 0, 0.3f))}),
+    };
+    controller->transitions = {
+        Transition("", "Tip", "Start"), Transition("", "Tip", "Play"),
+        Transition("Tip", "Pour", ""),  Transition("", "Right", "Stop"),
+        Transition("", "Idle", "Idle"),
+    };
+    controller->defaultState = "Idle";
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> PourSourceTipping(const char* tiltPath) {
+    constexpr float kPourAngle = 100.0f;
+    auto tilt = [tiltPath](Curve curve) {
+        return engine::TransformCurve{tiltPath, TransformChannel::RotationZ, std::move(curve)};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"isRain", AnimatorParameterType::Bool}};
+    controller->states = {
+        State("Idle", 0.25f, false, {tilt(Ramp(0, 0, 0.25f))}),
+        State("Rain", 0.5f, true,
+              {tilt(Curve(
+                  {{0.0f, kPourAngle - 8.0f}, {0.25f, kPourAngle}, {0.5f, kPourAngle - 8.0f}}))}),
+    };
+    controller->transitions = {
+        Transition("Idle", "Rain", "isRain"),
+        Transition("Rain", "Idle", "isRain", true),
+    };
+    controller->defaultState = "Idle";
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> WhiskSpin(const char* whiskPath) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"isMixing", AnimatorParameterType::Bool}};
+    controller->states = {
+        State("Still", 0.1f, false),
+        State("Mixing", 0.5f, true,
+              {{whiskPath, TransformChannel::RotationY, Ramp(0, 360.0f, 0.5f)}}),
+    };
+    controller->transitions = {
+        Transition("Still", "Mixing", "isMixing"),
+        Transition("Mixing", "Still", "isMixing", true),
+    };
+    controller->defaultState = "Still";
+    return controller;
+}
+
+}  // namespace content::effects

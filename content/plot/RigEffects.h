@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class AnimatorController;
+class ParticleEmitter;
+class Transform;
+}  // namespace engine
+
+// The moving details of the mortar rigs: the particle effects the props play and the state
+// machines that pose them.
+namespace content::effects {
+
+// The stream of water from a tipped bucket, along `at`'s forward axis; started by the game.
+engine::ParticleEmitter& WaterStream(engine::Transform& at);
+// A puff of cement dust while a bag is shaken; started by the game.
+engine::ParticleEmitter& CementDust(engine::Transform& at);
+// One burst of mortar drops round the whisk, each time the game plays it.
+engine::ParticleEmitter& MortarSplash(engine::Transform& at);
+
+// The cement bag's tipping: triggers "Start" and "Play" tip it into its pouring pose,
+// "Stop" and "Idle" bring it upright. Curves drive the child at `tiltPath` (a path of
+// names from the animator's object).
+std::shared_ptr<const engine::AnimatorController> CementBagTipping(const char* tiltPath);
+
+// A tap-to-pour source: the flag "isRain" tips the child at `tiltPath` into its pouring pose
+// and shakes it while it stays on.
+std::shared_ptr<const engine::AnimatorController> PourSourceTipping(const char* tiltPath);
+
+// The second rig's mixer: while the flag "isMixing" is on, the whisk at `whiskPath` spins
+// (the game sets the animator's speed to 0 when the finger is lifted).
+std::shared_ptr<const engine::AnimatorController> WhiskSpin(const char* whiskPath);
+
+}  // namespace content::effects
