@@ -8,6 +8,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tests/ui/PanelTestSupport.h"
 #include "ui/popups/DataSelect.h"
+#include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectInt.h"
 #include "ui/popups/NextPalitraButton.h"
 #include "ui/popups/PopupPanel.h"
@@ -329,6 +330,33 @@ TEST_F(SelectOverlayTest, ADisabledOverlayDoesNotAnswerRequests) {
     menu->GetGameObject().SetActive(true);
     Request("SHOW_SELECT_MENU", Skins(2));
     EXPECT_TRUE(menuContainer->ActiveSelf());
+}
+
+TEST_F(SelectOverlayTest, OptionsGoneWithTheirOwnerAreNeverSent) {
+    struct Case {
+        const char* when;
+        bool beforeTap;
+        std::vector<std::string> answers;
+    };
+    for (const Case& c : {Case{"before the tap", true, {}},
+                          Case{"while the report waits", false, {"HIDE_PANEL_UI_FOCUS"}}}) {
+        engine::GameObject& owner = engine->CreateObject("Options");
+        auto& assets = owner.AddComponent<ItemSelectAssets>();
+        ItemSelect& first = assets.Add<ItemSelectInt>("SELECTED_TREE", "swatch", 0);
+        ItemSelect& second = assets.Add<ItemSelectInt>("SELECTED_TREE", "swatch", 1);
+        Request("SHOW_SELECT_MENU", {&first, &second});
+        emitted.clear();
+        if (c.beforeTap) {
+            engine->Destroy(owner);
+            Tap("Option0");
+        } else {
+            Tap("Option0");
+            engine->Destroy(owner);
+        }
+        Frames(60);
+        EXPECT_EQ(EmittedNames(), c.answers) << c.when;
+        EXPECT_EQ(options[0].select->DataItem(), nullptr) << c.when;
+    }
 }
 
 class NextPalitraButtonTest : public PanelFixture {};
