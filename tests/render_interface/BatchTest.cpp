@@ -100,6 +100,16 @@ TEST(GlyphAtlasTest, GrowingKeepsTheLettersAlreadyMade) {
         << "the letter has ink";
 }
 
+TEST(GlyphAtlasTest, KernsPairsThatNeedIt) {
+    GlyphAtlas atlas(LoadInterfaceFont());
+    const Glyph& a = atlas.Get(U'A');
+    const Glyph& v = atlas.Get(U'V');
+    const Glyph& o = atlas.Get(U'o');
+    EXPECT_LT(atlas.Kerning(a, v), 0.0f);
+    EXPECT_EQ(atlas.Kerning(a, v), atlas.Kerning(a, v)) << "asked again, from memory";
+    EXPECT_EQ(atlas.Kerning(o, o), 0.0f);
+}
+
 // The vertex list, without a display: what reaches the screen and what it costs.
 class BatchTest : public ::testing::Test {
 protected:

@@ -42,10 +42,16 @@ const Glyph& GlyphAtlas::Get(char32_t codepoint) {
     return _glyphs.emplace(codepoint, Rasterise(codepoint)).first->second;
 }
 
-float GlyphAtlas::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(_font.get(), static_cast<int>(left),
-                                                            static_cast<int>(right))) *
-           _scale;
+float GlyphAtlas::Kerning(const Glyph& left, const Glyph& right) {
+    const std::uint64_t pair =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(left.fontIndex)) << 32 |
+        static_cast<std::uint32_t>(right.fontIndex);
+    if (const auto found = _kerning.find(pair); found != _kerning.end()) return found->second;
+    const float kerning = static_cast<float>(stbtt_GetGlyphKernAdvance(_font.get(), left.fontIndex,
+                                                                       right.fontIndex)) *
+                          _scale;
+    _kerning.emplace(pair, kerning);
+    return kerning;
 }
 
 bool GlyphAtlas::TakeChanged() {
@@ -54,16 +60,17 @@ bool GlyphAtlas::TakeChanged() {
 
 Glyph GlyphAtlas::Rasterise(char32_t codepoint) {
     Glyph glyph;
+    glyph.fontIndex = stbtt_FindGlyphIndex(_font.get(), static_cast<int>(codepoint));
     int advance = 0;
     int leftBearing = 0;
-    stbtt_GetCodepointHMetrics(_font.get(), static_cast<int>(codepoint), &advance, &leftBearing);
+    stbtt_GetGlyphHMetrics(_font.get(), glyph.fontIndex, &advance, &leftBearing);
     glyph.advance = static_cast<float>(advance) * _scale;
     int width = 0;
     int height = 0;
     int xOffset = 0;
     int yOffset = 0;
-    unsigned char* field = stbtt_GetCodepointSDF(
-        _font.get(), _scale, static_cast<int>(codepoint), static_cast<int>(kPadding), kOnEdge,
+    unsigned char* field = stbtt_GetGlyphSDF(
+        _font.get(), _scale, glyph.fontIndex, static_cast<int>(kPadding), kOnEdge,
         static_cast<float>(kOnEdge) / kPadding, &width, &height, &xOffset, &yOffset);
     if (field == nullptr) return glyph;
     glyph.size = {width, height};

@@ -18,6 +18,7 @@ struct Glyph {
     // From the pen on the baseline to the cell's top-left corner, y growing downwards.
     glm::vec2 bearing{0.0f};
     float advance = 0.0f;
+    int fontIndex = 0;  // the font's own number for it
 };
 
 // The letters of a font as distance fields in one single-channel texture image. ASCII and
@@ -33,8 +34,9 @@ public:
 
     // The letter, made now if it is new. A letter the font lacks shows its missing-glyph box.
     const Glyph& Get(char32_t codepoint);
-    // The extra advance between two letters, in texels.
-    float Kerning(char32_t left, char32_t right) const;
+    // The extra advance between two letters, in texels. Pairs are remembered: the font's
+    // tables are slow to search, and a label asks for the same pairs every frame.
+    float Kerning(const Glyph& left, const Glyph& right);
 
     // In texels: from the baseline up to the top of the line and down to its bottom (negative).
     float Ascent() const { return _ascent; }
@@ -64,6 +66,7 @@ private:
     float _ascent = 0.0f;
     float _descent = 0.0f;
     std::unordered_map<char32_t, Glyph> _glyphs;
+    std::unordered_map<std::uint64_t, float> _kerning;  // by the pair's font numbers
     std::vector<std::uint8_t> _pixels;
     int _height = 512;
     glm::ivec2 _cursor{kGap};

@@ -81,12 +81,12 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlace
     const float texelPixels = lineHeight / _atlas.LineHeight();
 
     float width = 0.0f;
-    char32_t previous = 0;
+    const Glyph* previous = nullptr;
     for (std::size_t at = 0; at < content.size();) {
-        const char32_t codepoint = NextCodepoint(content, at);
-        if (previous != 0) width += _atlas.Kerning(previous, codepoint);
-        width += _atlas.Get(codepoint).advance;
-        previous = codepoint;
+        const Glyph& glyph = _atlas.Get(NextCodepoint(content, at));
+        if (previous != nullptr) width += _atlas.Kerning(*previous, glyph);
+        width += glyph.advance;
+        previous = &glyph;
     }
 
     InterfaceVertex corner;
@@ -97,12 +97,11 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlace
     corner.sprite = static_cast<std::int32_t>(Sprite::Glyph);
     float pen = centre.x - width * texelPixels * 0.5f;
     const float baseline = centre.y - (_atlas.Ascent() + _atlas.Descent()) * 0.5f * texelPixels;
-    previous = 0;
+    previous = nullptr;
     for (std::size_t at = 0; at < content.size();) {
-        const char32_t codepoint = NextCodepoint(content, at);
-        if (previous != 0) pen += _atlas.Kerning(previous, codepoint) * texelPixels;
-        previous = codepoint;
-        const Glyph& glyph = _atlas.Get(codepoint);
+        const Glyph& glyph = _atlas.Get(NextCodepoint(content, at));
+        if (previous != nullptr) pen += _atlas.Kerning(*previous, glyph) * texelPixels;
+        previous = &glyph;
         if (glyph.size.x > 0) {
             const glm::vec2 topLeft{pen + glyph.bearing.x * texelPixels,
                                     baseline - glyph.bearing.y * texelPixels};
