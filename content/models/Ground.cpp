@@ -67,6 +67,9 @@ void Street(StaticParts& parts, const Materials& m) {
         const float z = kRoadZ + side * (kRoadWidth + kPavementWidth) * 0.5f;
         const float kerbZ = kRoadZ + side * (kRoadWidth * 0.5f + 0.1f);
         parts.Add(m.concrete, *kerb, Pose({kStreetCentreX, 0.08f, kerbZ}), Shade(0.85f));
+        // A darker bed under the slabs shows in the joints.
+        parts.Add(m.concrete, *engine::BoxMesh({kStreetLength, 0.1f, kPavementWidth - 0.2f}),
+                  Pose({kStreetCentreX, 0.05f, z + side * 0.1f}), Shade(0.6f));
         int index = 0;
         for (float x = kStreetCentreX - kStreetLength * 0.5f + 1.0f;
              x < kStreetCentreX + kStreetLength * 0.5f; x += 2.0f, ++index) {
