@@ -25,7 +25,8 @@ public:
     InterfaceRenderer& operator=(const InterfaceRenderer&) = delete;
 
     // The canvases lay out in screen pixels (the engine's Screen); those are stretched over
-    // the framebuffer. Leaves blending on and depth testing off.
+    // the framebuffer. Sets the viewport to the whole framebuffer and leaves blending on and
+    // depth testing and face culling off.
     void Draw(const engine::InterfaceSystem& ui, glm::ivec2 framebufferPixels);
 
     // A soft shadow under light text, for reading it over the scene (on by default).
