@@ -1,7 +1,6 @@
 #include "content/models/Bucket.h"
 
 #include <array>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/ModelKit.h"
 #include "platform/engine/Engine.h"

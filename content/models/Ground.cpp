@@ -1,7 +1,9 @@
 #include "content/models/Ground.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "content/models/ModelKit.h"
 

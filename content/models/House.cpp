@@ -1,6 +1,5 @@
 #include "content/models/House.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -15,10 +14,10 @@ constexpr float kPlate = 0.08f;  // bottom and top plate height
 constexpr float kTimber = 0.1f;  // depth of studs and plates
 constexpr float kStudWidth = 0.07f;
 constexpr float kStudSpacing = 0.6f;
-// Rafters run from the eaves to the ridge; the roof rests kRoofGap above them.
-constexpr float kEaves = 3.4f;  // half the span with the overhang, along z
-constexpr float kRidge = 2.2f;  // above the top of the walls
-constexpr float kRoofGap = 0.2f;
+// Rafters run from the eaves to the ridge. The roof repeats their slope from its own
+// origin, which its phase puts 0.2 m above the beams', so the tiles rest on the rafters.
+constexpr float kEaves = 3.4f;                  // half the span with the overhang, along z
+constexpr float kRidge = 2.2f;                  // above the top of the walls
 constexpr float kRoofLength = kWalls.x + 0.8f;  // along x, overhanging the gables
 
 // A gap in a wall: from `centre` along it, `width` wide, from `bottom` to `top` above the
@@ -33,7 +32,7 @@ struct Opening {
 // One wall of the frame, `length` long, drawn along local +x from its middle and turned
 // into place by `pose`.
 void Wall(StaticParts& parts, const Materials& m, const glm::mat4& pose, float length,
-          std::vector<Opening> openings) {
+          const std::vector<Opening>& openings) {
     const float half = length * 0.5f;
     const auto plate = engine::BoxMesh({length, kPlate, kTimber});
     parts.Add(m.wood, *plate, pose * Pose({0, kPlate * 0.5f, 0}), {0.85f, 0.85f, 0.85f, 1.0f});
