@@ -55,9 +55,11 @@ TEST_F(SessionTest, StartShowsPlotsUpToTheSavedLevel) {
     store->SetInt("CurrentLevel", 1);
     GameManager& manager = StartGame();
     EXPECT_EQ(Shown(manager), (std::vector<bool>{true, true, false}));
-    // Each shown plot's building manager wakes and starts its first phase.
-    EXPECT_EQ(ReportNames(),
-              (std::vector<std::string>{"session_start", "level_started", "level_started"}));
+    // Each shown plot's building manager wakes and starts its first phase, the foundation,
+    // with its first step.
+    EXPECT_EQ(ReportNames(), (std::vector<std::string>{
+                                 "session_start", "level_started", "level_started", "phase_started",
+                                 "phase_started", "phase_started", "phase_started"}));
 }
 
 TEST_F(SessionTest, FinishingTheLastPlotWrapsToZeroAndReportsThePlotId) {
