@@ -59,8 +59,8 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // rig, the others the hands-on one.
     BuildPhase& foundation = variant < 2 ? static_cast<BuildPhase&>(MortarRig(build, kRigAt))
                                          : static_cast<BuildPhase&>(TapMortarRig(build, kRigAt));
-    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.3f, 2.3f, -2.9f),
-                                     kRigAt + glm::vec3(0.0f, 0.45f, 0.0f));
+    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 3.8f, -6.0f),
+                                     kRigAt + glm::vec3(0.0f, 0.1f, 0.2f));
 
     MoverBuildPhase& slab = PourSlab(build);
     slab._camera = &build.View("Slab View", {5.0f, 7.0f, -10.0f}, {0.0f, 0.0f, 0.0f});

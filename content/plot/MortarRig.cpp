@@ -27,8 +27,8 @@ engine::GameObject& PourSpot(engine::GameObject& rig, const char* name, const gl
     return spot;
 }
 
-// A prop waits off to the side, turned a little, until its first press brings it to its
-// spot.
+// A prop waits on the ground in front of its spot, turned a little, until its first press
+// brings it to its spot.
 void WaitAside(engine::Transform& prop, const glm::vec3& offset, float yaw) {
     prop.SetLocalPosition(offset);
     prop.SetLocalEulerAngles({0.0f, yaw, 0.0f});
@@ -37,7 +37,7 @@ void WaitAside(engine::Transform& prop, const glm::vec3& offset, float yaw) {
 void AddBucket(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Bucket Spot", {0.95f, 0.55f, 0.0f}, 0.0f);
     const models::BucketParts parts = models::Bucket(spot);
-    WaitAside(parts.root->GetTransform(), {0.45f, -0.55f, -0.55f}, -35.0f);
+    WaitAside(parts.root->GetTransform(), {0.35f, -0.55f, -0.8f}, -30.0f);
 
     auto& bucket = parts.root->AddComponent<Bucket>();
     bucket._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
@@ -58,7 +58,7 @@ void AddBucket(Trough2& trough, engine::GameObject& rig) {
 void AddCementBag(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Cement Spot", {-0.95f, 0.5f, 0.0f}, 180.0f);
     const models::CementBagParts parts = models::CementBag(spot);
-    WaitAside(parts.root->GetTransform(), {0.45f, -0.5f, 0.55f}, 30.0f);
+    WaitAside(parts.root->GetTransform(), {0.35f, -0.5f, 0.8f}, 30.0f);
 
     auto& cement = parts.root->AddComponent<Cement>();
     cement._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
