@@ -19,7 +19,7 @@ struct Lighting {
     float fogEnd = 160.0f;
     // How far from the camera shadows reach; the shadow map covers just that much.
     float shadowDistance = 40.0f;
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
 };
 
 }  // namespace render

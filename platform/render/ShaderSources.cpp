@@ -72,7 +72,7 @@ out vec4 o_color;
 
 vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
-// 3 x 3 comparisons, each filtered by the hardware: soft edges at any map size.
+// Four comparisons, each filtered by the hardware over 2 x 2 texels: soft edges for few taps.
 float SunVisibility(vec3 world, vec3 normal) {
     vec4 light = u_lightViewProjection * vec4(world + normal * 0.03, 1.0);
     vec3 coord = light.xyz / light.w * 0.5 + 0.5;
@@ -80,14 +80,13 @@ float SunVisibility(vec3 world, vec3 normal) {
         any(greaterThan(coord.xy, vec2(1.0)))) {
         return 1.0;
     }
-    vec2 texel = 1.0 / vec2(textureSize(u_shadowMap, 0));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            sum += texture(u_shadowMap, vec3(coord.xy + vec2(x, y) * texel * 1.5, coord.z - 0.001));
-        }
-    }
-    return sum / 9.0;
+    vec2 texel = 0.75 / vec2(textureSize(u_shadowMap, 0));
+    float depth = coord.z - 0.001;
+    float sum = texture(u_shadowMap, vec3(coord.xy + vec2(-texel.x, -texel.y), depth));
+    sum += texture(u_shadowMap, vec3(coord.xy + vec2(texel.x, -texel.y), depth));
+    sum += texture(u_shadowMap, vec3(coord.xy + vec2(-texel.x, texel.y), depth));
+    sum += texture(u_shadowMap, vec3(coord.xy + vec2(texel.x, texel.y), depth));
+    return sum * 0.25;
 }
 
 void main() {

@@ -8,7 +8,7 @@
 
 namespace render {
 
-// The sun's depth map: a depth texture compared in the shader (hardware-filtered, 3 x 3
+// The sun's depth map: a depth texture compared in the shader (hardware-filtered, four
 // taps), covering the part of the camera's view that lies within the shadow distance.
 class ShadowMap {
 public:

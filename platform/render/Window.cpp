@@ -27,11 +27,33 @@ SDL_Window* OpenWindow(const WindowSettings& settings, int samples) {
                             settings.width, settings.height, flags);
 }
 
+// Mesa's software rasterisers: multisampling there costs about as much as the rest of the
+// frame, so the window goes without it.
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name != nullptr ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
     _samples = settings.samples;
+    Open(settings);
+    if (_samples > 0 && IsSoftwareRasteriser()) {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        _samples = 0;
+        Open(settings);
+    }
+    // Paced by the display where it can be; a virtual display returns at once.
+    SDL_GL_SetSwapInterval(1);
+    if (_samples > 0) glEnable(GL_MULTISAMPLE);
+}
+
+void Window::Open(const WindowSettings& settings) {
     _window = OpenWindow(settings, _samples);
     if (_window == nullptr && _samples > 0) {
         _samples = 0;
@@ -49,9 +71,6 @@ Window::Window(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    // Paced by the display where it can be; a virtual display returns at once.
-    SDL_GL_SetSwapInterval(1);
-    if (_samples > 0) glEnable(GL_MULTISAMPLE);
 }
 
 Window::~Window() {

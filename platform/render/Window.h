@@ -14,7 +14,8 @@ struct WindowSettings {
     int height = 1170;
     bool visible = true;
     bool resizable = true;
-    // Samples per pixel asked for; a display without multisampling gets a plain window.
+    // Samples per pixel asked for; a display without multisampling, or a software
+    // rasteriser, gets a plain window.
     int samples = 4;
 };
 
@@ -37,6 +38,9 @@ public:
     void Present();
 
 private:
+    // The window and its context, with `_samples` if the display has them, else without.
+    void Open(const WindowSettings& settings);
+
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     int _samples = 0;

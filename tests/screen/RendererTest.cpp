@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +81,30 @@ TEST_F(RendererTest, RedBoxInFrontShowsRedAtTheCentreAndSkyAroundIt) {
     // The corner is sky: blue over red.
     const glm::ivec3 corner = target.Pixel({2, kSize.y - 3});
     EXPECT_GT(corner.b, corner.r);
+}
+
+TEST_F(RendererTest, BoxCastsItsShadowOnTheGroundAwayFromTheSun) {
+    engine::GameObject& view = *engine.FindObject("Main Camera");
+    view.GetTransform().SetPosition({0.0f, 4.0f, -4.0f});
+    view.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(45.0f, 0.0f, 0.0f))));
+    // Grey, so that the sunlit ground does not saturate.
+    Add(engine::PlaneMesh({20.0f, 20.0f}),
+        MakeMaterial(engine::shaders::kStandard, {0.7f, 0.7f, 0.7f, 1}), {0, 0, 0});
+    Add(engine::BoxMesh(), MakeMaterial(engine::shaders::kStandard, Color(1)), {0, 0.5f, 0});
+    Render();
+    const engine::Camera& camera = *view.GetComponent<engine::Camera>();
+    const auto brightness = [&](const glm::vec3& ground) {
+        const glm::ivec3 pixel =
+            target.Pixel(glm::ivec2(glm::vec2(camera.WorldToScreenPoint(ground))));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    // The sun is up and to the left, in front: the box shades the ground right behind it.
+    const glm::vec3 towardsSun = renderer->GetLighting().towardsSun;
+    ASSERT_LT(towardsSun.x, 0.0f);
+    ASSERT_LT(towardsSun.z, 0.0f);
+    EXPECT_LT(brightness({0.8f, 0, 0.8f}), brightness({-1.5f, 0, 0.8f}) * 7 / 10);
+    EXPECT_GT(brightness({0.8f, 0, 3.0f}), brightness({-1.5f, 0, 0.8f}) * 9 / 10)
+        << "lit again beyond the shadow";
 }
 
 TEST_F(RendererTest, GhostInFrontBlendsWithTheBoxBehindIt) {
