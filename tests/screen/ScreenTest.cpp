@@ -121,6 +121,27 @@ Placed PlaceLabel(const std::string& name, double seconds) {
     return placed;
 }
 
+// Game seconds half-way through the first plot's mixing under --autoplay, read from the
+// trace of a headless run: from the first "CHANGE_PROGRESS_SOLUTION" to the first that
+// reports it whole. Negative when the run never mixes.
+double HalfWayThroughMixing(const std::filesystem::path& dir) {
+    const std::filesystem::path trace = dir / "mixing.jsonl";
+    const std::string command = std::string(DOMVALE_BINARY) +
+                                " --headless --autoplay --seconds 60 --data-dir " + dir.string() +
+                                " --trace " + trace.string() + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return -1.0;
+    std::ifstream in(trace);
+    double first = -1.0;
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.value("event", "") != "CHANGE_PROGRESS_SOLUTION") continue;
+        const double t = entry.at("t").get<double>();
+        if (first < 0.0) first = t;
+        if (entry.at("payload").get<double>() >= 1.0) return (first + t) / 2.0;
+    }
+    return -1.0;
+}
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -173,10 +194,16 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
         double seconds;
         bool autoplay;
     };
+    const std::filesystem::path traced = dir.Path() / "traced";
+    std::filesystem::create_directories(traced);
+    const double mixing = HalfWayThroughMixing(traced);
+    ASSERT_GT(mixing, 0.0) << "an autoplayed run does not mix its foundation";
     const std::vector<Scene> scenes = {
         {"loading", 0.5, false},
         // The start panel waits for a tap: no built-in player.
         {"start", 4.0, false},
+        // The mixer half-way through the mortar.
+        {"foundation", mixing, true},
     };
     std::vector<Png> shots;
     for (const Scene& scene : scenes) {
