@@ -18,6 +18,7 @@ public:
     static RenderTarget& Get();
 
     bool Usable() const { return _window != nullptr; }
+    const Window& GetWindow() const { return *_window; }
     const std::string& Problem() const { return _problem; }
 
     // Binds buffers of that size (made again when the size changes).
