@@ -2,6 +2,7 @@
 
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
+#include "content/models/Ground.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
@@ -48,6 +49,7 @@ void BuildCameras(engine::Engine& engine) {
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     BuildCameras(engine);
+    models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;

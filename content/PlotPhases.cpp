@@ -1,8 +1,10 @@
 #include "content/PlotPhases.h"
 
 #include "construction/foundation/Trough2.h"
+#include "content/models/House.h"
 #include "content/models/Materials.h"
 #include "content/models/ModelKit.h"
+#include "content/models/PlotBase.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/TapMortarRig.h"
@@ -11,7 +13,9 @@
 #include "core/phases/EventBuildPhase.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/MoverBuildPhase.h"
+#include "input/ScaleViewsRender.h"
 #include "input/SelectTool.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/camera/VirtualCamera.h"
 #include "platform/engine/render/MeshShapes.h"
 
@@ -20,31 +24,57 @@ namespace {
 
 // Where the foundation is mixed: in front of the site, on the street side.
 constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.6f};
-// The slab: 8 m along the street, 6 m deep, 0.25 m thick, in the middle of the plot.
-constexpr glm::vec3 kSlabSize{8.0f, 0.25f, 6.0f};
+// The slab the mortar makes, as the site's formwork holds it: 8 m along the street, 6 m
+// deep, 0.2 m thick, standing on the plot's origin.
+constexpr glm::vec3 kSlabSize{8.0f, 0.2f, 6.0f};
 
-engine::GameObject& Slab(engine::GameObject& parent) {
-    return models::StaticModel(
-        parent, "Slab", [](models::StaticParts& parts, const models::Materials& materials) {
-            parts.Add(materials.concrete, *engine::BoxMesh(kSlabSize), models::Pose({0, 0, 0}));
-        });
+using Model = engine::GameObject& (*)(engine::GameObject&);
+
+engine::GameObject& PouredSlabModel(engine::GameObject& parent) {
+    return models::StaticModel(parent, "Poured Slab",
+                               [](models::StaticParts& parts, const models::Materials& materials) {
+                                   parts.Add(materials.mortar, *engine::BoxMesh(kSlabSize),
+                                             models::Pose({0.0f, kSlabSize.y / 2.0f, 0.0f}));
+                               });
 }
 
-// The mortar goes into the formwork: the slab rises from under the ground to its place. A
-// plot restored with its slab shows the slab in place from the start.
-MoverBuildPhase& PourSlab(PlotBuilder& build) {
-    const float top = kSlabSize.y / 2.0f;
-    engine::GameObject& rising = build.Prop("Slab Rising", {0.0f, -top - 0.05f, 0.0f});
-    Slab(rising);
-    auto& phase =
-        build.Mover(build.PhasesRoot(), "Slab", {{&rising.GetTransform(), {0.0f, top, 0.0f}}}, 1.6f,
-                    TypeCompleteBuildPhase::ONLY_SELF, "SLAB", TypeEventID::FLOOR_HOUSE);
-    engine::GameObject& settled = build.Prop("Slab Settled", {0.0f, top, 0.0f});
-    Slab(settled);
-    settled.SetActive(false);
+// A plot restored with `phase` done shows a copy of `model` at `at` in place of `moving`,
+// which the phase would have brought there.
+void RestoredLook(PlotBuilder& build, BuildPhase& phase, engine::GameObject& moving,
+                  const glm::vec3& at, Model model) {
+    engine::GameObject& done = build.Prop(moving.Name() + " Done", at);
+    model(done);
+    done.SetActive(false);
     auto& look = phase.GetGameObject().AddComponent<SwitcherObject>();
-    look._objectsToDisable = {&rising};
-    look._objectsToEnable = {&settled};
+    look._objectsToDisable = {&moving};
+    look._objectsToEnable = {&done};
+}
+
+// The mortar goes into the formwork: the site's slab rises from nothing to its thickness.
+MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
+    engine::Transform& slab = siteSlab.GetTransform();
+    auto& phase = build.Mover(build.PhasesRoot(), "Slab", {{&slab, slab.LocalPosition()}}, 1.6f,
+                              TypeCompleteBuildPhase::ONLY_SELF, "SLAB", TypeEventID::FLOOR_HOUSE);
+    auto& poured = phase.GetGameObject().AddComponent<ScaleViewsRender>();
+    poured._scale = glm::vec3(1.0f);
+    phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();
+    phase._data.front().refScale = &poured;
+    RestoredLook(build, phase, siteSlab, slab.LocalPosition(), PouredSlabModel);
+    return phase;
+}
+
+// A stage of the house: it shows high above the plot at `waiting` when its phase starts,
+// and glides to `at`.
+MoverBuildPhase& Stage(PlotBuilder& build, engine::GameObject& parent, const char* phaseName,
+                       const glm::vec3& waiting, const glm::vec3& at, Model model, float seconds,
+                       TypeCompleteBuildPhase type, const char* saveKey, TypeEventID eventId) {
+    auto& phase = build.Mover(parent, phaseName, {}, seconds, type, saveKey, eventId);
+    engine::GameObject& stage =
+        build.GetEngine().CreateObject(phaseName, &phase.GetGameObject().GetTransform());
+    stage.GetTransform().SetPosition(build.Plot().GetTransform().TransformPoint(waiting));
+    model(stage);
+    build.AddGlide(phase, {&stage.GetTransform(), at});
+    RestoredLook(build, phase, stage, at, model);
     return phase;
 }
 
@@ -54,6 +84,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     PlotBuilder build(plot);
     engine::GameObject& root = build.PhasesRoot();
     const float pace = 1.0f + 0.25f * static_cast<float>(variant);
+    const models::PlotBaseParts site = models::PlotBase(plot);
 
     // The foundation: mortar mixed at the trough. The last plot of the street has the tap
     // rig, the others the hands-on one.
@@ -62,30 +93,26 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 3.8f, -6.0f),
                                      kRigAt + glm::vec3(0.0f, 0.1f, 0.2f));
 
-    MoverBuildPhase& slab = PourSlab(build);
-    slab._camera = &build.View("Slab View", {5.0f, 7.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+    MoverBuildPhase& slab = PourSlab(build, *site.slab);
+    slab._camera = &build.View("Slab View", {1.5f, 13.0f, -11.0f}, {0.0f, 0.0f, 0.5f});
 
     // Before the walls, the player picks the trowel they will lay bricks with.
     BuildPhase& trowel = ToolChoice(build);
 
-    // Frame: its own glide and its beams must all finish.
-    engine::GameObject& frameProp = build.Prop("Frame", {0, 6, 0});
-    auto& frame =
-        build.Mover(root, "Frame", {{&frameProp.GetTransform(), {0, 0.25f, 0}, {0, 90, 0}}},
-                    pace * 1.5f, TypeCompleteBuildPhase::FULL, "FRAME", TypeEventID::WALL_1);
-    engine::GameObject& beamsProp = build.Prop("Beams", {6, 4, 0});
+    // The house's stages stack on the slab: the frame, its beams from the top of the walls,
+    // the roof on the rafters. The frame phase needs its own glide and the beams'.
+    const float frameAt = kSlabSize.y;
+    auto& frame = Stage(build, root, "Frame", {0, 7, 0}, {0, frameAt, 0}, models::HouseFrame,
+                        pace * 1.5f, TypeCompleteBuildPhase::FULL, "FRAME", TypeEventID::WALL_1);
     auto& beams =
-        build.Mover(frame.GetGameObject(), "Beams", {{&beamsProp.GetTransform(), {0, 2.85f, 0}}},
-                    pace, TypeCompleteBuildPhase::ONLY_SELF, "BEAMS");
+        Stage(build, frame.GetGameObject(), "Beams", {6, 5, 0}, {0, frameAt + 2.4f, 0},
+              models::Beams, pace, TypeCompleteBuildPhase::ONLY_SELF, "BEAMS", TypeEventID::EMPTY);
     frame._nodes = {&beams};
+    auto& roof = Stage(build, root, "Roof", {0, 10, 0}, {0, frameAt + 2.6f, 0}, models::Roof, pace,
+                       TypeCompleteBuildPhase::ONLY_SELF, "ROOF", TypeEventID::ROOF);
 
-    // Roof: settles onto the frame.
-    engine::GameObject& roofProp = build.Prop("Roof", {0, 9, 0});
-    auto& roof = build.Mover(root, "Roof", {{&roofProp.GetTransform(), {0, 3.05f, 0}}}, pace,
-                             TypeCompleteBuildPhase::ONLY_SELF, "ROOF", TypeEventID::ROOF);
-
-    frame._camera = &build.View("Frame View", {-7, 6, -9}, {0, 2, 0});
-    roof._camera = &build.View("Roof View", {6, 10, -10}, {0, 3, 0});
+    frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
+    roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
     plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel, &frame, &roof};
 }

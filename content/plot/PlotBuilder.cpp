@@ -32,12 +32,16 @@ MoverBuildPhase& PlotBuilder::Mover(engine::GameObject& parent, const std::strin
                                     TypeEventID eventId) {
     auto& mover = AddPhase<MoverBuildPhase>(parent, name, type, saveKey, eventId);
     mover._timeMove = seconds;
-    for (const Glide& glide : glides) {
-        const std::string targetName = name + "/" + glide.prop->GetGameObject().Name();
-        mover._data.push_back(
-            {glide.prop, {}, {}, &Target(targetName, glide.to, glide.toEuler), nullptr, nullptr});
-    }
+    for (const Glide& glide : glides)
+        AddGlide(mover, glide);
     return mover;
+}
+
+void PlotBuilder::AddGlide(MoverBuildPhase& mover, const Glide& glide) {
+    const std::string targetName =
+        mover.GetGameObject().Name() + "/" + glide.prop->GetGameObject().Name();
+    mover._data.push_back(
+        {glide.prop, {}, {}, &Target(targetName, glide.to, glide.toEuler), nullptr, nullptr});
 }
 
 engine::GameObject& PlotBuilder::Prop(const std::string& name, const glm::vec3& at,

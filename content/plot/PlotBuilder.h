@@ -55,6 +55,9 @@ public:
                            TypeCompleteBuildPhase type, const std::string& saveKey,
                            TypeEventID eventId = TypeEventID::EMPTY);
 
+    // One more glide for a mover's phase.
+    void AddGlide(MoverBuildPhase& mover, const Glide& glide);
+
     // An empty prop object at `at` (plot space), for models to be built under.
     engine::GameObject& Prop(const std::string& name, const glm::vec3& at,
                              const glm::vec3& euler = glm::vec3(0.0f));
