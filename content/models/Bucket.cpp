@@ -12,10 +12,7 @@ constexpr float kHeight = 0.35f;
 constexpr float kLipRadius = 0.158f;
 constexpr float kInnerFloor = 0.03f;
 constexpr float kWaterTop = 0.32f;  // where the inner water's origin sits in the body
-// The surface's parent sits on the bucket's axis half-way down, so the level disc, moved
-// straight up or down from it, stays near the middle of the water at any tilt.
-constexpr float kSurfaceParentDepth = 0.18f;
-constexpr float kSurfaceAtRest = 0.12f;
+constexpr float kSurfaceAtRest = -0.06f;
 
 void BodyParts(StaticParts& parts, const Materials& m) {
     // Outer floor, crease, tapered wall, a rolled rim, then down the inside.
@@ -73,8 +70,7 @@ BucketParts Bucket(engine::GameObject& parent) {
     parts.innerBucket = &Draw(inner, cache.Mesh("Bucket Inner Water", InnerWater), m.water);
     parts.innerBucket->GetMaterial();  // its own copy: "_High" is this bucket's alone
 
-    engine::GameObject& surfaceParent =
-        Child(p1, "Surface Parent", {kLipRadius, -kSurfaceParentDepth, 0});
+    engine::GameObject& surfaceParent = Child(p1, "Surface Parent", {kLipRadius, 0, 0});
     parts.surfaceParent = &surfaceParent.GetTransform();
     engine::GameObject& surface = Child(surfaceParent, "Surface", {0, kSurfaceAtRest, 0});
     Draw(surface, cache.Mesh("Bucket Surface", Surface), m.water);

@@ -24,13 +24,13 @@ struct BucketParts {
     engine::Transform* p1 = nullptr;
     // The tub and handle, tilting with p1.
     engine::GameObject* body = nullptr;
-    // The surface's parent, on the bucket's axis half-way down; the game gives it the
-    // negated turn of p1 so the water stays level.
+    // The surface's parent, above the middle of the mouth; the game gives it the negated
+    // turn of p1 so the water stays level.
     engine::Transform* surfaceParent = nullptr;
     // The water surface, a disc (shared "Water" material); the game sets its local offset
-    // along up. At rest it sits at 0.12 (just under the lip); tipped all the way the water
-    // has gone at -0.15, so a curve from 0.12 at no tilt to -0.15 at full tilt keeps it
-    // with the water; below -0.15 it is under the floor at rest.
+    // along up. At rest it sits at -0.06 (just under the lip). Tipped all the way the mouth
+    // is empty at -0.18, so a curve from -0.06 at no tilt to -0.18 at full tilt keeps it in
+    // the water; below about -0.4 it is under the floor whatever the tilt.
     engine::Transform* level = nullptr;
     // The water inside the tub ("Water" shader, its own material copy): the game sets
     // "_High" on it to the surface's world height, above which it is not drawn. All its

@@ -48,7 +48,8 @@ engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::M
                            std::shared_ptr<engine::Material> material);
 
 // A child `name` of `parent` drawing the still parts `build` lays out, built once per
-// engine under `name`: one renderer per material, each on a child named after it.
+// engine under `name`: one renderer per material, each on a child named after it. The name
+// is the cache's key, so two different models must not share one.
 engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& name,
                                 const std::function<void(StaticParts&, const Materials&)>& build);
 

@@ -78,9 +78,9 @@ void Slab(StaticParts& parts, const Materials& m) {
 PlotBaseParts PlotBase(engine::GameObject& parent) {
     PlotBaseParts parts;
     parts.root = &StaticModel(parent, "Plot Base", Dirt);
-    parts.stakes = &StaticModel(*parts.root, "Stakes", Stakes);
-    parts.formwork = &StaticModel(*parts.root, "Formwork", Formwork);
-    parts.slab = &StaticModel(*parts.root, "Slab", Slab);
+    parts.stakes = &StaticModel(*parts.root, "Site Stakes", Stakes);
+    parts.formwork = &StaticModel(*parts.root, "Site Formwork", Formwork);
+    parts.slab = &StaticModel(*parts.root, "Site Slab", Slab);
     parts.slab->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
     return parts;
 }

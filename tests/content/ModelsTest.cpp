@@ -297,7 +297,7 @@ TEST_F(PropTest, TippingTheBucketPoursTowardsMinusXAndKeepsTheWaterLevel) {
     EXPECT_LT(surfaceAtRest.y, lip.y);
     EXPECT_NEAR(surfaceAtRest.x, 0.0f, 1e-4f);
 
-    Tip(bucket, 82.0f, -0.15f);
+    Tip(bucket, 82.0f, -0.18f);
     // The mouth (the body's up) now faces -x; the lip stays where it was.
     const glm::vec3 mouth = bucket.body->GetTransform().Up();
     EXPECT_LT(mouth.x, -0.95f);
