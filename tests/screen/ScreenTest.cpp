@@ -229,12 +229,15 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
 
 TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
     // SDL turns SIGTERM into the window's quit event; without that path the signal would
-    // end the game before its store is closed.
+    // end the game before its store is closed. The game is closed once its game scene has
+    // loaded, however fast this machine draws.
     const std::filesystem::path data = dir.Path() / "closed";
     std::filesystem::create_directories(data);
-    const auto [exitCode, output] = Run(
-        UnderVirtualDisplay("sh -c '" + std::string(DOMVALE_BINARY) + " --data-dir " +
-                            data.string() + " & game=$!; sleep 3; kill -TERM $game; wait $game'"));
+    const std::string trace = (dir.Path() / "closed.jsonl").string();
+    const auto [exitCode, output] = Run(UnderVirtualDisplay(
+        "sh -c '" + std::string(DOMVALE_BINARY) + " --data-dir " + data.string() + " --trace " +
+        trace + " & game=$!; for i in $(seq 600); do grep -q LEVEL_DID_LOAD " + trace +
+        " 2>/dev/null && break; sleep 0.1; done; kill -TERM $game; wait $game'"));
     ASSERT_EQ(exitCode, 0) << output;
 
     const auto [dumpCode, dump] =
