@@ -99,6 +99,7 @@ void main() {
     vec4 base = v_color * texture(u_mainTexture, v_uv);
     vec3 albedo = ToLinear(base.rgb);
 #if defined(UNLIT)
+    // Exactly its colours, without sun or fog: skies, markers and decals.
     vec3 lit = albedo;
 #else
     vec3 normal = normalize(v_normal);
@@ -112,9 +113,11 @@ void main() {
     lit += u_sunColor * pow(max(dot(normal, halfway), 0.0), 60.0) * 0.6;
 #endif
 #endif
+#if !defined(UNLIT)
     float distance = length(v_world - u_cameraPosition);
     float fog = clamp((distance - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
     lit = mix(lit, u_fogColor, fog * fog);
+#endif
     o_color = vec4(pow(lit, vec3(1.0 / 2.2)), base.a);
 #endif
 }
