@@ -69,7 +69,7 @@ Renderer::Surface::Surface(const char* define)
 
 Renderer::Renderer(const Lighting& lighting)
     : _lighting(lighting),
-      _shadowProgram(glsl::kSurfaceVertex, glsl::kSurfaceFragment, "#define SHADOW_PASS\n"),
+      _shadowProgram(glsl::kShadowVertex, glsl::kShadowFragment),
       _shadowViewProjection(_shadowProgram.Uniform("u_viewProjection")),
       _skyProgram(glsl::kSkyVertex, glsl::kSkyFragment),
       _shadowMap(lighting.shadowMapSize) {
@@ -94,10 +94,11 @@ void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky();
 
     const engine::Camera* camera = engine.Cameras().MainCamera();
-    if (camera != nullptr) {
+    if (camera == nullptr) {
+        DrawSky();
+    } else {
         const glm::mat4 view = camera->ViewMatrix();
         const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
         const glm::mat4 cameraToWorld = glm::inverse(view);
@@ -133,21 +134,21 @@ void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
         // The engine's world is left-handed and its view matrix mirrors it into GL's
         // right-handed view space, so front faces come out clockwise on the screen.
         glFrontFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_CW : GL_CCW);
-        // Closed meshes show their front only: a ghost blends once, not once per side.
-        glEnable(GL_CULL_FACE);
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, _shadowMap.DepthTexture());
         glActiveTexture(GL_TEXTURE0);
         for (const auto& surface : _surfaces)
             SetFrameUniforms(*surface, viewProjection, eye);
         DrawRuns(_opaque, _opaqueRuns, false);
+        // After the opaque world, so only the pixels it leaves are shaded as sky.
+        DrawSky();
         DrawRuns(_translucent, _translucentRuns, true);
         _particles.Draw(engine::RenderWorld::Of(engine).Emitters(), viewProjection, view, _textures,
                         _stats);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
         glFrontFace(GL_CCW);
     }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
 
     glBindVertexArray(0);
     glUseProgram(0);
@@ -270,6 +271,8 @@ void Renderer::DrawShadows() {
 
 void Renderer::DrawRuns(const std::vector<Item>& items, const std::vector<Run>& runs,
                         bool translucent) {
+    // Closed meshes show their front only: a ghost blends once, not once per side.
+    glEnable(GL_CULL_FACE);
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
     for (const Run& run : runs) {
         const Item& item = items[run.first];
@@ -341,8 +344,11 @@ void Renderer::SetRunUniforms(const Surface& surface, const engine::MeshRenderer
 }
 
 void Renderer::DrawSky() {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: drawn where the depth buffer still holds its clear value.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(_skyProgram.Id());
     glUniform3fv(_skyProgram.Uniform("u_zenith"), 1, glm::value_ptr(_lighting.zenith));
     glUniform3fv(_skyProgram.Uniform("u_horizon"), 1, glm::value_ptr(_lighting.horizon));
@@ -350,6 +356,7 @@ void Renderer::DrawSky() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace render

@@ -70,7 +70,8 @@ uniform float u_hasClipHigh;
 
 out vec4 o_color;
 
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+// Gamma 2 instead of 2.2: a multiply and a square root instead of two powers per pixel.
+vec3 ToLinear(vec3 c) { return c * c; }
 
 // Four comparisons, each filtered by the hardware over 2 x 2 texels: soft edges for few taps.
 float SunVisibility(vec3 world, vec3 normal) {
@@ -90,9 +91,6 @@ float SunVisibility(vec3 world, vec3 normal) {
 }
 
 void main() {
-#if defined(SHADOW_PASS)
-    o_color = vec4(1.0);
-#else
 #if defined(WATER)
     if (u_hasClipHigh > 0.5 && v_world.y > u_clipHigh) discard;
 #endif
@@ -104,7 +102,8 @@ void main() {
 #else
     vec3 normal = normalize(v_normal);
     if (!gl_FrontFacing) normal = -normal;
-    float sun = max(dot(normal, u_sunDirection), 0.0) * SunVisibility(v_world, normal);
+    float sun = max(dot(normal, u_sunDirection), 0.0);
+    if (sun > 0.0) sun *= SunVisibility(v_world, normal);
     vec3 ambient = mix(u_groundAmbient, u_skyAmbient, normal.y * 0.5 + 0.5);
     vec3 lit = albedo * (ambient + u_sunColor * sun);
 #if defined(WATER)
@@ -118,9 +117,25 @@ void main() {
     float fog = clamp((distance - u_fogRange.x) / (u_fogRange.y - u_fogRange.x), 0.0, 1.0);
     lit = mix(lit, u_fogColor, fog * fog);
 #endif
-    o_color = vec4(pow(lit, vec3(1.0 / 2.2)), base.a);
-#endif
+    o_color = vec4(sqrt(lit), base.a);
 }
+)";
+
+const std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+uniform mat4 u_viewProjection;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    gl_Position = u_viewProjection * (model * vec4(a_position, 1.0));
+}
+)";
+
+const std::string_view kShadowFragment = R"(
+void main() {}
 )";
 
 const std::string_view kSkyVertex = R"(

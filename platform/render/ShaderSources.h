@@ -8,9 +8,13 @@ namespace render::glsl {
 // so they port to phones with a precision line added.
 
 // Meshes, instanced: one program per engine shader, chosen by a define (STANDARD, GHOST,
-// WATER, MORTAR, UNLIT), and the shadow map's depth pass (SHADOW_PASS).
+// WATER, MORTAR, UNLIT).
 extern const std::string_view kSurfaceVertex;
 extern const std::string_view kSurfaceFragment;
+
+// The casters' depth for the sun's shadow map, instanced like the surfaces.
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
 
 // The sky's gradient over the whole screen, drawn before everything else.
 extern const std::string_view kSkyVertex;
