@@ -20,8 +20,9 @@ constexpr long kSweepFrames = 120;
 const char* const kDefines[] = {"#define STANDARD\n", "#define GHOST\n", "#define WATER\n",
                                 "#define MORTAR\n", "#define UNLIT\n"};
 
+// The shaders' gamma (2).
 glm::vec3 ToLinear(const glm::vec3& color) {
-    return glm::pow(color, glm::vec3(2.2f));
+    return color * color;
 }
 
 bool FindFloat(const engine::MeshRenderer& renderer, std::string_view name, float& value) {

@@ -20,8 +20,9 @@
 
 namespace render {
 
-// Draws an engine's render world from its main camera: the sky, the sun's shadow map, the
-// opaque renderers, then the translucent ones far to near, then the particles.
+// Draws an engine's render world from its main camera: the sun's shadow map, the opaque
+// renderers, the sky where they leave it, the translucent renderers far to near, then the
+// particles.
 //
 // Renderers that share a mesh and a material are drawn with one instanced call; each
 // instance carries its pose and its "_Color", so property blocks that set only a colour
