@@ -19,11 +19,14 @@ uniform float u_boiling;
 uniform float u_time;
 uniform float u_high;
 uniform float u_hasHigh;
+uniform mat4 u_lightViewProjection;
 
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+// Where the point lies in the sun's map, nudged along its normal against self-shadowing.
+out vec3 v_light;
 
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -45,6 +48,8 @@ void main() {
     v_normal = mat3(model) * a_normal;
     v_uv = a_uv;
     v_color = i_color * a_color;
+    vec4 light = u_lightViewProjection * vec4(world.xyz + normalize(v_normal) * 0.03, 1.0);
+    v_light = light.xyz / light.w * 0.5 + 0.5;
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -54,10 +59,10 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_light;
 
 uniform sampler2D u_mainTexture;
 uniform sampler2DShadow u_shadowMap;
-uniform mat4 u_lightViewProjection;
 uniform vec3 u_sunDirection;  // towards the sun
 uniform vec3 u_sunColor;
 uniform vec3 u_skyAmbient;
@@ -74,9 +79,7 @@ out vec4 o_color;
 vec3 ToLinear(vec3 c) { return c * c; }
 
 // Four comparisons, each filtered by the hardware over 2 x 2 texels: soft edges for few taps.
-float SunVisibility(vec3 world, vec3 normal) {
-    vec4 light = u_lightViewProjection * vec4(world + normal * 0.03, 1.0);
-    vec3 coord = light.xyz / light.w * 0.5 + 0.5;
+float SunVisibility(vec3 coord) {
     if (coord.z >= 1.0 || any(lessThan(coord.xy, vec2(0.0))) ||
         any(greaterThan(coord.xy, vec2(1.0)))) {
         return 1.0;
@@ -103,7 +106,7 @@ void main() {
     vec3 normal = normalize(v_normal);
     if (!gl_FrontFacing) normal = -normal;
     float sun = max(dot(normal, u_sunDirection), 0.0);
-    if (sun > 0.0) sun *= SunVisibility(v_world, normal);
+    if (sun > 0.0) sun *= SunVisibility(v_light);
     vec3 ambient = mix(u_groundAmbient, u_skyAmbient, normal.y * 0.5 + 0.5);
     vec3 lit = albedo * (ambient + u_sunColor * sun);
 #if defined(WATER)
