@@ -21,12 +21,12 @@ void FloatInput(GLuint location, GLint components, std::size_t offset) {
 
 }  // namespace
 
-InterfaceRenderer::InterfaceRenderer() : _atlas(LoadInterfaceFont()), _batch(_atlas) {
-    _program = CompileInterfaceProgram();
-    _screenUniform = glGetUniformLocation(_program, "uScreen");
-    _pixelUniform = glGetUniformLocation(_program, "uPixel");
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "uAtlas"), 0);
+InterfaceRenderer::InterfaceRenderer()
+    : _atlas(LoadInterfaceFont()), _batch(_atlas), _program(MakeInterfaceProgram()) {
+    _screenUniform = _program.Uniform("uScreen");
+    _pixelUniform = _program.Uniform("uPixel");
+    glUseProgram(_program.Id());
+    glUniform1i(_program.Uniform("uAtlas"), 0);
 
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -59,7 +59,6 @@ InterfaceRenderer::~InterfaceRenderer() {
     glDeleteTextures(1, &_atlasTexture);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteProgram(_program);
 }
 
 void InterfaceRenderer::Draw(const engine::InterfaceSystem& ui, glm::ivec2 framebufferPixels) {
@@ -76,7 +75,7 @@ void InterfaceRenderer::Draw(const engine::InterfaceSystem& ui, glm::ivec2 frame
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the shader writes premultiplied colour
-    glUseProgram(_program);
+    glUseProgram(_program.Id());
     glUniform2f(_screenUniform, screen.x, screen.y);
     glUniform1f(_pixelUniform, screen.y / static_cast<float>(framebufferPixels.y));
     glActiveTexture(GL_TEXTURE0);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/engine/ui/InterfaceSystem.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/interface/GlyphAtlas.h"
 #include "platform/render/interface/InterfaceBatch.h"
 
@@ -41,7 +42,7 @@ private:
 
     GlyphAtlas _atlas;
     InterfaceBatch _batch;
-    GLuint _program = 0;
+    GlProgram _program;
     GLint _screenUniform = -1;
     GLint _pixelUniform = -1;
     GLuint _vertexArray = 0;

@@ -1,13 +1,11 @@
 #include "platform/render/interface/InterfaceShader.h"
 
-#include <stdexcept>
-#include <string>
+#include <string_view>
 
 namespace render {
 namespace {
 
-constexpr const char* kVertexSource = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+constexpr std::string_view kVertexSource = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aHalfSize;
 layout(location = 3) in vec4 aColor;
@@ -39,8 +37,7 @@ void main() {
 
 // Sprites are signed distances (negative inside) in screen pixels, or in units of half the
 // shorter side for the pictures, layered front over back in premultiplied colour.
-constexpr const char* kFragmentSource = R"(#version 330 core
-in vec2 vLocal;
+constexpr std::string_view kFragmentSource = R"(in vec2 vLocal;
 in vec2 vAtlas;
 flat in vec2 vHalfSize;
 flat in vec4 vColor;
@@ -237,47 +234,10 @@ void main() {
 }
 )";
 
-GLuint CompileStage(GLenum stage, const char* source) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("interface shader: ") + log);
-    }
-    return shader;
-}
-
 }  // namespace
 
-GLuint CompileInterfaceProgram() {
-    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fragment = 0;
-    try {
-        fragment = CompileStage(GL_FRAGMENT_SHADER, kFragmentSource);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("interface shader link: ") + log);
-    }
-    return program;
+GlProgram MakeInterfaceProgram() {
+    return GlProgram(kVertexSource, kFragmentSource);
 }
 
 }  // namespace render

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/GlProgram.h"
 
 namespace render {
 
@@ -9,6 +9,6 @@ namespace render {
 // pixels), "uPixel" (screen pixels per framebuffer pixel, the antialiasing width) and
 // "uAtlas" (the glyph atlas, unit 0). Throws std::runtime_error with the driver's log when
 // it does not build.
-GLuint CompileInterfaceProgram();
+GlProgram MakeInterfaceProgram();
 
 }  // namespace render
