@@ -18,7 +18,7 @@ struct Lighting {
     float fogStart = 40.0f;
     float fogEnd = 160.0f;
     // How far from the camera shadows reach; the shadow map covers just that much.
-    float shadowDistance = 30.0f;
+    float shadowDistance = 20.0f;
     int shadowMapSize = 1024;
 };
 

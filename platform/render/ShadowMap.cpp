@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace render {
 namespace {
 
-// Casters this far beyond the fitted sphere, towards the sun, still cast into it.
+// Casters this far beyond the seen part of the world, towards the sun, still cast into it.
 constexpr float kCasterReach = 60.0f;
 
 }  // namespace
@@ -46,23 +47,22 @@ void ShadowMap::Fit(const glm::mat4& cameraToWorld, float fieldOfViewDegrees, fl
                              (i & 2) != 0 ? tanY * z : -tanY * z, -z);
         corners[i] = glm::vec3(cameraToWorld * glm::vec4(view, 1.0f));
     }
-    glm::vec3 center(0.0f);
-    for (const glm::vec3& corner : corners)
-        center += corner / 8.0f;
-    float radius = 0.0f;
-    for (const glm::vec3& corner : corners)
-        radius = glm::max(radius, glm::length(corner - center));
-    radius = std::ceil(radius);
-
+    // The corners in the sun's space (a fixed turn of the world), boxed in whole units: the
+    // map covers just what is seen, and its texel grid holds still while the box does.
     const glm::vec3 up = std::abs(towardsSun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 view = glm::lookAt(center + towardsSun * (radius + kCasterReach), center, up);
-    // Whole texels only, so the map's grid does not crawl over the ground.
-    const float texel = 2.0f * radius / static_cast<float>(_size);
-    const glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
-    const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
-    view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * view;
+    const glm::mat4 view = glm::lookAt(towardsSun, glm::vec3(0.0f), up);
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : corners) {
+        const glm::vec3 seen(view * glm::vec4(corner, 1.0f));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    low = glm::floor(low);
+    high = glm::ceil(high);
+    // The sun looks down its -z: nearer the sun is higher z.
     const glm::mat4 projection =
-        glm::ortho(-radius, radius, -radius, radius, 0.1f, 2.0f * radius + kCasterReach);
+        glm::ortho(low.x, high.x, low.y, high.y, -high.z - kCasterReach, -low.z);
     _lightViewProjection = projection * view;
 }
 

@@ -17,8 +17,8 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // The sun's view-projection that fits the camera's view up to `distance`. The box is a
-    // sphere's, moved in whole texels, so shadows hold still as the camera turns and moves.
+    // The sun's view-projection that fits the camera's view up to `distance`, boxed in
+    // whole units so that shadows hold still while the camera moves within them.
     void Fit(const glm::mat4& cameraToWorld, float fieldOfViewDegrees, float aspect, float near,
              float distance, const glm::vec3& towardsSun);
     const glm::mat4& LightViewProjection() const { return _lightViewProjection; }
