@@ -131,6 +131,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.screenshot && options.headless) {
         throw UsageError("--screenshot needs the window; it does not combine with --headless");
     }
+    if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
+        throw UsageError("--seconds stops the run before the --at of its screenshot");
+    }
     return options;
 }
 

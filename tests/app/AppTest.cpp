@@ -142,6 +142,7 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
           Case{"--headless --autoplay-choice 1", "tells --autoplay which"},
           Case{"--screenshot shot.png", "go together"},
           Case{"--headless --screenshot shot.png --at 2", "needs the window"},
+          Case{"--screenshot shot.png --at 5 --seconds 4", "before the --at"},
           Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"}}) {
         const Result result = RunGame(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.args;
