@@ -139,11 +139,15 @@ void TreesAndBushes(StaticParts& parts, const Materials& m) {
 }  // namespace
 
 engine::GameObject& Ground(engine::GameObject& parent) {
-    return StaticModel(parent, "Ground", [](StaticParts& parts, const Materials& m) {
-        GrassAndHills(parts, m);
-        Street(parts, m);
-        TreesAndBushes(parts, m);
-    });
+    engine::GameObject& ground =
+        StaticModel(parent, "Ground", [](StaticParts& parts, const Materials& m) {
+            GrassAndHills(parts, m);
+            Street(parts, m);
+            TreesAndBushes(parts, m);
+        });
+    const Materials& m = ModelCache::Of(parent.GetEngine()).GetMaterials();
+    CastNoShadows(ground, {&m.grass, &m.asphalt, &m.concrete});
+    return ground;
 }
 
 }  // namespace content::models

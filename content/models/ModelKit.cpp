@@ -72,4 +72,14 @@ engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& n
     return model;
 }
 
+void CastNoShadows(engine::GameObject& model,
+                   std::initializer_list<const std::shared_ptr<engine::Material>*> floors) {
+    for (engine::MeshRenderer* renderer :
+         model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (const std::shared_ptr<engine::Material>* floor : floors) {
+            if (renderer->SharedMaterial() == *floor) renderer->SetCastShadows(false);
+        }
+    }
+}
+
 }  // namespace content::models

@@ -53,4 +53,9 @@ engine::MeshRenderer& Draw(engine::GameObject& object, std::shared_ptr<engine::M
 engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& name,
                                 const std::function<void(StaticParts&, const Materials&)>& build);
 
+// Leaves the renderers of `model` drawn with one of `floors` out of the sun's shadow map:
+// flat ground only receives shadows.
+void CastNoShadows(engine::GameObject& model,
+                   std::initializer_list<const std::shared_ptr<engine::Material>*> floors);
+
 }  // namespace content::models

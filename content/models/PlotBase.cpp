@@ -78,6 +78,8 @@ void Slab(StaticParts& parts, const Materials& m) {
 PlotBaseParts PlotBase(engine::GameObject& parent) {
     PlotBaseParts parts;
     parts.root = &StaticModel(parent, "Plot Base", Dirt);
+    const Materials& m = ModelCache::Of(parent.GetEngine()).GetMaterials();
+    CastNoShadows(*parts.root, {&m.dirt});
     parts.stakes = &StaticModel(*parts.root, "Site Stakes", Stakes);
     parts.formwork = &StaticModel(*parts.root, "Site Formwork", Formwork);
     parts.slab = &StaticModel(*parts.root, "Site Slab", Slab);

@@ -188,8 +188,8 @@ void Renderer::Gather(const engine::RenderWorld& world, const glm::mat4& viewPro
                         glm::dot(bounds.Center() - eye, forward),
                         !OnlyColour(renderer->PropertyBlock())};
         const bool translucent = material->IsTransparent();
-        if (!translucent && (kind == Kind::Standard || kind == Kind::Mortar) &&
-            lit.Intersects(bounds)) {
+        if (!translucent && renderer->CastShadows() &&
+            (kind == Kind::Standard || kind == Kind::Mortar) && lit.Intersects(bounds)) {
             _casters.push_back(item);
         }
         if (!seen.Intersects(bounds)) {

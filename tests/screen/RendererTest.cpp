@@ -90,7 +90,8 @@ TEST_F(RendererTest, BoxCastsItsShadowOnTheGroundAwayFromTheSun) {
     // Grey, so that the sunlit ground does not saturate.
     Add(engine::PlaneMesh({20.0f, 20.0f}),
         MakeMaterial(engine::shaders::kStandard, {0.7f, 0.7f, 0.7f, 1}), {0, 0, 0});
-    Add(engine::BoxMesh(), MakeMaterial(engine::shaders::kStandard, Color(1)), {0, 0.5f, 0});
+    engine::MeshRenderer& box =
+        Add(engine::BoxMesh(), MakeMaterial(engine::shaders::kStandard, Color(1)), {0, 0.5f, 0});
     Render();
     const engine::Camera& camera = *view.GetComponent<engine::Camera>();
     const auto brightness = [&](const glm::vec3& ground) {
@@ -105,6 +106,11 @@ TEST_F(RendererTest, BoxCastsItsShadowOnTheGroundAwayFromTheSun) {
     EXPECT_LT(brightness({0.8f, 0, 0.8f}), brightness({-1.5f, 0, 0.8f}) * 7 / 10);
     EXPECT_GT(brightness({0.8f, 0, 3.0f}), brightness({-1.5f, 0, 0.8f}) * 9 / 10)
         << "lit again beyond the shadow";
+
+    // A renderer told to cast none leaves the ground behind it lit.
+    box.SetCastShadows(false);
+    Render();
+    EXPECT_GT(brightness({0.8f, 0, 0.8f}), brightness({-1.5f, 0, 0.8f}) * 9 / 10);
 }
 
 TEST_F(RendererTest, GhostInFrontBlendsWithTheBoxBehindIt) {

@@ -46,6 +46,12 @@ public:
 
     bool IsVisible() const { return _slot >= 0; }
 
+    // Whether it darkens what lies beyond it from the sun (on by default). Floors that
+    // nothing stands under only receive shadows; leaving them out of the sun's map saves
+    // drawing the whole ground into it each frame.
+    bool CastShadows() const { return _castShadows; }
+    void SetCastShadows(bool cast) { _castShadows = cast; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
+    bool _castShadows = true;
     ShaderValues _propertyBlock;
     RenderWorld* _world = nullptr;  // while listed
     int _slot = -1;
