@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
@@ -24,66 +25,12 @@
 namespace content {
 namespace {
 
-// The palette of the interface: warm and bright, readable over the sky.
-constexpr engine::Color kShade{0.05f, 0.08f, 0.15f, 0.35f};
-constexpr engine::Color kPanel{1.0f, 0.98f, 0.93f, 0.96f};
-constexpr engine::Color kAccent{1.0f, 0.62f, 0.16f, 1.0f};
-constexpr engine::Color kInk{0.16f, 0.19f, 0.27f, 1.0f};
-constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kTrack{0.22f, 0.25f, 0.33f, 1.0f};  // opaque: the mask hides the fill
+// The layout kit is this file's vocabulary.
+using namespace ui;
 
 // How a smile reaction enters: it pops up from nothing and drifts upwards while it lives.
 constexpr float kSmileScaleInSeconds = 0.35f;
 constexpr float kSmileRise = 120.0f;
-
-engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 size,
-                             glm::vec2 offset = {0.0f, 0.0f}) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return rect;
-}
-
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
-    return parent.GetEngine().CreateObject(name, &parent.GetTransform());
-}
-
-// Stretches the object over its parent, inset by `inset` canvas units on every side.
-engine::RectTransform& Stretch(engine::GameObject& object, float inset = 0.0f) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return rect;
-}
-
-// The object's picture; it catches the pointer.
-engine::Image& Face(engine::GameObject& object, std::string sprite, const engine::Color& color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    return image;
-}
-
-// A picture that lets the pointer through, so that it never stands in front of the world.
-engine::Image& Picture(engine::GameObject& object, std::string sprite, const engine::Color& color) {
-    engine::Image& image = Face(object, std::move(sprite), color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-                    float size, const engine::Color& color, glm::vec2 anchor, glm::vec2 box) {
-    engine::GameObject& object = Child(parent, name);
-    Place(object, anchor, box);
-    auto& label = object.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
-}
 
 // A large rounded button with its caption.
 engine::Button& BigButton(engine::GameObject& parent, std::string_view name,
