@@ -88,6 +88,9 @@ void Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     auto& win = PlacePanel<WinMenu>(canvas, ui, "WinPanel", 2);
     {
         engine::GameObject& card = Card(win.GetGameObject(), "House built!");
+        engine::GameObject& cheer = Child(card, "Cheer");
+        Place(cheer, {0.5f, 0.55f}, {300.0f, 300.0f});
+        Picture(cheer, "smile_happy", kWhite);
         BigButton(card, kNextLevelButton, "Next", {0.5f, 0.2f})
             .OnClick()
             .AddListener([&win] { win.OnClickNextLevel(); }, win.Watch());
