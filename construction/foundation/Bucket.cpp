@@ -27,13 +27,11 @@ void Bucket::Start() {
 }
 
 bool Bucket::OwnsTrough() const {
-    return trough2 != nullptr && trough2->monitor == this;
+    return trough2 != nullptr && trough2->OwnedBy(*this);
 }
 
 void Bucket::OnPointerDown() {
-    if (trough2 == nullptr || !trough2->DidInit()) return;
-    if (trough2->monitor != nullptr && trough2->monitor != this) return;
-    trough2->monitor = this;
+    if (trough2 == nullptr || !trough2->Take(*this)) return;
     // The tutorial hint stops listening here.
     EventManager::EmitEvent("ON_START_COMPONENT", *this);
     if (!isFlyArrive) {
@@ -110,8 +108,8 @@ void Bucket::PoseWater() {
 }
 
 void Bucket::OnPointerUp() {
-    if (!OwnsTrough() || !trough2->DidInit()) return;
-    if (isCompleate) trough2->monitor = nullptr;
+    if (!OwnsTrough()) return;
+    if (isCompleate) trough2->GiveBack();
     if (!isActive) return;
     isPlay = false;
     anglOld = std::max(anglOld, angl);

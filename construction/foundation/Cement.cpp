@@ -20,7 +20,7 @@ void Cement::Start() {
 }
 
 bool Cement::OwnsTrough() const {
-    return trough2 != nullptr && trough2->monitor == this;
+    return trough2 != nullptr && trough2->OwnedBy(*this);
 }
 
 void Cement::SetTrigger(const char* name) {
@@ -28,9 +28,7 @@ void Cement::SetTrigger(const char* name) {
 }
 
 void Cement::OnPointerDown() {
-    if (trough2 == nullptr || !trough2->DidInit()) return;
-    if (trough2->monitor != nullptr && trough2->monitor != this) return;
-    trough2->monitor = this;
+    if (trough2 == nullptr || !trough2->Take(*this)) return;
     // The tutorial hint stops listening here.
     EventManager::EmitEvent("ON_START_COMPONENT", *this);
     if (!isFlyArrive) {
@@ -83,8 +81,8 @@ void Cement::Pour(float deltaTime) {
 }
 
 void Cement::OnPointerUp() {
-    if (!OwnsTrough() || !trough2->DidInit()) return;
-    if (isCompleate) trough2->monitor = nullptr;
+    if (!OwnsTrough()) return;
+    if (isCompleate) trough2->GiveBack();
     if (!isActive) return;
     if (!isCompleate) {
         isPlay = false;

@@ -21,6 +21,12 @@ void Trough2::Init(const PhaseCallback& onCompleteCallback) {
     _didInit = true;
 }
 
+bool Trough2::Take(const BuildPhase& prop) {
+    if (!_didInit || (monitor != nullptr && monitor != &prop)) return false;
+    monitor = &prop;
+    return true;
+}
+
 void Trough2::Start() {
     // The trough has no work of its own: it completes when its props have.
     _selfCompleted = true;

@@ -19,12 +19,19 @@ public:
     void Init(const PhaseCallback& onCompleteCallback) override;
     bool DidInit() const { return _didInit; }
 
+    // A pouring prop's press: it takes the trough unless the trough has not started or
+    // another prop holds it. False when the press is to be ignored.
+    bool Take(const BuildPhase& prop);
+    bool OwnedBy(const BuildPhase& prop) const { return _didInit && monitor == &prop; }
+    // The prop lets go (it is full and the finger lifted).
+    void GiveBack() { monitor = nullptr; }
+
     void Start() override;
     void Update() override;
 
     // The pouring prop that owns the trough now, or none: the first one touched must be
     // finished before the other takes over.
-    BuildPhase* monitor = nullptr;
+    const BuildPhase* monitor = nullptr;
     // Smoothed water height.
     float high = 0.09f;
     float bucketProgress = 0.0f;
