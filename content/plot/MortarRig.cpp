@@ -21,59 +21,61 @@ namespace {
 // over it, turned so that it pours towards the trough (the props pour towards their -x).
 engine::GameObject& PourSpot(engine::GameObject& rig, const char* name, const glm::vec3& at,
                              float yaw) {
-    engine::GameObject& spot = rig.GetEngine().CreateObject(name, &rig.GetTransform());
-    spot.GetTransform().SetLocalPosition(at);
-    spot.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
-    return spot;
+    return PlacedChild(rig, name, at, {0.0f, yaw, 0.0f});
 }
 
-// A prop waits on the ground in front of its spot, turned a little, until its first press
-// brings it to its spot.
-void WaitAside(engine::Transform& prop, const glm::vec3& offset, float yaw) {
-    prop.SetLocalPosition(offset);
-    prop.SetLocalEulerAngles({0.0f, yaw, 0.0f});
+// One of the trough's props: a phase of its own, the trough's next sub-phase, with the
+// point its progress bar goes over.
+template <class Prop>
+Prop& AddProp(Trough2& trough, engine::GameObject& root, TypeEventID eventId,
+              engine::Transform* progressPoint) {
+    auto& prop = root.AddComponent<Prop>();
+    prop._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+    prop._eventAnalitycsID = eventId;
+    prop.trough2 = &trough;
+    prop._pointProgressBar = progressPoint;
+    trough._nodes.push_back(&prop);
+    return prop;
+}
+
+// A prop that pours into the trough. It waits on the ground in front of its spot, turned a
+// little, until its first press brings it (its root) to the spot, bobbing from then on.
+template <class Prop>
+Prop& AddPouringProp(Trough2& trough, engine::GameObject& root, engine::Transform& floating,
+                     TypeEventID eventId, engine::Transform* progressPoint,
+                     const glm::vec3& waiting, float waitingYaw) {
+    root.GetTransform().SetLocalPosition(waiting);
+    root.GetTransform().SetLocalEulerAngles({0.0f, waitingYaw, 0.0f});
+    auto& prop = AddProp<Prop>(trough, root, eventId, progressPoint);
+    prop.rootAnim = &root.GetTransform();
+    prop.floating = &floating.GetGameObject().AddComponent<Floating>();
+    return prop;
 }
 
 void AddBucket(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Bucket Spot", {0.95f, 0.55f, 0.0f}, 0.0f);
     const models::BucketParts parts = models::Bucket(spot);
-    WaitAside(parts.root->GetTransform(), {0.35f, -0.55f, -0.8f}, -30.0f);
-
-    auto& bucket = parts.root->AddComponent<Bucket>();
-    bucket._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
-    bucket._eventAnalitycsID = TypeEventID::WATER;
-    bucket.trough2 = &trough;
+    auto& bucket = AddPouringProp<Bucket>(trough, *parts.root, *parts.floating, TypeEventID::WATER,
+                                          parts.progressBarPoint, {0.35f, -0.55f, -0.8f}, -30.0f);
     bucket.p1 = parts.p1;
     bucket.level = parts.level;
     bucket.innerBucket = parts.innerBucket;
     // The surface stays in the water as the mouth empties (see the model).
     bucket.emmiterHigh = engine::Curve::Linear(0.0f, -0.06f, 1.0f, -0.18f);
-    bucket.rootAnim = &parts.root->GetTransform();
-    bucket.floating = &parts.floating->GetGameObject().AddComponent<Floating>();
     bucket.steamFX = &effects::WaterStream(*parts.pourPoint);
-    bucket._pointProgressBar = parts.progressBarPoint;
-    trough._nodes.push_back(&bucket);
 }
 
 void AddCementBag(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Cement Spot", {-0.95f, 0.5f, 0.0f}, 180.0f);
     const models::CementBagParts parts = models::CementBag(spot);
-    WaitAside(parts.root->GetTransform(), {0.35f, -0.5f, 0.8f}, 30.0f);
-
-    auto& cement = parts.root->AddComponent<Cement>();
-    cement._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
-    cement._eventAnalitycsID = TypeEventID::CEMENT;
-    cement.trough2 = &trough;
+    auto& cement = AddPouringProp<Cement>(trough, *parts.root, *parts.floating, TypeEventID::CEMENT,
+                                          parts.progressBarPoint, {0.35f, -0.5f, 0.8f}, 30.0f);
     cement.p0 = parts.p0;
     cement.cementCap = parts.cementCap;
-    cement.rootAnim = &parts.root->GetTransform();
-    cement.floating = &parts.floating->GetGameObject().AddComponent<Floating>();
     cement.puffFX = &effects::CementDust(*parts.dustPoint);
-    cement._pointProgressBar = parts.progressBarPoint;
     auto& animator = parts.root->AddComponent<engine::Animator>();
     animator.SetController(effects::CementBagTipping("Floating/Bag/Tilt"));
     cement.anim = &animator;
-    trough._nodes.push_back(&cement);
 }
 
 void AddMixer(Trough2& trough, engine::GameObject& rig) {
@@ -83,15 +85,10 @@ void AddMixer(Trough2& trough, engine::GameObject& rig) {
     // Out of sight above the trough until it flies in.
     parts.p0->SetLocalPosition({0.0f, 2.5f, 0.0f});
 
-    auto& mixer = parts.root->AddComponent<Mixer>();
-    mixer._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
-    mixer._eventAnalitycsID = TypeEventID::MIXER;
-    mixer.trough2 = &trough;
+    auto& mixer = AddProp<Mixer>(trough, *parts.root, TypeEventID::MIXER, parts.progressBarPoint);
     mixer.p0 = parts.p0;
     mixer.p1 = parts.p1;
     mixer.particles_FX = &effects::MortarSplash(*parts.splashPoint);
-    mixer._pointProgressBar = parts.progressBarPoint;
-    trough._nodes.push_back(&mixer);
 }
 
 }  // namespace

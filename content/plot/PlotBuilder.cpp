@@ -7,6 +7,14 @@
 
 namespace content {
 
+engine::GameObject& PlacedChild(engine::GameObject& parent, const std::string& name,
+                                const glm::vec3& at, const glm::vec3& euler) {
+    engine::GameObject& child = parent.GetEngine().CreateObject(name, &parent.GetTransform());
+    child.GetTransform().SetLocalPosition(at);
+    child.GetTransform().SetLocalEulerAngles(euler);
+    return child;
+}
+
 PlotBuilder::PlotBuilder(engine::GameObject& plot) : _plot(plot), _engine(plot.GetEngine()) {
     _phasesRoot = &_engine.CreateObject("Phases", &plot.GetTransform());
     _props = &_engine.CreateObject("Props", &plot.GetTransform());
@@ -40,16 +48,14 @@ MoverBuildPhase& PlotBuilder::Mover(engine::GameObject& parent, const std::strin
 void PlotBuilder::AddGlide(MoverBuildPhase& mover, const Glide& glide) {
     const std::string targetName =
         mover.GetGameObject().Name() + "/" + glide.prop->GetGameObject().Name();
-    mover._data.push_back(
-        {glide.prop, {}, {}, &Target(targetName, glide.to, glide.toEuler), nullptr, nullptr});
+    engine::Transform& target =
+        PlacedChild(*_targets, targetName, glide.to, glide.toEuler).GetTransform();
+    mover._data.push_back({glide.prop, {}, {}, &target, nullptr, nullptr});
 }
 
 engine::GameObject& PlotBuilder::Prop(const std::string& name, const glm::vec3& at,
                                       const glm::vec3& euler) {
-    engine::GameObject& prop = _engine.CreateObject(name, &_props->GetTransform());
-    prop.GetTransform().SetLocalPosition(at);
-    prop.GetTransform().SetLocalEulerAngles(euler);
-    return prop;
+    return PlacedChild(*_props, name, at, euler);
 }
 
 engine::VirtualCamera& PlotBuilder::View(const std::string& name, const glm::vec3& offset,
@@ -60,15 +66,6 @@ engine::VirtualCamera& PlotBuilder::View(const std::string& name, const glm::vec
     auto& camera = object.AddComponent<engine::VirtualCamera>();
     camera.SetPriority(0);
     return camera;
-}
-
-engine::Transform& PlotBuilder::Target(const std::string& name, const glm::vec3& at,
-                                       const glm::vec3& euler) {
-    engine::Transform& target =
-        _engine.CreateObject(name, &_targets->GetTransform()).GetTransform();
-    target.SetLocalPosition(at);
-    target.SetLocalEulerAngles(euler);
-    return target;
 }
 
 }  // namespace content

@@ -25,6 +25,10 @@ struct Glide {
     glm::vec3 toEuler{0.0f};
 };
 
+// A child of `parent` at a local position and turn (Euler angles in degrees).
+engine::GameObject& PlacedChild(engine::GameObject& parent, const std::string& name,
+                                const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f));
+
 // What every part of a plot's scene is made with: the plot's folders for phases, props and
 // target poses, phase objects (hidden until their phase starts, saved under a key), the
 // phase views, and glides of props.

@@ -59,6 +59,11 @@ engine::AnimatorTransition Transition(const char* from, const char* to, const ch
     return transition;
 }
 
+// The turn of the child at `path` about its forward axis, over a state's time.
+engine::TransformCurve Tilt(const char* path, Curve curve) {
+    return {path, TransformChannel::RotationZ, std::move(curve)};
+}
+
 // A curve holding `from` at the state's start and `to` after `seconds`.
 Curve Ramp(float from, float to, float seconds) {
     return Curve::Linear(0.0f, from, seconds, to);
@@ -110,19 +115,17 @@ engine::ParticleEmitter& MortarSplash(engine::Transform& at) {
 
 std::shared_ptr<const engine::AnimatorController> CementBagTipping(const char* tiltPath) {
     constexpr float kPourAngle = 75.0f;
-    auto tilt = [tiltPath](Curve curve) {
-        return engine::TransformCurve{tiltPath, TransformChannel::RotationZ, std::move(curve)};
-    };
     auto controller = std::make_shared<engine::AnimatorController>();
     for (const char* trigger : {"Start", "Play", "Stop", "Idle"}) {
         controller->parameters.push_back({trigger, AnimatorParameterType::Trigger});
     }
     controller->states = {
-        State("Idle", 0.1f, false, {tilt(Ramp(0, 0, 0.1f))}),
-        State("Tip", 0.3f, false, {tilt(Ramp(0, kPourAngle, 0.3f))}),
+        State("Idle", 0.1f, false, {Tilt(tiltPath, Ramp(0, 0, 0.1f))}),
+        State("Tip", 0.3f, false, {Tilt(tiltPath, Ramp(0, kPourAngle, 0.3f))}),
         State("Pour", 0.4f, true,
-              {tilt(Curve({{0.0f, kPourAngle}, {0.2f, kPourAngle - 6.0f}, {0.4f, kPourAngle}}))}),
-        State("Right", 0.3f, false, {tilt(Ramp(kPourAngle, 0, 0.3f))}),
+              {Tilt(tiltPath,
+                    Curve({{0.0f, kPourAngle}, {0.2f, kPourAngle - 6.0f}, {0.4f, kPourAngle}}))}),
+        State("Right", 0.3f, false, {Tilt(tiltPath, Ramp(kPourAngle, 0, 0.3f))}),
     };
     controller->transitions = {
         Transition("", "Tip", "Start"), Transition("", "Tip", "Play"),
@@ -135,16 +138,14 @@ std::shared_ptr<const engine::AnimatorController> CementBagTipping(const char* t
 
 std::shared_ptr<const engine::AnimatorController> PourSourceTipping(const char* tiltPath) {
     constexpr float kPourAngle = 100.0f;
-    auto tilt = [tiltPath](Curve curve) {
-        return engine::TransformCurve{tiltPath, TransformChannel::RotationZ, std::move(curve)};
-    };
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters = {{"isRain", AnimatorParameterType::Bool}};
     controller->states = {
-        State("Idle", 0.25f, false, {tilt(Ramp(0, 0, 0.25f))}),
+        State("Idle", 0.25f, false, {Tilt(tiltPath, Ramp(0, 0, 0.25f))}),
         State("Rain", 0.5f, true,
-              {tilt(Curve(
-                  {{0.0f, kPourAngle - 8.0f}, {0.25f, kPourAngle}, {0.5f, kPourAngle - 8.0f}}))}),
+              {Tilt(tiltPath, Curve({{0.0f, kPourAngle - 8.0f},
+                                     {0.25f, kPourAngle},
+                                     {0.5f, kPourAngle - 8.0f}}))}),
     };
     controller->transitions = {
         Transition("Idle", "Rain", "isRain"),

@@ -30,11 +30,7 @@ constexpr float kPourPerFrame = 0.012f;
 
 engine::Transform& Spot(engine::GameObject& rig, const std::string& name, const glm::vec3& at,
                         const glm::vec3& euler) {
-    engine::Transform& pose =
-        rig.GetEngine().CreateObject(name, &rig.GetTransform()).GetTransform();
-    pose.SetLocalPosition(at);
-    pose.SetLocalEulerAngles(euler);
-    return pose;
+    return PlacedChild(rig, name, at, euler).GetTransform();
 }
 
 // A fill model on the trough's floor that its ProgressAnimation grows with one ingredient.
