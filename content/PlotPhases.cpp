@@ -2,8 +2,6 @@
 
 #include "construction/foundation/Trough2.h"
 #include "content/models/House.h"
-#include "content/models/Materials.h"
-#include "content/models/ModelKit.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
@@ -17,26 +15,13 @@
 #include "input/SelectTool.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/VirtualCamera.h"
-#include "platform/engine/render/MeshShapes.h"
 
 namespace content {
 namespace {
 
 // Where the foundation is mixed: in front of the site, on the street side.
 constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.6f};
-// The slab the mortar makes, as the site's formwork holds it: 8 m along the street, 6 m
-// deep, 0.2 m thick, standing on the plot's origin.
-constexpr glm::vec3 kSlabSize{8.0f, 0.2f, 6.0f};
-
 using Model = engine::GameObject& (*)(engine::GameObject&);
-
-engine::GameObject& PouredSlabModel(engine::GameObject& parent) {
-    return models::StaticModel(parent, "Poured Slab",
-                               [](models::StaticParts& parts, const models::Materials& materials) {
-                                   parts.Add(materials.mortar, *engine::BoxMesh(kSlabSize),
-                                             models::Pose({0.0f, kSlabSize.y / 2.0f, 0.0f}));
-                               });
-}
 
 // A plot restored with `phase` done shows a copy of `model` at `at` in place of `moving`,
 // which the phase would have brought there.
@@ -59,7 +44,7 @@ MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     poured._scale = glm::vec3(1.0f);
     phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();
     phase._data.front().refScale = &poured;
-    RestoredLook(build, phase, siteSlab, slab.LocalPosition(), PouredSlabModel);
+    RestoredLook(build, phase, siteSlab, slab.LocalPosition(), models::SiteSlab);
     return phase;
 }
 
@@ -101,7 +86,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
 
     // The house's stages stack on the slab: the frame, its beams from the top of the walls,
     // the roof on the rafters. The frame phase needs its own glide and the beams'.
-    const float frameAt = kSlabSize.y;
+    const float frameAt = models::kSlabThickness;
     auto& frame = Stage(build, root, "Frame", {0, 7, 0}, {0, frameAt, 0}, models::HouseFrame,
                         pace * 1.5f, TypeCompleteBuildPhase::FULL, "FRAME", TypeEventID::WALL_1);
     auto& beams =

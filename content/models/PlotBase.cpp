@@ -8,7 +8,6 @@ namespace content::models {
 namespace {
 
 constexpr glm::vec2 kSlab{8.0f, 6.0f};
-constexpr float kSlabThickness = 0.2f;
 constexpr float kBoard = 0.05f;  // formwork board thickness
 constexpr float kBoardHeight = 0.24f;
 constexpr glm::vec2 kStakes = kSlab * 0.5f + 0.35f;  // half the rectangle the stakes mark
@@ -82,9 +81,13 @@ PlotBaseParts PlotBase(engine::GameObject& parent) {
     CastNoShadows(*parts.root, {&m.dirt});
     parts.stakes = &StaticModel(*parts.root, "Site Stakes", Stakes);
     parts.formwork = &StaticModel(*parts.root, "Site Formwork", Formwork);
-    parts.slab = &StaticModel(*parts.root, "Site Slab", Slab);
+    parts.slab = &SiteSlab(*parts.root);
     parts.slab->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
     return parts;
+}
+
+engine::GameObject& SiteSlab(engine::GameObject& parent) {
+    return StaticModel(parent, "Site Slab", Slab);
 }
 
 }  // namespace content::models

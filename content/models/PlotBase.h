@@ -4,6 +4,9 @@
 
 namespace content::models {
 
+// The slab's thickness: its top, where the house stands, is this high above the site.
+inline constexpr float kSlabThickness = 0.2f;
+
 // One building site, centred on its parent's origin: a 10 x 10 m patch of dirt, corner
 // stakes with a string line, and a low wooden formwork round the 8 x 6 m slab (8 along x).
 struct PlotBaseParts {
@@ -19,5 +22,9 @@ struct PlotBaseParts {
 };
 
 PlotBaseParts PlotBase(engine::GameObject& parent);
+
+// The slab alone, poured ("Mortar" material, base at the parent's origin), as PlotBase makes
+// it before emptying it: for a site whose slab is already in.
+engine::GameObject& SiteSlab(engine::GameObject& parent);
 
 }  // namespace content::models
