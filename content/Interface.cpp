@@ -136,16 +136,24 @@ ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, 
     return select;
 }
 
+// A selection overlay on the canvas: its container, hidden until a request comes, dims the
+// screen behind what it shows.
+template <class SelectOverlayType>
+SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
+                           const std::string& containerName) {
+    engine::GameObject& object = Child(canvas, name);
+    auto& overlay = object.AddComponent<SelectOverlayType>();
+    engine::GameObject& container = Child(object, containerName);
+    container.SetActive(false);
+    overlay._container = &container;
+    Shade(container);
+    return overlay;
+}
+
 // A row of options on a warm card near the bottom, above the thumb.
 void AddSelectMenu(engine::GameObject& canvas) {
-    engine::GameObject& object = Child(canvas, "SelectMenu");
-    auto& menu = object.AddComponent<SelectMenu>();
-    engine::GameObject& container = Child(object, "SelectMenuContainer");
-    container.SetActive(false);
-    menu._container = &container;
-    Shade(container);
-
-    engine::GameObject& card = Child(container, "Card");
+    auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
+    engine::GameObject& card = Child(*menu._container, "Card");
     Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
     Face(card, "rounded", kAccent);
     Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.86f}, {900.0f, 110.0f});
@@ -159,14 +167,8 @@ void AddSelectMenu(engine::GameObject& canvas) {
 
 // One big offer in a card, and a round close button that takes the other option.
 void AddPopupPanel(engine::GameObject& canvas) {
-    engine::GameObject& object = Child(canvas, "PopupPanel");
-    auto& popup = object.AddComponent<PopupPanel>();
-    engine::GameObject& container = Child(object, "PopupContainer");
-    container.SetActive(false);
-    popup._container = &container;
-    Shade(container);
-
-    engine::GameObject& card = Child(container, "Card");
+    auto& popup = Overlay<PopupPanel>(canvas, "PopupPanel", "PopupContainer");
+    engine::GameObject& card = Child(*popup._container, "Card");
     Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
     Face(card, "rounded", kPanel);
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
