@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "platform/device/Application.h"
 
@@ -23,33 +24,36 @@ private:
     size_t _next = 0;
 };
 
-double ParseSeconds(const std::string& option, const std::string& text) {
-    double value = 0.0;
+// The number the whole of `text` spells, or none.
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0.0) {
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+double ParseSeconds(const std::string& option, const std::string& text) {
+    const std::optional<double> value = ParseNumber<double>(text);
+    if (!value || !std::isfinite(*value) || *value < 0.0) {
         throw UsageError(option + " takes a number of seconds (0 or more), not \"" + text + "\"");
     }
-    return value;
+    return *value;
 }
 
 int ParseChoice(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    const std::optional<int> value = ParseNumber<int>(text);
+    if (!value || *value < 0) {
         throw UsageError("--autoplay-choice takes an option number (0 or more), not \"" + text +
                          "\"");
     }
-    return value;
+    return *value;
 }
 
 uint64_t ParseSeed(const std::string& text) {
-    uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw UsageError("--seed takes a whole number, not \"" + text + "\"");
-    }
-    return value;
+    const std::optional<uint64_t> value = ParseNumber<uint64_t>(text);
+    if (!value) throw UsageError("--seed takes a whole number, not \"" + text + "\"");
+    return *value;
 }
 
 // The data directory of a tool command, its only option.
