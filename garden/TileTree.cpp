@@ -1,6 +1,9 @@
 #include "garden/TileTree.h"
 
+#include <algorithm>
+
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "core/session/Land.h"
 #include "garden/Scaling.h"
 #include "garden/Shovel.h"
@@ -43,11 +46,11 @@ void SetShown(T* component, bool shown) {
 }  // namespace
 
 void TileTree::OnEnable() {
-    EventManager::StartListening("SELECTED_TREE", Listen(this, &TileTree::OnSelectTree));
+    EventManager::StartListening(EventNames::SELECTED_TREE, Listen(this, &TileTree::OnSelectTree));
 }
 
 void TileTree::OnDisable() {
-    EventManager::StopListening("SELECTED_TREE", Listen(this, &TileTree::OnSelectTree));
+    EventManager::StopListening(EventNames::SELECTED_TREE, Listen(this, &TileTree::OnSelectTree));
 }
 
 void TileTree::Init(const PhaseCallback& onCompleteCallback) {
@@ -179,7 +182,7 @@ void TileTree::AddProgressLawn() {
     SetWeight(_hillSkinn, deeper);
     // The weights stop at 100; the depth dug decides.
     if (deeper / 100.0f < 1.0f) return;
-    EventManager::EmitEvent("SHOW_SELECT_MENU", MyUtilites::Payload::Record(_dataSelect));
+    EventManager::EmitEvent(EventNames::SHOW_SELECT_MENU, MyUtilites::Payload::Record(_dataSelect));
     NextStage();
 }
 
