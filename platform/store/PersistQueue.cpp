@@ -16,7 +16,7 @@ PersistQueue::~PersistQueue() {
     _persister.join();
 }
 
-void PersistQueue::Set(std::string_view key, const StoreValue& value) {
+void PersistQueue::Set(std::string_view key, const HeldValue& value) {
     Queue([&](PendingChanges& pending) { pending.Set(key, value); });
 }
 
@@ -38,6 +38,17 @@ void PersistQueue::Queue(Change&& change) {
     }
 }
 
+void PersistQueue::PersistSoon() {
+    {
+        std::lock_guard lock(_queueMutex);
+        if (!_firstUnwritten) {
+            return;
+        }
+        _persistSoon = true;
+    }
+    _queued.notify_one();
+}
+
 std::optional<std::string> PersistQueue::WriteNow() {
     std::lock_guard fileLock(_fileMutex);
     PendingChanges batch;
@@ -45,6 +56,7 @@ std::optional<std::string> PersistQueue::WriteNow() {
         std::lock_guard lock(_queueMutex);
         batch = std::exchange(_pending, {});
         _firstUnwritten.reset();
+        _persistSoon = false;
     }
     if (batch.Empty()) {
         return std::nullopt;
@@ -74,7 +86,7 @@ void PersistQueue::PersistInBackground() {
             continue;
         }
         const auto due = *_firstUnwritten + _delay;
-        if (std::chrono::steady_clock::now() < due) {
+        if (!_persistSoon && std::chrono::steady_clock::now() < due) {
             _queued.wait_until(lock, due);
             continue;
         }

@@ -27,13 +27,16 @@ public:
     PersistQueue(const PersistQueue&) = delete;
     PersistQueue& operator=(const PersistQueue&) = delete;
 
-    void Set(std::string_view key, const StoreValue& value);
+    void Set(std::string_view key, const HeldValue& value);
     void Delete(std::string_view key);
     void DeleteAll();
 
     // Writes every queued change in one transaction and returns once it is durable. When the
     // file cannot take them, the changes stay queued and the reason is returned.
     std::optional<std::string> WriteNow();
+    // Has the persisting thread write what is queued at once, without waiting for the delay;
+    // returns at once.
+    void PersistSoon();
 
 private:
     template <class Change>
@@ -47,6 +50,7 @@ private:
     std::condition_variable _queued;
     PendingChanges _pending;
     std::optional<std::chrono::steady_clock::time_point> _firstUnwritten;
+    bool _persistSoon = false;
     bool _stopping = false;
     const std::chrono::milliseconds _delay;
     std::thread _persister;  // last, so that it starts after everything it uses
