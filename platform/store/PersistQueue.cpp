@@ -20,6 +20,11 @@ void PersistQueue::Set(std::string_view key, const HeldValue& value) {
     Queue([&](PendingChanges& pending) { pending.Set(key, value); });
 }
 
+void PersistQueue::Retire(HeldValue value) {
+    std::lock_guard lock(_queueMutex);
+    _retired.push_back(std::move(value));
+}
+
 void PersistQueue::Delete(std::string_view key) {
     Queue([&](PendingChanges& pending) { pending.Delete(key); });
 }
@@ -52,9 +57,12 @@ void PersistQueue::PersistSoon() {
 std::optional<std::string> PersistQueue::WriteNow() {
     std::lock_guard fileLock(_fileMutex);
     PendingChanges batch;
+    // Released when this returns, after the write.
+    std::vector<HeldValue> retired;
     {
         std::lock_guard lock(_queueMutex);
         batch = std::exchange(_pending, {});
+        retired = std::exchange(_retired, {});
         _firstUnwritten.reset();
         _persistSoon = false;
     }

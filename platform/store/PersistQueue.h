@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/store/PendingChanges.h"
 #include "platform/store/StoreFile.h"
@@ -28,6 +29,9 @@ public:
     PersistQueue& operator=(const PersistQueue&) = delete;
 
     void Set(std::string_view key, const HeldValue& value);
+    // A value the store no longer holds, released by whichever thread writes next: freeing
+    // a text of many megabytes takes milliseconds, which the store's thread need not spend.
+    void Retire(HeldValue value);
     void Delete(std::string_view key);
     void DeleteAll();
 
@@ -49,6 +53,7 @@ private:
     std::mutex _queueMutex;
     std::condition_variable _queued;
     PendingChanges _pending;
+    std::vector<HeldValue> _retired;
     std::optional<std::chrono::steady_clock::time_point> _firstUnwritten;
     bool _persistSoon = false;
     bool _stopping = false;

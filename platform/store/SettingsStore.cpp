@@ -83,7 +83,7 @@ struct SettingsStore::Impl {
             if (store_detail::SameValue(it->second, held)) {
                 return;
             }
-            it->second = held;
+            queue.Retire(std::exchange(it->second, held));
         } else {
             values.emplace(std::string(key), held);
         }
@@ -155,6 +155,7 @@ void SettingsStore::AdoptString(std::string_view key, std::string&& value) {
 
 void SettingsStore::DeleteKey(std::string_view key) {
     if (const auto it = _impl->values.find(key); it != _impl->values.end()) {
+        _impl->queue.Retire(std::move(it->second));
         _impl->values.erase(it);
         _impl->queue.Delete(key);
     }
