@@ -6,4 +6,15 @@
 // bus carries them (and as the trace shows them), so that a typo fails to compile.
 namespace EventNames {
 
+// Popups, selection menus and the choices made in them.
+inline constexpr std::string_view SHOW_SELECT_POPUP = "SHOW_SELECT_POPUP";
+inline constexpr std::string_view SHOW_SELECT_MENU = "SHOW_SELECT_MENU";
+inline constexpr std::string_view SELECTED_EXTERIOR = "SELECTED_EXTERIOR";
+inline constexpr std::string_view SELECTED_INTERIOR = "SELECTED_INTERIOR";
+
+// Fence.
+inline constexpr std::string_view FENCE_MANAGER_INITED = "FENCE_MANAGER_INITED";
+inline constexpr std::string_view FENCE_COMPLETE = "FENCE_COMPLETE";
+inline constexpr std::string_view FENCE_COMPOSITE_COMPLETE = "FENCE_COMPOSITE_COMPLETE";
+inline constexpr std::string_view FENCE_FULL_COMPLETE = "FENCE_FULL_COMPLETE";
 }  // namespace EventNames
