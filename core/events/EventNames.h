@@ -17,4 +17,7 @@ inline constexpr std::string_view FENCE_MANAGER_INITED = "FENCE_MANAGER_INITED";
 inline constexpr std::string_view FENCE_COMPLETE = "FENCE_COMPLETE";
 inline constexpr std::string_view FENCE_COMPOSITE_COMPLETE = "FENCE_COMPOSITE_COMPLETE";
 inline constexpr std::string_view FENCE_FULL_COMPLETE = "FENCE_FULL_COMPLETE";
+
+// Garden.
+inline constexpr std::string_view SELECTED_TREE = "SELECTED_TREE";
 }  // namespace EventNames
