@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "platform/engine/Prefab.h"
 
 // Game-wide configuration placed in the scene.

@@ -1,9 +1,9 @@
 #include "core/session/GameManager.h"
 
 #include "analytics/EventsAnalytics.h"
-#include "core/events/SoleInstance.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "ui/panels/UI.h"
 

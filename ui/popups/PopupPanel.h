@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/ButtonSelect.h"
 #include "ui/popups/SelectOverlay.h"
 
