@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
+#include "sdk/core/Korvex.h"
 
 namespace app {
 namespace {
@@ -68,6 +69,7 @@ PlayRun::~PlayRun() {
     _autoplayer.reset();
     _trace.reset();
     _engine.reset();
+    KorvexSdk::Core::Korvex::SavePendingDocuments();
     _store->Flush();
 }
 

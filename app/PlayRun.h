@@ -14,7 +14,8 @@ namespace app {
 // What every play run sets up, with a window or without: the settings file, the data
 // directory and its store, the engine with the game's scenes (the loading scene asked for),
 // the trace and the built-in player. Destroying it ends the run cleanly: the engine goes
-// first, then the store is flushed and closed, so nothing written is lost.
+// first, then the SDK's pending saves run and the store is flushed and closed, so nothing
+// written or tracked is lost.
 class PlayRun {
 public:
     // Throws std::runtime_error when the settings file is unreadable or damaged.
