@@ -41,6 +41,7 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
         options.configFile ? ReadSettings(*options.configFile) : content::GameSettings{};
 
     platform::Application::SetPersistentDataPath(options.dataDir);
+    _lock.emplace(platform::Application::PersistentDataPath());
     _store =
         platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
     _installed.emplace(*_store);

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Trace.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
@@ -18,7 +19,8 @@ namespace app {
 // written or tracked is lost.
 class PlayRun {
 public:
-    // Throws std::runtime_error when the settings file is unreadable or damaged.
+    // Throws std::runtime_error when the settings file is unreadable or damaged, and
+    // platform::DataDirectoryInUse when another game runs on the data directory.
     explicit PlayRun(const PlayOptions& options);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
@@ -30,6 +32,8 @@ public:
 
 private:
     std::optional<double> _seconds;
+    // Held until the store is closed.
+    std::optional<platform::DataDirectoryLock> _lock;
     std::unique_ptr<platform::SettingsStore> _store;
     std::optional<platform::ScopedSettings> _installed;
     std::unique_ptr<engine::Engine> _engine;
