@@ -184,6 +184,17 @@ BENCHMARK(BM_FrameWithBacklog)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Loading a stored backlog when the tracker starts, which happens within one frame.
+void BM_LoadBacklog(benchmark::State& state) {
+    BenchSdk sdk;
+    sdk.FillQueue(state.range(0));
+    for (auto _ : state) {
+        TarvelStorage::Initialize();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadBacklog)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // The body of one delivery request for the whole backlog, as compact JSON text.
 void BM_EventsRequestBody(benchmark::State& state) {
     BenchSdk sdk;
