@@ -50,8 +50,9 @@ void Engine::Step(float deltaSeconds) {
     _time._time += static_cast<double>(_time._deltaTime);
     ++_time._frameCount;
     _input.BeginFrame();
+    // Whatever was enabled since the last frame starts before input can reach it.
+    StartPass();
     if (!_interface->DispatchPointer()) _physics->DispatchPointer();
-
     StartPass();
 
     const float frameDelta = _time._deltaTime;
@@ -66,7 +67,9 @@ void Engine::Step(float deltaSeconds) {
         _physicsAccumulator -= fixedStep;
         _time._inPhysicsStep = true;
         _time._deltaTime = _time._fixedDeltaTime;
-        _fixedUpdates.ForEach([](Component& c) { c.FixedUpdate(); });
+        _fixedUpdates.ForEach([](Component& c) {
+            if (c._started) c.FixedUpdate();
+        });
         _physics->Step();
         _routines.ResumeAfterPhysicsStep();
         _time._inPhysicsStep = false;

@@ -45,8 +45,11 @@ struct EngineSettings {
 //   disabled.
 // - OnEnable: right after Awake when the component is enabled, and whenever it or its
 //   object becomes enabled or active again. OnDisable mirrors it.
-// - Start: once, before the component's first physics step or frame, at the start pass
-//   of the next frame (a component enabled during a frame starts in the next one).
+// - Start: once, at the first start pass after the component is enabled, and before
+//   anything else reaches it: no physics step, frame, pointer or trigger callback goes to a
+//   component that has not started. A component enabled between frames or during input
+//   starts before that frame's physics; one enabled during physics starts in the same
+//   frame, before Update; one enabled later in a frame starts in the next frame.
 // - OnDestroy: when the component or its object is destroyed, after OnDisable; only for
 //   components that were awake. Children are disabled and destroyed after their parent.
 //   Destroy() takes effect at the end of the frame, DestroyImmediate() at once; either
@@ -55,9 +58,9 @@ struct EngineSettings {
 // Deactivating an object stops the routines of its components.
 //
 // One frame (Step):
-// 1. time advances; queued input is applied; a press or release on the interface reaches
-//    its element, otherwise one on a collider reaches that object's components;
-// 2. start pass;
+// 1. time advances; queued input is applied; start pass;
+// 2. a press or release on the interface reaches its element, otherwise one on a collider
+//    reaches that object's components; start pass for components enabled by them;
 // 3. physics steps at the fixed rate: FixedUpdate of each component, trigger contacts,
 //    then routines waiting for a physics step;
 // 4. start pass for components enabled during physics;
