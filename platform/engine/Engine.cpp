@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/camera/Camera.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- frame loop
 
 void Engine::Step(float deltaSeconds) {
+    ENGINE_ASSERT(OnOwnThread(), "a frame was run from a thread not the engine's");
     _time._unscaledDeltaTime = deltaSeconds;
     _time._deltaTime = deltaSeconds * _time._timeScale;
     _time._time += static_cast<double>(_time._deltaTime);
@@ -168,6 +170,9 @@ void Engine::RemoveFrameHook(int id) {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was created from a thread not the engine's");
+    ENGINE_ASSERT(parent == nullptr || parent->GetGameObject().IsAlive(),
+                  "an object was created under a destroyed parent");
     Scene& scene = parent != nullptr ? parent->GetGameObject().GetScene() : *_activeScene;
     GameObject& object = scene.Add(std::make_unique<GameObject>(*this, scene, std::move(name)));
     if (parent != nullptr) {
@@ -206,21 +211,25 @@ void Engine::ActivateTree(GameObject& root) {
 }
 
 void Engine::Destroy(GameObject& object) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     if (object._destroyRequested || object._destroyed) return;
     object._destroyRequested = true;
     _pendingDestroy.push_back(object.GetHandle());
 }
 
 void Engine::Destroy(Component& component) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     if (component._destroyed) return;
     _pendingComponentDestroy.push_back(component.HandleOf<Component>());
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     DestroyNow(object);
 }
 
 void Engine::DestroyImmediate(Component& component) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     DestroyNow(component);
 }
 

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/ComponentList.h"
+#include "platform/engine/EngineServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Prefab.h"
@@ -57,6 +59,11 @@ struct EngineSettings {
 //   is released only at the end of the frame.
 // Deactivating an object stops the routines of its components.
 //
+// Preconditions, checked by ENGINE_ASSERT in debug and sanitizer builds: the engine, its
+// objects and components are used from the thread that made the engine; a handle is
+// followed (-> or *) only while its target lives; no object is created under a destroyed
+// one. (A component added to a destroyed object is allowed: it is never woken.)
+//
 // One frame (Step):
 // 1. time advances; queued input is applied; start pass;
 // 2. a press or release on the interface reaches its element, otherwise one on a collider
@@ -90,6 +97,16 @@ public:
     PhysicsWorld& Physics() { return *_physics; }
     CameraSystem& Cameras() { return *_cameras; }
     InterfaceSystem& Interface() { return *_interface; }
+
+    // The engine's one service of type T (default-constructed on first use), which lives as
+    // long as the engine: for what is kept per engine, such as the render world.
+    template <class T>
+    T& Service() {
+        return _services.Get<T>();
+    }
+
+    // The engine is used from the thread that made it, and only from that one.
+    bool OnOwnThread() const { return std::this_thread::get_id() == _thread; }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Step(float deltaSeconds);
@@ -170,6 +187,10 @@ private:
 
     static Engine* _current;
     Engine* _previous;
+    std::thread::id _thread = std::this_thread::get_id();
+    // Made before the scenes, so that it is destroyed after them: objects that die with the
+    // engine still find their services.
+    EngineServices _services;
     EngineSettings _settings;
     Time _time;
     Input _input;
