@@ -212,6 +212,27 @@ TEST_F(AppTest, DamagedSettingsFileIsOneClearLine) {
         << result.output;
 }
 
+TEST_F(AppTest, InspectorsOfADamagedStoreSaySoAndLeaveItWhereItIs) {
+    std::filesystem::create_directories(DataDir());
+    const auto storeFile = std::filesystem::path(DataDir()) / "settings.sqlite";
+    const std::string garbage(4096, 'x');
+    std::ofstream(storeFile, std::ios::binary) << garbage;
+    for (const char* inspector : {"store dump", "remote-config"}) {
+        const Result result = RunGame(std::string(inspector) + " --data-dir " + DataDir());
+        EXPECT_NE(result.exitCode, 0) << inspector;
+        EXPECT_EQ(result.output, "domvale: settings store " + storeFile.string() +
+                                     " is damaged or is not a settings store (it is not a "
+                                     "SQLite database)\n")
+            << inspector;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"settings.sqlite"}) << inspector;
+        std::ifstream in(storeFile, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << inspector;
+    }
+}
+
 TEST_F(AppTest, ASecondGameOnTheSameDataDirectoryRefusesInOneLine) {
     const pid_t first = fork();
     if (first == 0) {
