@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "analytics/KorvexManager.h"
-#include "core/events/SoleInstance.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "sdk/tarvel/Tarvel.h"

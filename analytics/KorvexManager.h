@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "sdk/core/Async/Task.h"
 #include "sdk/core/KorvexSettings.h"
 #include "sdk/ostrel/OstrelConfig.h"

@@ -3,10 +3,10 @@
 #include "analytics/EventsAnalytics.h"
 #include "core/cameras/CameraManager.h"
 #include "core/events/EventNames.h"
-#include "core/events/SoleInstance.h"
 #include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "ui/panels/UI.h"
 
