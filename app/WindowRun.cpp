@@ -47,6 +47,7 @@ int RunWindow(const PlayOptions& options) {
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
         engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
+        run.CheckOutputs();
         world.Render(engine, drawable);
         interface.Draw(engine.Interface(), drawable);
         if (options.screenshot &&
