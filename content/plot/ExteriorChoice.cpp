@@ -106,9 +106,11 @@ std::string SaveId(PieceKind kind, size_t index) {
 
 HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
                                     std::vector<engine::Transform*>& pieces) {
-    auto& select = build.AddPhase<HouseExteriorSelect>(build.PhasesRoot(), "Windows And Doors",
-                                                       TypeCompleteBuildPhase::ONLY_SELF,
-                                                       "EXTERIOR", TypeEventID::EXTERIOR_SELECT);
+    auto& select = build.AddPhase<HouseExteriorSelect>(build.PhasesRoot(),
+                                                       {.name = "Windows And Doors",
+                                                        .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                        .saveKey = "EXTERIOR",
+                                                        .eventId = TypeEventID::EXTERIOR_SELECT});
     select._timeMove = kFlySeconds;
     select._camera = &build.View("Windows View", {0.0f, 5.0f, -17.0f}, {0.0f, 1.9f, 0.0f});
 

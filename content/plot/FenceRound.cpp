@@ -48,8 +48,10 @@ void Sections(engine::GameObject& runObject, const Run& run, models::FenceStyle 
 
 FenceManager& FenceRound(PlotBuilder& build, int variant) {
     auto& fence =
-        build.AddPhase<FenceManager>(build.PhasesRoot(), "Fence", TypeCompleteBuildPhase::ONLY_SELF,
-                                     "FENCE", TypeEventID::FENCE);
+        build.AddPhase<FenceManager>(build.PhasesRoot(), {.name = "Fence",
+                                                          .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                          .saveKey = "FENCE",
+                                                          .eventId = TypeEventID::FENCE});
     engine::GameObject& phase = fence.GetGameObject();
     const models::FenceStyle style = static_cast<models::FenceStyle>(variant % 3);
     // Clockwise from the front left, as a player walking round would build it.

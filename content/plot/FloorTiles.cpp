@@ -39,8 +39,10 @@ constexpr float kTileLift = 0.01f;
 constexpr float kFlightSeconds = 0.6f;
 
 TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& paving) {
-    auto& area = build.AddPhase<TileArea>(parent, paving.name, TypeCompleteBuildPhase::ONLY_SELF,
-                                          paving.saveKey, paving.eventId);
+    auto& area = build.AddPhase<TileArea>(parent, {.name = paving.name,
+                                                   .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                   .saveKey = paving.saveKey,
+                                                   .eventId = paving.eventId});
     engine::GameObject& phase = area.GetGameObject();
     for (int row = 0; row < paving.rows; ++row) {
         for (int column = 0; column < paving.columns; ++column) {
@@ -85,8 +87,9 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
 }  // namespace
 
 BuildPhase& FloorTiles(PlotBuilder& build, int variant) {
-    auto& paving = build.AddPhase<BuildPhase>(build.PhasesRoot(), "Paving",
-                                              TypeCompleteBuildPhase::ONLY_CHILD, "PAVING");
+    auto& paving = build.AddPhase<BuildPhase>(
+        build.PhasesRoot(),
+        {.name = "Paving", .type = TypeCompleteBuildPhase::ONLY_CHILD, .saveKey = "PAVING"});
     const auto style = static_cast<models::TileStyle>(variant % 3);
     const auto terraceStyle = static_cast<models::TileStyle>((variant + 1) % 3);
     // The path runs from the gap in the front fence to the door step; the terrace fills the

@@ -111,8 +111,8 @@ std::string Swatch(const engine::Color& color) {
 }
 
 // The house lifts this high, a layer at a time, and closes again the same way.
-constexpr float kLiftHeight = 8.0f;
-constexpr float kLiftSeconds = 0.5f;
+constexpr float kLiftHeight = 5.0f;
+constexpr float kLiftSeconds = 0.45f;
 constexpr float kBetweenLayersSeconds = 0.15f;
 // Where a piece comes onto the cursor: in the middle of the front rooms.
 constexpr glm::vec3 kCarryStart{0.0f, 0.0f, -1.2f};
@@ -122,10 +122,12 @@ constexpr glm::vec3 kCarryStart{0.0f, 0.0f, -1.2f};
 Interior& InteriorFurnishing(PlotBuilder& build, int variant,
                              const std::vector<engine::Transform*>& houseParts) {
     auto& interior =
-        build.AddPhase<Interior>(build.PhasesRoot(), "Interior", TypeCompleteBuildPhase::ONLY_SELF,
-                                 "INTERIOR", TypeEventID::INTERIOR_1);
+        build.AddPhase<Interior>(build.PhasesRoot(), {.name = "Interior",
+                                                      .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                      .saveKey = "INTERIOR",
+                                                      .eventId = TypeEventID::INTERIOR_1});
     engine::GameObject& phase = interior.GetGameObject();
-    interior._camera = &build.View("Interior View", {0.0f, 10.5f, -7.0f}, {0.0f, 0.2f, 0.4f});
+    interior._camera = &build.View("Interior View", {0.0f, 15.0f, -7.0f}, {0.0f, 0.2f, 0.2f});
 
     auto& lift = phase.AddComponent<AnimationSequenceUpDown>();
     lift._objectsToAnimation = houseParts;
