@@ -12,8 +12,10 @@
 #include "content/models/ModelCache.h"
 #include "content/plot/CursorRig.h"
 #include "content/plot/PlotBuilder.h"
+#include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/physics/BoxCollider.h"
 
 namespace content {
 namespace {
@@ -22,14 +24,18 @@ namespace {
 // this half-width in the middle of the front.
 constexpr float kEdge = 5.0f;
 constexpr float kGateHalfWidth = 1.0f;
+// How much of a section's length (and depth) its ghost's trigger covers.
+constexpr glm::vec3 kTriggerShare{0.8f, 1.0f, 1.0f};
 
 struct Run {
     glm::vec2 from;  // plot x, z
     glm::vec2 to;
 };
 
-// Sections `kFenceSectionLength` long from `run.from` to `run.to`, turned along the run.
-void Sections(engine::GameObject& runObject, const Run& run, models::FenceStyle style) {
+// Sections `kFenceSectionLength` long from `run.from` to `run.to`, turned along the run;
+// and, under `done`, the same sections standing, for a plot restored with its fence up.
+void Sections(engine::GameObject& runObject, engine::GameObject& done, const Run& run,
+              models::FenceStyle style) {
     const glm::vec2 along = run.to - run.from;
     const int count =
         static_cast<int>(std::round(glm::length(along) / models::kFenceSectionLength));
@@ -41,6 +47,8 @@ void Sections(engine::GameObject& runObject, const Run& run, models::FenceStyle 
                                                   {at.x, 0.0f, at.y}, {0.0f, yaw, 0.0f});
         section.AddComponent<Fence>();
         models::FenceSection(section, style);
+        models::FenceSection(
+            PlacedChild(done, section.Name(), {at.x, 0.0f, at.y}, {0.0f, yaw, 0.0f}), style);
     }
 }
 
@@ -62,13 +70,22 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
         {{kEdge, kEdge}, {kEdge, -kEdge}},
         {{kEdge, -kEdge}, {kGateHalfWidth, -kEdge}},
     };
+    engine::GameObject& done = build.Prop("Fence Done", glm::vec3(0.0f));
+    done.SetActive(false);
+    fence.GetGameObject().AddComponent<SwitcherObject>()._objectsToEnable = {&done};
     for (const Run& run : runs) {
         engine::GameObject& runObject = PlacedChild(phase, "Run", glm::vec3(0.0f));
         runObject.AddComponent<FenceComposite>();
-        Sections(runObject, run, style);
+        Sections(runObject, done, run, style);
     }
     fence._shadowMaterial = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
     fence.CreateShadow();
+    // Each section is a body of its own: its ghost's trigger falls short of its neighbours',
+    // so that standing ghosts never touch one another and cost nothing until the mallet
+    // comes near.
+    for (const Fence* section : phase.GetComponentsInChildren<Fence>(true)) {
+        section->_collider->SetSize(section->_collider->Size() * kTriggerShare);
+    }
 
     const CursorRig rig = MakeCursorRig(build, phase,
                                         {.name = "Fence Mallet",

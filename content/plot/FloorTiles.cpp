@@ -9,6 +9,7 @@
 #include "content/models/Tiles.h"
 #include "content/plot/CursorRig.h"
 #include "content/plot/PlotBuilder.h"
+#include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -44,6 +45,10 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
                                                    .saveKey = paving.saveKey,
                                                    .eventId = paving.eventId});
     engine::GameObject& phase = area.GetGameObject();
+    // The same tiles laid, for a plot restored with this area done.
+    engine::GameObject& done = build.Prop(std::string(paving.name) + " Done", glm::vec3(0.0f));
+    done.SetActive(false);
+    phase.AddComponent<SwitcherObject>()._objectsToEnable = {&done};
     for (int row = 0; row < paving.rows; ++row) {
         for (int column = 0; column < paving.columns; ++column) {
             const glm::vec2 at =
@@ -59,6 +64,8 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
             tile._collider = &trigger;
             tile._render =
                 &models::PavingTile(place, paving.style, (row + column) % 2).GetTransform();
+            models::PavingTile(PlacedChild(done, "Tile", {at.x, kTileLift, at.y}), paving.style,
+                               (row + column) % 2);
         }
     }
     area._materialShadow = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
@@ -109,6 +116,14 @@ BuildPhase& FloorTiles(PlotBuilder& build, int variant) {
                          1.0f};
     paving._nodes = {&Area(build, paving.GetGameObject(), path),
                      &Area(build, paving.GetGameObject(), terrace)};
+    // A plot restored with the paving done shows both areas laid (the areas' own looks are
+    // only asked for when the paving itself is not done).
+    auto& laid = paving.GetGameObject().AddComponent<SwitcherObject>();
+    for (const Paving* area : {&path, &terrace}) {
+        engine::Transform* done =
+            build.Props().GetTransform().Find(std::string(area->name) + " Done");
+        laid._objectsToEnable.push_back(&done->GetGameObject());
+    }
     return paving;
 }
 
