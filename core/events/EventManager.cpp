@@ -1,7 +1,7 @@
 #include "core/events/EventManager.h"
 
 #include "core/events/MissingEventManagerExeption.h"
-#include "core/events/SoleInstance.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 
 namespace MyUtilites {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/ui/ScreenPlacement.h"
 
 namespace engine {
