@@ -63,10 +63,12 @@ protected:
     static json Store(const std::string& data) {
         return json::parse(RunGame("store dump --data-dir " + data).output);
     }
-    // What these jobs keep of a plot: their completion flags and the choices made.
+    // What these jobs keep of the first street's plots: their completion flags and the
+    // choices made (a street built anew marks its plots' ids with '#').
     static json JobsOf(const json& store) {
         json kept = json::object();
         for (const auto& [key, value] : store.items()) {
+            if (key.find('#') != std::string::npos) continue;
             for (const char* suffix : {"EXTERIOR", "FENCE", "PAVING", "PATH", "TERRACE", "INTERIOR",
                                        "WINDOW_", "DOOR", "SOFA", "ARMCHAIR", "BED", "WARDROBE"}) {
                 if (key.find(suffix) != std::string::npos) kept[key] = value;
@@ -144,8 +146,8 @@ TEST_F(FinishingJobsTest, ChoicesAreStoredPerPlotAndOutliveARelaunch) {
         EXPECT_EQ(Store(streets[c.choice].data).value(c.key, ""), c.stored)
             << c.key << " with choice " << c.choice;
     }
-    // The street starts over on a relaunch: the first plot shows restored, each saved piece
-    // found in the catalogue, and nothing chosen is lost.
+    // A relaunch shows the street restored, each saved piece found in the catalogue, and
+    // loses nothing chosen.
     const Street& street = streets[2];
     const json before = JobsOf(Store(street.data));
     ASSERT_EQ(before.size(), 3u * 17u);  // 6 flags, 6 windows, the door and 4 pieces a plot
