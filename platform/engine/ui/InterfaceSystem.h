@@ -76,6 +76,26 @@ private:
     static ScreenPlacement RootPlacementOf(const Canvas& canvas);
     static bool IsNestedCanvas(const GameObject& object);
 
+    // Every active object under the enabled canvases in draw order, without working out
+    // where each lands: visit(GameObject&) returns true to stop.
+    template <class Visit>
+    bool FindInDrawOrder(Visit&& visit) const {
+        for (const Canvas* canvas : _canvases) {
+            if (FindInTree(CanvasObject(*canvas), visit)) return true;
+        }
+        return false;
+    }
+    template <class Visit>
+    static bool FindInTree(GameObject& object, Visit& visit) {
+        if (visit(object)) return true;
+        for (Transform* child : object.GetTransform().Children()) {
+            GameObject& childObject = child->GetGameObject();
+            if (!childObject.ActiveInHierarchy() || IsNestedCanvas(childObject)) continue;
+            if (FindInTree(childObject, visit)) return true;
+        }
+        return false;
+    }
+
     template <class Visit>
     static void VisitTree(GameObject& object, const ScreenPlacement& placement, Visit& visit) {
         visit(object, placement);
