@@ -116,6 +116,14 @@ void InterfaceSystem::Unregister(Canvas& canvas) {
     std::erase(_canvases, &canvas);
 }
 
+void InterfaceSystem::Adopt(const Canvas& canvas) {
+    _awakeCanvases.push_back(&canvas);
+}
+
+void InterfaceSystem::Forget(const Canvas& canvas) {
+    std::erase(_awakeCanvases, &canvas);
+}
+
 GameObject& InterfaceSystem::CanvasObject(const Canvas& canvas) {
     return canvas.GetGameObject();
 }
@@ -124,8 +132,10 @@ ScreenPlacement InterfaceSystem::RootPlacementOf(const Canvas& canvas) {
     return canvas.RootPlacement();
 }
 
-bool InterfaceSystem::IsNestedCanvas(const GameObject& object) {
-    return object.GetComponent<Canvas>() != nullptr;
+bool InterfaceSystem::IsNestedCanvas(const GameObject& object) const {
+    return std::ranges::any_of(_awakeCanvases, [&](const Canvas* canvas) {
+        return &canvas->GetGameObject() == &object && canvas->IsAlive();
+    });
 }
 
 }  // namespace engine
