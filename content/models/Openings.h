@@ -9,6 +9,7 @@ enum class OpeningStyle {
     Classic,  // white frames with cross bars, a white panelled door with a brass knob
     Cottage,  // wooden frames with green shutters, a plank door with iron hinges
     Modern,   // slim dark frames with one big pane, a dark door with a glass strip
+    Seaside,  // pale blue frames with white shutters, a sea-blue panelled door
     Plain,    // bare timber frames: the builder's stand-ins before a style is chosen
 };
 

@@ -119,7 +119,8 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
     return plots;
 }
 
-constexpr int kStreetSeconds = 80;
+// Long enough for the three plots of a street, every job of each, and the next street's start.
+constexpr int kStreetSeconds = 200;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");
