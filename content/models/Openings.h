@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/Color.h"
 
 namespace content::models {
 
@@ -12,6 +13,17 @@ enum class OpeningStyle {
     Seaside,  // pale blue frames with white shutters, a sea-blue panelled door
     Plain,    // bare timber frames: the builder's stand-ins before a style is chosen
 };
+
+// What tells the styles apart: the colours of their frames and of their accents (shutters,
+// knobs, hinges), and whether their windows have cross bars and shutters. Menus draw their
+// pictures from the same.
+struct OpeningLook {
+    engine::Color frame;
+    engine::Color accent;
+    bool crossBars;
+    bool shutters;
+};
+OpeningLook LookOf(OpeningStyle style);
 
 // Sizes of the openings the models fill (width, height), in metres.
 inline constexpr float kWindowWidth = 1.2f;

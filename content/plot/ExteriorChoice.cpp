@@ -10,6 +10,7 @@
 #include "construction/interior/Window.h"
 #include "content/models/Openings.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/ExteriorIcons.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
@@ -61,22 +62,6 @@ std::vector<OpeningStyle> StylesOf(int variant) {
     }
 }
 
-// The picture of a style in the menu: a disc in its telling colour.
-const char* Swatch(OpeningStyle style) {
-    switch (style) {
-        case OpeningStyle::Cottage:
-            return "swatch#5fa872";
-        case OpeningStyle::Modern:
-            return "swatch#3c4048";
-        case OpeningStyle::Seaside:
-            return "swatch#9ecce6";
-        case OpeningStyle::Classic:
-        case OpeningStyle::Plain:
-            break;
-    }
-    return "swatch#6b9ee0";
-}
-
 using Model = engine::GameObject& (*)(engine::GameObject&, OpeningStyle);
 
 Model ModelOf(PieceKind kind) {
@@ -118,7 +103,7 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
     for (const OpeningStyle style : StylesOf(variant)) {
         auto& option = options.Add<ItemSelectWindows>();
         option._keyEvent = std::string(EventNames::SELECTED_EXTERIOR);
-        option._iconPreview = Swatch(style);
+        option._iconPreview = ExteriorIcon(build.GetEngine().Interface().Pictures(), style);
         option.prefWindow = Template(PieceKind::Window, style);
         option.prefSmallWindow = Template(PieceKind::SmallWindow, style);
         option.prefDoor = Template(PieceKind::Door, style);

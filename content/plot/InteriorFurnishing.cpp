@@ -1,7 +1,6 @@
 #include "content/plot/InteriorFurnishing.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "construction/interior/AnimationSequenceUpDown.h"
@@ -13,6 +12,7 @@
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/InteriorIcons.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
@@ -102,14 +102,6 @@ engine::Prefab Template(FurnitureKind kind, const Look& look) {
             }};
 }
 
-// A colour as a menu picture: a disc of it.
-std::string Swatch(const engine::Color& color) {
-    char text[16];
-    std::snprintf(text, sizeof text, "swatch#%02x%02x%02x", static_cast<int>(color.r * 255.0f),
-                  static_cast<int>(color.g * 255.0f), static_cast<int>(color.b * 255.0f));
-    return text;
-}
-
 // The house lifts this high, a layer at a time, and closes again the same way.
 constexpr float kLiftHeight = 5.0f;
 constexpr float kLiftSeconds = 0.45f;
@@ -171,7 +163,8 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
         for (const Look& look : piece.looks) {
             auto& option = options.Add<ItemSelectGameObject>();
             option._keyEvent = std::string(EventNames::SELECTED_INTERIOR);
-            option._iconPreview = Swatch(look.color);
+            option._iconPreview =
+                FurnitureIcon(engine.Interface().Pictures(), piece.kind, look.color);
             option._prefGameObject = Template(piece.kind, look);
             placed._dataSelect._items.push_back(&option);
         }
