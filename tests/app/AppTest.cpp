@@ -288,15 +288,15 @@ TEST_F(AppTest, InspectorsOfADamagedStoreSaySoAndLeaveItWhereItIs) {
 }
 
 TEST_F(AppTest, ASecondGameOnTheSameDataDirectoryRefusesInOneLine) {
+    const std::string trace = TraceFile("first");
     const pid_t first = fork();
     if (first == 0) {
         execl(DOMVALE_BINARY, DOMVALE_BINARY, "--headless", "--realtime", "--data-dir",
-              DataDir().c_str(), static_cast<char*>(nullptr));
+              DataDir().c_str(), "--trace", trace.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The first game holds the directory once its store is there.
-    const auto storeFile = std::filesystem::path(DataDir()) / "settings.sqlite";
-    for (int wait = 0; wait < 500 && !std::filesystem::exists(storeFile); ++wait)
+    // The first game holds the directory, and stops cleanly on a signal, once it plays.
+    for (int wait = 0; wait < 500 && std::ifstream(trace).peek() == EOF; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     const Result second = RunGame("--headless --seconds 1 --data-dir " + DataDir());
