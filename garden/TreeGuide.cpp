@@ -16,18 +16,23 @@ FingerTarget TreeGuide::NextFingerTarget(float deltaSeconds) {
     switch (_phase->Stage()) {
         case TileTree::TypeStage::DIG_LAWN:
             if (cursor == nullptr || _holeAt == nullptr) return FingerTarget::Wait();
-            return _steering.Towards(GetEngine(), *cursor, _holeAt->Position(), deltaSeconds);
+            return Steer(*cursor, _holeAt->Position(), deltaSeconds);
         case TileTree::TypeStage::TREE_DOWN:
             return PlantSapling(deltaSeconds);
         case TileTree::TypeStage::TREE_GROW:
             if (cursor == nullptr || _phase->_tree == nullptr) return FingerTarget::Wait();
-            return _steering.Towards(GetEngine(), *cursor, _phase->_tree->GetTransform().Position(),
-                                     deltaSeconds);
+            return Steer(*cursor, _phase->_tree->GetTransform().Position(), deltaSeconds);
         case TileTree::TypeStage::SELECT:
         case TileTree::TypeStage::DONE:
             break;
     }
     return FingerTarget::Lift();
+}
+
+FingerTarget TreeGuide::Steer(const CustomGameCursor& cursor, const glm::vec3& to,
+                              float deltaSeconds) {
+    bool arrived = false;
+    return _steering.Toward(GetEngine(), cursor, to, deltaSeconds, _tolerance, arrived);
 }
 
 FingerTarget TreeGuide::PlantSapling(float deltaSeconds) const {
