@@ -2,7 +2,9 @@
 
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
+#include "content/PhysicsSettings.h"
 #include "content/models/Ground.h"
+#include "content/models/Trees.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
@@ -48,12 +50,16 @@ void BuildCameras(engine::Engine& engine) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
+    engine.Physics().SetCellSize(kPhysicsCellSize);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};
+    // The trees a plot can remember planting.
+    for (const models::TreeKind kind : models::kTreeKinds)
+        config._objectCatalogue.push_back(models::TreeTemplate(kind));
 
     engine.CreateObject("VersionController").AddComponent<VersionController>();
     engine.CreateObject("GameManager").AddComponent<GameManager>();

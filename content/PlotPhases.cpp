@@ -3,13 +3,17 @@
 #include "construction/foundation/Trough2.h"
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
+#include "content/plot/TreePlanting.h"
 #include "core/phases/BuildingManager.h"
 #include "core/phases/EventBuildPhase.h"
 #include "core/phases/SwitcherObject.h"
+#include "garden/TileGrass.h"
+#include "garden/TileTree.h"
 #include "input/MoverBuildPhase.h"
 #include "input/ScaleViewsRender.h"
 #include "input/SelectTool.h"
@@ -99,7 +103,12 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
     roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel, &frame, &roof};
+    // The garden: the lawn is mowed, then the tree planted in it.
+    BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
+    BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
+
+    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel, &frame,
+                                                     &roof,       &lawn, &tree};
 }
 
 }  // namespace content
