@@ -19,7 +19,11 @@ bool Tappable(const engine::Button* button) {
 }  // namespace
 
 Autoplayer::Autoplayer(engine::Engine& engine, int choice)
-    : _engine(engine), _choice(choice), _finger(engine.GetInput()), _mortar(engine) {
+    : _engine(engine),
+      _choice(choice),
+      _finger(engine.GetInput()),
+      _mortar(engine),
+      _guides(engine) {
     for (int i = 0; i < content::kSelectMenuOptionCount; ++i) {
         _menuOptions.push_back(content::SelectMenuOptionButton(i));
     }
@@ -33,7 +37,8 @@ Autoplayer::~Autoplayer() {
 void Autoplayer::Frame(float deltaSeconds) {
     if (_finger.Frame()) return;
     if (!_finger.Down() && PlayButtons(deltaSeconds)) return;
-    _mortar.Play(deltaSeconds, _finger);
+    if (_mortar.Play(deltaSeconds, _finger)) return;
+    _guides.Play(deltaSeconds, _finger);
 }
 
 bool Autoplayer::PlayButtons(float deltaSeconds) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Finger.h"
+#include "app/GuidePlayer.h"
 #include "app/MortarPlayer.h"
 #include "platform/engine/Engine.h"
 
@@ -12,8 +13,8 @@ namespace app {
 
 // The built-in player of `--autoplay`: it taps the start panel when it shows, picks an
 // option in popups and selection menus (the one numbered `choice`, or the last there is),
-// taps "next" on the win panel, and plays the phases it knows, all through simulated
-// pointer input, as a player's finger would.
+// taps "next" on the win panel, mixes the mortar and plays every phase that guides a
+// finger, all through simulated pointer input, as a player's finger would.
 class Autoplayer {
 public:
     Autoplayer(engine::Engine& engine, int choice);
@@ -33,6 +34,7 @@ private:
     int _hook = 0;
     Finger _finger;
     MortarPlayer _mortar;
+    GuidePlayer _guides;
     // A player looks before tapping: a button must have been shown this long.
     float _sinceSeen = 0.0f;
     std::string_view _seen;
