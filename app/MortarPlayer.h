@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 
 class Bucket;
 class Cement;

@@ -5,6 +5,8 @@
 
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
+#include "content/sprites/InterfacePictures.h"
+#include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -192,14 +194,10 @@ engine::Prefab SmileReaction(std::string name, std::string sprite) {
                 Picture(root, sprite, kWhite);
                 engine::Transform& transform = root.GetTransform();
                 transform.SetLocalScale(glm::vec3(0.0f));
-                engine::TweenRunner& tweens = root.GetEngine().Tweens();
-                tweens
-                    .To(
-                        root.GetHandle(), [&transform] { return transform.LocalScale(); },
-                        [&transform](glm::vec3 scale) { transform.SetLocalScale(scale); },
-                        glm::vec3(1.0f), kSmileScaleInSeconds)
+                engine::TweenLocalScale(transform, glm::vec3(1.0f), kSmileScaleInSeconds)
                     .SetEase(engine::Ease::OutBack);
-                tweens
+                root.GetEngine()
+                    .Tweens()
                     .To(
                         root.GetHandle(), [&rect] { return rect.AnchoredPosition(); },
                         [&rect](glm::vec2 at) { rect.SetAnchoredPosition(at); },
@@ -250,6 +248,7 @@ void AddProgressBar(engine::GameObject& canvas) {
 }  // namespace
 
 void BuildInterface(engine::Engine& engine) {
+    sprites::AddInterfacePictures(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
     Fill(canvas, canvas.AddComponent<Modules::UI::UI>());

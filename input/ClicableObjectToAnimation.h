@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 class Animator;
@@ -21,6 +21,10 @@ public:
 
     // True while any instance is moving into position or pouring.
     static bool ProcessAnimation();
+
+    // Tapped already (each source pours once), and how full its pour is, 0 to 1.
+    bool DidClick() const { return _didClick; }
+    float Progress() const { return _progress; }
 
     void OnPointerDown() override;
     void OnDisable() override;

@@ -120,8 +120,11 @@ LawnPlan LawnOfPlot(int variant) {
 }
 
 TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
-    auto& phase = build.AddPhase<TileGrass>(
-        build.PhasesRoot(), "Lawn", TypeCompleteBuildPhase::ONLY_SELF, "LAWN", TypeEventID::GRASS);
+    auto& phase =
+        build.AddPhase<TileGrass>(build.PhasesRoot(), {.name = "Lawn",
+                                                       .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                       .saveKey = "LAWN",
+                                                       .eventId = TypeEventID::GRASS});
     engine::GameObject& object = phase.GetGameObject();
     object.GetTransform().SetLocalPosition(plan.centre);
     engine::Transform& anchor = PlacedChild(object, "Lawn Anchor", {0, 0, 0}).GetTransform();

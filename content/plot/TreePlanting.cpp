@@ -163,8 +163,11 @@ glm::vec3 TreeHoleOfPlot(int variant) {
 }
 
 TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt) {
-    auto& phase = build.AddPhase<TileTree>(
-        build.PhasesRoot(), "Tree", TypeCompleteBuildPhase::ONLY_SELF, "TREE", TypeEventID::TREE);
+    auto& phase =
+        build.AddPhase<TileTree>(build.PhasesRoot(), {.name = "Tree",
+                                                      .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                      .saveKey = "TREE",
+                                                      .eventId = TypeEventID::TREE});
     engine::GameObject& object = phase.GetGameObject();
     object.GetTransform().SetLocalPosition(holeAt);
     phase._idSave = kChosenTree;

@@ -19,16 +19,20 @@ using testing_support::RunGame;
 
 constexpr const char* kPlots[] = {"land_cottage", "land_villa", "land_manor"};
 
+// Game seconds the built-in player takes over the whole street, and over its first plot.
+constexpr int kStreetSeconds = 110;
+constexpr int kFirstPlotSeconds = 45;
+
 // The built-in player gardening a whole street, choosing the third tree each time (the
-// blossom): one headless run, then the game started again on what it stored.
+// blossom), in one headless run.
 class GardenRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        const auto run =
-            RunGame("--headless --autoplay --autoplay-choice 2 --seconds 120 --data-dir " +
-                    DataDir() + " --trace " + trace.string());
+        const auto run = RunGame("--headless --autoplay --autoplay-choice 2 --seconds " +
+                                 std::to_string(kStreetSeconds) + " --data-dir " + DataDir() +
+                                 " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const auto& line : testing_support::ReadTrace(trace)) {
             if (line.value("analytics", "") == "phase_finished")
@@ -54,11 +58,16 @@ TEST_F(GardenRunTest, EveryPlotMowsItsLawnAndPlantsItsTree) {
     }
 }
 
-TEST_F(GardenRunTest, ARelaunchShowsTheTreeChosen) {
-    // The game started again on the stored data, stepped in this process to read its scene.
-    platform::Application::SetPersistentDataPath(DataDir());
-    auto store =
-        platform::SettingsStore::Open(std::filesystem::path(DataDir()) / "settings.sqlite");
+TEST(GardenRelaunchTest, ARelaunchShowsTheTreeChosen) {
+    // The first plot built with the blossom chosen, then the game started again on what it
+    // stored, stepped in this process to read its scene.
+    testing_support::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const auto run = RunGame("--headless --autoplay --autoplay-choice 2 --seconds " +
+                             std::to_string(kFirstPlotSeconds) + " --data-dir " + data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    platform::Application::SetPersistentDataPath(data);
+    auto store = platform::SettingsStore::Open(std::filesystem::path(data) / "settings.sqlite");
     platform::ScopedSettings installed(*store);
     engine::Engine engine;
     content::RegisterScenes(engine, {});
