@@ -4,7 +4,10 @@
 #include "content/LevelTemplate.h"
 #include "content/PhysicsSettings.h"
 #include "content/models/Ground.h"
+#include "content/models/ModelCache.h"
 #include "content/models/Trees.h"
+#include "content/plot/ExteriorChoice.h"
+#include "content/plot/InteriorFurnishing.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
@@ -57,9 +60,13 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};
-    // The trees a plot can remember planting.
+    // What a plot may remember by name: the chosen windows, doors, furniture and tree.
+    config._objectCatalogue = ExteriorCatalogue();
+    for (engine::Prefab& piece : FurnitureCatalogue())
+        config._objectCatalogue.push_back(std::move(piece));
     for (const models::TreeKind kind : models::kTreeKinds)
         config._objectCatalogue.push_back(models::TreeTemplate(kind));
+    config._transparentShadow = models::ModelCache::Of(engine).GetMaterials().ghost;
 
     engine.CreateObject("VersionController").AddComponent<VersionController>();
     engine.CreateObject("GameManager").AddComponent<GameManager>();

@@ -1,8 +1,15 @@
 #include "content/PlotPhases.h"
 
+#include "construction/fence/FenceManager.h"
 #include "construction/foundation/Trough2.h"
+#include "construction/interior/HouseExteriorSelect.h"
+#include "construction/interior/Interior.h"
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/ExteriorChoice.h"
+#include "content/plot/FenceRound.h"
+#include "content/plot/FloorTiles.h"
+#include "content/plot/InteriorFurnishing.h"
 #include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
@@ -133,12 +140,25 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
     roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
+    // The house as it stands, moving or restored, and its windows and door: what the
+    // interior lifts open.
+    std::vector<engine::Transform*> house;
+    for (const MoverBuildPhase* stage : {&frame, &beams, &roof}) {
+        const std::string& name = stage->GetGameObject().Name();
+        house.push_back(stage->GetTransform().Find(name));
+        house.push_back(build.Props().GetTransform().Find(name + " Done"));
+    }
+    BuildPhase& windows = ExteriorChoice(build, variant, house);
+    BuildPhase& fence = FenceRound(build, variant);
+    BuildPhase& paving = FloorTiles(build, variant);
     // The garden: the lawn is mowed, then the tree planted in it.
     BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
     BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
+    BuildPhase& interior = InteriorFurnishing(build, variant, house);
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel, &frame,
-                                                     &roof,       &lawn, &tree};
+    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,    &trowel,  &frame,
+                                                     &roof,       &windows, &fence,   &paving,
+                                                     &lawn,       &tree,    &interior};
 }
 
 }  // namespace content

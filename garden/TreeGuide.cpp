@@ -21,7 +21,7 @@ FingerTarget TreeGuide::NextFingerTarget(float deltaSeconds) {
             return PlantSapling(deltaSeconds);
         case TileTree::TypeStage::TREE_GROW:
             if (cursor == nullptr || _phase->_tree == nullptr) return FingerTarget::Wait();
-            return Steer(*cursor, _phase->_tree->GetTransform().Position(), deltaSeconds);
+            return Water(*cursor, _phase->_tree->GetTransform().Position(), deltaSeconds);
         case TileTree::TypeStage::SELECT:
         case TileTree::TypeStage::DONE:
             break;
@@ -33,6 +33,20 @@ FingerTarget TreeGuide::Steer(const CustomGameCursor& cursor, const glm::vec3& t
                               float deltaSeconds) {
     bool arrived = false;
     return _steering.Toward(GetEngine(), cursor, to, deltaSeconds, _tolerance, arrived);
+}
+
+FingerTarget TreeGuide::Water(const CustomGameCursor& cursor, const glm::vec3& tree,
+                              float deltaSeconds) {
+    bool arrived = false;
+    const FingerTarget move =
+        _steering.Toward(GetEngine(), cursor, tree, deltaSeconds, _tolerance, arrived);
+    if (!arrived) return move;
+    // Over the tree, water pours only while the finger is down: keep it down, still.
+    const engine::Input& input = GetEngine().GetInput();
+    if (input.PointerHeld()) return FingerTarget::HoldOnScreen(input.PointerPosition());
+    const engine::Screen& screen = GetEngine().Cameras().GetScreen();
+    return FingerTarget::HoldOnScreen(
+        {0.5f * static_cast<float>(screen.Width()), 0.5f * static_cast<float>(screen.Height())});
 }
 
 FingerTarget TreeGuide::PlantSapling(float deltaSeconds) const {

@@ -27,6 +27,8 @@ public:
 private:
     // Walks the tool to `to` and holds it there.
     FingerTarget Steer(const CustomGameCursor& cursor, const glm::vec3& to, float deltaSeconds);
+    // Walks the can onto the tree and keeps the finger down there.
+    FingerTarget Water(const CustomGameCursor& cursor, const glm::vec3& tree, float deltaSeconds);
     FingerTarget PlantSapling(float deltaSeconds) const;
 
     TileTree* _phase = nullptr;
