@@ -188,8 +188,8 @@ TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt) {
     Choices(phase);
     RestoredTree(build, phase, holeAt);
 
-    phase._camera = &build.View("Tree View", holeAt + glm::vec3(-1.0f, 3.3f, -4.3f),
-                                holeAt + glm::vec3(0.0f, 0.5f, 0.3f));
+    phase._camera = &build.View("Tree View", holeAt + glm::vec3(-1.2f, 5.4f, -5.6f),
+                                holeAt + glm::vec3(0.0f, 0.8f, 0.3f));
     auto& guide = object.AddComponent<TreeGuide>();
     guide._holeAt = &hole.GetTransform();
     guide._steering._speed = kFingerSpeed;
