@@ -69,7 +69,7 @@ void WriteMap(std::string_view key, const std::map<int32_t, Value>& map) {
     for (const auto& [id, value] : map) {
         document[std::to_string(id)] = value;
     }
-    Storage::SetString(key, Core::CompactText(document));
+    Storage::WriteDocument(key, Core::CompactText(document));
 }
 
 }  // namespace
@@ -98,6 +98,10 @@ Json OstrelStorage::GetFetchCache() {
     } catch (const std::exception& error) {
         throw Core::KorvexError(std::string("Config cache is damaged: ") + error.what());
     }
+}
+
+bool OstrelStorage::HasFetchCache() {
+    return !Storage::GetString(kFetchCache).empty();
 }
 
 void OstrelStorage::SaveFetchCache(const Json& document) {
