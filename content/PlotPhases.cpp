@@ -1,13 +1,20 @@
 #include "content/PlotPhases.h"
 
+#include "construction/fence/FenceManager.h"
 #include "construction/foundation/Trough2.h"
 #include "construction/house/FinalView.h"
 #include "construction/house/House.h"
+#include "construction/interior/HouseExteriorSelect.h"
+#include "construction/interior/Interior.h"
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/ExteriorChoice.h"
+#include "content/plot/FenceRound.h"
 #include "content/plot/FinalViewPhase.h"
+#include "content/plot/FloorTiles.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/HouseWalls.h"
+#include "content/plot/InteriorFurnishing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/TapMortarRig.h"
@@ -120,11 +127,22 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
                         .seconds = pace});
     roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
+    // The house as it stands, moving or restored, and its windows and door: what the
+    // interior lifts open.
+    std::vector<engine::Transform*> houseParts{
+        &house.GetTransform(), build.Props().GetTransform().Find("House Walls Done"),
+        roof.GetTransform().Find("Roof"), build.Props().GetTransform().Find("Roof Done")};
+    BuildPhase& windows = ExteriorChoice(build, variant, houseParts);
+    BuildPhase& fence = FenceRound(build, variant);
+    BuildPhase& paving = FloorTiles(build, variant);
+    BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
+
     // Last, always: the fly-past of the finished house.
     FinalView& finalView = FinalViewPhase(build, plan);
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel,
-                                                     &house,      &roof, &finalView};
+    plot.GetComponent<BuildingManager>()->_phases = {
+        &foundation, &slab, &trowel, &house, &roof, &windows, &fence, &paving, &interior,
+        &finalView};
 }
 
 }  // namespace content

@@ -22,7 +22,8 @@ protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        const auto run = RunGame("--headless --autoplay --seconds 300 --data-dir " +
+        // Long enough for the whole street, every job of every plot.
+        const auto run = RunGame("--headless --autoplay --seconds 440 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {
