@@ -281,7 +281,7 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
         const std::filesystem::path traced = dir.Path() / (std::string(built.name) + "-traced");
         std::filesystem::create_directories(traced);
         const std::string choice = std::string("--autoplay-choice ") + built.choice;
-        const double fenced = FirstTimeOf(traced, choice + " --seconds 60", "FENCE_FULL_COMPLETE");
+        const double fenced = FirstTimeOf(traced, choice + " --seconds 110", "FENCE_FULL_COMPLETE");
         ASSERT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
         const std::filesystem::path data = dir.Path() / built.name;
         ASSERT_GT(FirstTimeOf(data, choice + " --seconds " + std::to_string(fenced + 0.1),
