@@ -15,13 +15,17 @@
 #include "content/plot/HousePlan.h"
 #include "content/plot/HouseWalls.h"
 #include "content/plot/InteriorFurnishing.h"
+#include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
+#include "content/plot/TreePlanting.h"
 #include "core/phases/BuildingManager.h"
 #include "core/phases/EventBuildPhase.h"
 #include "core/phases/SwitcherObject.h"
+#include "garden/TileGrass.h"
+#include "garden/TileTree.h"
 #include "input/MoverBuildPhase.h"
 #include "input/ScaleViewsRender.h"
 #include "input/SelectTool.h"
@@ -135,14 +139,17 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     BuildPhase& windows = ExteriorChoice(build, variant, houseParts);
     BuildPhase& fence = FenceRound(build, variant);
     BuildPhase& paving = FloorTiles(build, variant);
+    // The garden: the lawn is mowed, then the tree planted in it.
+    BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
+    BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
     BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
 
     // Last, always: the fly-past of the finished house.
     FinalView& finalView = FinalViewPhase(build, plan);
 
-    plot.GetComponent<BuildingManager>()->_phases = {
-        &foundation, &slab, &trowel, &house, &roof, &windows, &fence, &paving, &interior,
-        &finalView};
+    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,    &trowel,   &house,
+                                                     &roof,       &windows, &fence,    &paving,
+                                                     &lawn,       &tree,    &interior, &finalView};
 }
 
 }  // namespace content
