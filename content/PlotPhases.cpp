@@ -2,13 +2,18 @@
 
 #include "construction/fence/FenceManager.h"
 #include "construction/foundation/Trough2.h"
+#include "construction/house/FinalView.h"
+#include "construction/house/House.h"
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Interior.h"
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/FenceRound.h"
+#include "content/plot/FinalViewPhase.h"
 #include "content/plot/FloorTiles.h"
+#include "content/plot/HousePlan.h"
+#include "content/plot/HouseWalls.h"
 #include "content/plot/InteriorFurnishing.h"
 #include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
@@ -31,7 +36,7 @@ namespace content {
 namespace {
 
 // Where the foundation is mixed: in front of the site, on the street side.
-constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.6f};
+constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.4f};
 using Model = engine::GameObject& (*)(engine::GameObject&);
 
 // A plot restored with `phase` done shows a copy of `model` at `at` in place of `moving`,
@@ -98,35 +103,23 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // rig, the others the hands-on one.
     BuildPhase& foundation = variant < 2 ? static_cast<BuildPhase&>(MortarRig(build, kRigAt))
                                          : static_cast<BuildPhase&>(TapMortarRig(build, kRigAt));
-    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 3.8f, -6.0f),
-                                     kRigAt + glm::vec3(0.0f, 0.1f, 0.2f));
+    // Looking down on the trough from just in front of it, the plot behind: the rig fills
+    // the lower half of a tall screen instead of the road before it.
+    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 4.8f, -1.8f),
+                                     kRigAt + glm::vec3(0.0f, 0.0f, 1.4f));
 
     MoverBuildPhase& slab = PourSlab(build, *site.slab);
+    // Once the slab is poured the rig is cleared away, as a restored plot never shows it.
+    slab._disableAfteComplete.push_back(&foundation.GetGameObject());
     slab._camera = &build.View("Slab View", {1.5f, 13.0f, -11.0f}, {0.0f, 0.0f, 0.5f});
 
     // Before the walls, the player picks the trowel they will lay bricks with.
     BuildPhase& trowel = ToolChoice(build);
 
-    // The house's stages stack on the slab: the frame, its beams from the top of the walls,
-    // the roof on the rafters. The frame phase needs its own glide and the beams'.
-    const float frameAt = models::kSlabThickness;
-    auto& frame = Stage(build, root,
-                        {.phase = {.name = "Frame",
-                                   .type = TypeCompleteBuildPhase::FULL,
-                                   .saveKey = "FRAME",
-                                   .eventId = TypeEventID::WALL_1},
-                         .model = models::HouseFrame,
-                         .waiting = {0, 7, 0},
-                         .at = {0, frameAt, 0},
-                         .seconds = pace * 1.5f});
-    auto& beams = Stage(
-        build, frame.GetGameObject(),
-        {.phase = {.name = "Beams", .type = TypeCompleteBuildPhase::ONLY_SELF, .saveKey = "BEAMS"},
-         .model = models::Beams,
-         .waiting = {6, 5, 0},
-         .at = {0, frameAt + 2.4f, 0},
-         .seconds = pace});
-    frame._nodes = {&beams};
+    // The brick walls: one laid by hand, the others rising by themselves.
+    const HousePlan& plan = HousePlanOf(variant);
+    House& house = HouseWalls(build, variant);
+
     auto& roof = Stage(build, root,
                        {.phase = {.name = "Roof",
                                   .type = TypeCompleteBuildPhase::ONLY_SELF,
@@ -134,31 +127,29 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
                                   .eventId = TypeEventID::ROOF},
                         .model = models::Roof,
                         .waiting = {0, 10, 0},
-                        .at = {0, frameAt + 2.6f, 0},
+                        .at = {0, plan.WallTop(), 0},
                         .seconds = pace});
-
-    frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
     roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
     // The house as it stands, moving or restored, and its windows and door: what the
     // interior lifts open.
-    std::vector<engine::Transform*> house;
-    for (const MoverBuildPhase* stage : {&frame, &beams, &roof}) {
-        const std::string& name = stage->GetGameObject().Name();
-        house.push_back(stage->GetTransform().Find(name));
-        house.push_back(build.Props().GetTransform().Find(name + " Done"));
-    }
-    BuildPhase& windows = ExteriorChoice(build, variant, house);
+    std::vector<engine::Transform*> houseParts{
+        &house.GetTransform(), build.Props().GetTransform().Find("House Walls Done"),
+        roof.GetTransform().Find("Roof"), build.Props().GetTransform().Find("Roof Done")};
+    BuildPhase& windows = ExteriorChoice(build, variant, houseParts);
     BuildPhase& fence = FenceRound(build, variant);
     BuildPhase& paving = FloorTiles(build, variant);
     // The garden: the lawn is mowed, then the tree planted in it.
     BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
     BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
-    BuildPhase& interior = InteriorFurnishing(build, variant, house);
+    BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,    &trowel,  &frame,
-                                                     &roof,       &windows, &fence,   &paving,
-                                                     &lawn,       &tree,    &interior};
+    // Last, always: the fly-past of the finished house.
+    FinalView& finalView = FinalViewPhase(build, plan);
+
+    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,    &trowel,   &house,
+                                                     &roof,       &windows, &fence,    &paving,
+                                                     &lawn,       &tree,    &interior, &finalView};
 }
 
 }  // namespace content

@@ -171,4 +171,45 @@ std::shared_ptr<const engine::AnimatorController> WhiskSpin(const char* whiskPat
     return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> MortarDabSpread() {
+    const auto scale = [](TransformChannel channel, Curve curve) {
+        return engine::TransformCurve{"", channel, std::move(curve)};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Start", AnimatorParameterType::Trigger}};
+    engine::AnimatorState spread = State("LayerCement_Play", 1.0f, false,
+                                         {scale(TransformChannel::ScaleX, Ramp(1.0f, 1.15f, 1.0f)),
+                                          scale(TransformChannel::ScaleY, Ramp(1.0f, 0.4f, 1.0f)),
+                                          scale(TransformChannel::ScaleZ, Ramp(1.0f, 1.2f, 1.0f))});
+    spread.speed = 0.0f;
+    controller->states = {
+        State("Hidden", 0.0f, false, {scale(TransformChannel::ScaleY, Ramp(0, 0, 0))}),
+        // Thrown on: it lands, squashes and settles.
+        State(
+            "Drop", 0.25f, false,
+            {scale(TransformChannel::ScaleY, Curve({{0.0f, 0.0f}, {0.15f, 1.3f}, {0.25f, 1.0f}}))}),
+        std::move(spread),
+    };
+    controller->transitions = {Transition("Hidden", "Drop", "Start")};
+    controller->defaultState = "Hidden";
+    return controller;
+}
+
+engine::ParticleEmitter& Confetti(engine::Transform& at, const engine::Color& color) {
+    auto& emitter = Emitter(at, "Confetti", color);
+    engine::ParticleMain& main = emitter.Main();
+    main.playOnEnable = true;
+    main.duration = 1.2f;
+    main.looping = true;
+    main.startLifetime = 2.2f;
+    main.startSpeed = 6.0f;
+    main.startSize = 0.12f;
+    main.gravityModifier = 0.35f;
+    main.maxParticles = 160;
+    emitter.Emission().rateOverTime = 20.0f;
+    emitter.Emission().bursts = {{0.0f, 40}};
+    emitter.Shape() = {engine::ParticleShapeKind::Cone, 30.0f, 0.3f};
+    return emitter;
+}
+
 }  // namespace content::effects

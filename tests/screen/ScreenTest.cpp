@@ -281,7 +281,7 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
         const std::filesystem::path traced = dir.Path() / (std::string(built.name) + "-traced");
         std::filesystem::create_directories(traced);
         const std::string choice = std::string("--autoplay-choice ") + built.choice;
-        const double fenced = FirstTimeOf(traced, choice + " --seconds 60", "FENCE_FULL_COMPLETE");
+        const double fenced = FirstTimeOf(traced, choice + " --seconds 110", "FENCE_FULL_COMPLETE");
         ASSERT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
         const std::filesystem::path data = dir.Path() / built.name;
         ASSERT_GT(FirstTimeOf(data, choice + " --seconds " + std::to_string(fenced + 0.1),
@@ -309,6 +309,37 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     ASSERT_GT(differing, 2000) << "the two houses look the same";
     EXPECT_GT(classicLight / differing, modernLight / differing + 40.0)
         << "the white style is not lighter than the dark one where they differ";
+}
+
+// The share of the shot's pixels that are brick: a warm red, much redder than green or blue.
+double BrickShare(const Png& shot) {
+    int bricks = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const glm::ivec3 c = shot.At(x, y);
+            bricks += c.x > 120 && c.x - c.y > 70 && c.x - c.z > 80 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(bricks) / (shot.width * shot.height);
+}
+
+TEST_F(ScreenTest, TheFirstPlotsWallRisesUnderTheTrowelAndTheOtherWallsCloseTheHouse) {
+    const std::filesystem::path traced = dir.Path() / "walls-traced";
+    std::filesystem::create_directories(traced);
+    const double firstLine = FirstTimeOf(traced, "--seconds 30", "COMPLETE_UI_ALL_BRICK");
+    ASSERT_GT(firstLine, 0.0) << "an autoplayed run lays no wall";
+    const std::filesystem::path whole = dir.Path() / "walls-whole";
+    std::filesystem::create_directories(whole);
+    const double raised = FirstTimeOf(whole, "--seconds 120", "ON_COMPLETE_WALLS_FULL_ANIMATION");
+    ASSERT_GT(raised, firstLine);
+
+    // Half-way up the wall: courses laid and the next line being worked; then the whole
+    // house standing, a moment after its last course has landed.
+    const Png laying = Shot("walls-laying", firstLine + 20.0, true);
+    const Png finished = Shot("walls-finished", raised + 1.0, true);
+    if (HasFailure()) return;
+    EXPECT_GT(BrickShare(laying), 0.04) << "no wall in the middle of being laid";
+    EXPECT_GT(BrickShare(finished), BrickShare(laying)) << "no brick house once its walls are up";
 }
 
 }  // namespace
