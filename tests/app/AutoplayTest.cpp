@@ -72,7 +72,11 @@ std::vector<std::string> Steps(const std::vector<json>& plot) {
     for (const json& line : plot) {
         const std::string event = line["event"];
         std::string step = event;
-        if (line["payload"].is_string()) step += ":" + line["payload"].get<std::string>();
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on `":" + std::string`.
+        if (line["payload"].is_string()) {
+            step += ':';
+            step += line["payload"].get<std::string>();
+        }
         if (!steps.empty() && steps.back() == step) {
             if (IsProgress(event)) {
                 EXPECT_GE(line["payload"].get<double>(), lastProgress) << event;
