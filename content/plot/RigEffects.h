@@ -5,7 +5,7 @@
 #include "platform/engine/render/Color.h"
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class ParticleEmitter;
 class Transform;
 }  // namespace engine
