@@ -29,6 +29,7 @@ constexpr float kEdge = 5.0f;
 constexpr float kGateHalfWidth = 1.0f;
 // How much of a section's length (and depth) its ghost's trigger covers.
 constexpr glm::vec3 kTriggerShare{0.8f, 1.0f, 1.0f};
+
 struct Run {
     glm::vec2 from;  // plot x, z
     glm::vec2 to;
