@@ -59,6 +59,7 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);
     BuildHaptics(engine);
+    BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};

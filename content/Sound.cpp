@@ -5,9 +5,11 @@
 
 #include "audio/AudioMixerManager.h"
 #include "audio/AudioSourceComponent.h"
+#include "audio/PlaySoundOnEvent.h"
 #include "audio/SoundSystem.h"
 #include "audio/VibroEmiter.h"
 #include "audio/VibroInit.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 
@@ -101,6 +103,19 @@ void BuildSoundServices(engine::Engine& engine) {
     volumeObject.AddComponent<AudioMixerManager>()._mixerMaster = &mixer.Master();
 
     engine.CreateObject("VibroInit").AddComponent<VibroInit>();
+}
+
+void BuildSoundCues(engine::Engine& engine) {
+    engine::GameObject& cues = engine.CreateObject("Sound Cues");
+    const auto cue = [&cues](std::string_view gameEvent, SoundEvents sound) {
+        auto& play = cues.AddComponent<PlaySoundOnEvent>();
+        play._gameEvent = gameEvent;
+        play._soundEvent = sound;
+    };
+    cue(EventNames::COMPLETE_SMEAR_SOLUTION, SoundEvents::SOLUTION_PUT);
+    cue(EventNames::BRICK_IN_STAGE_ALL_PUTT, SoundEvents::BRICK_PUTT_ON);
+    cue(EventNames::FENCE_COMPLETE, SoundEvents::SOLUTION_PUT);
+    cue(EventNames::ON_END_BUILD_MANAGER, SoundEvents::WIN);
 }
 
 void BuildHaptics(engine::Engine& engine) {

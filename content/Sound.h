@@ -17,6 +17,11 @@ void BuildSoundServices(engine::Engine& engine);
 // The game scene's vibration emitter with the pulse of each kind.
 void BuildHaptics(engine::Engine& engine);
 
+// The game scene's sounds of moments without a source of their own: mortar dabbed on a
+// brick place, a line of bricks knocked into place, a fence section popping up, the house
+// done.
+void BuildSoundCues(engine::Engine& engine);
+
 // A sound source on the object for the sound system to play events on.
 AudioSourceComponent& SoundSource(engine::GameObject& object);
 

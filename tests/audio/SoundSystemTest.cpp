@@ -17,8 +17,6 @@ namespace {
 
 using MyUtilites::Saves::Saves;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 std::shared_ptr<const engine::AudioClip> Clip(double seconds) {
     return std::make_shared<const engine::AudioClip>(
         "clip", engine::AudioSystem::kSampleRate,
