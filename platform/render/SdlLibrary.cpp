@@ -39,6 +39,13 @@ SdlLibrary Load() {
     Find(library, "SDL_GL_GetDrawableSize", sdl.GL_GetDrawableSize);
     Find(library, "SDL_GL_SwapWindow", sdl.GL_SwapWindow);
     Find(library, "SDL_PollEvent", sdl.PollEvent);
+    Find(library, "SDL_GetTicks64", sdl.GetTicks64);
+    Find(library, "SDL_Delay", sdl.Delay);
+    Find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice);
+    Find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+    Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+    Find(library, "SDL_QueueAudio", sdl.QueueAudio);
+    Find(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize);
     return sdl;
 }
 

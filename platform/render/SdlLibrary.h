@@ -4,9 +4,10 @@
 
 namespace render {
 
-// The functions of SDL that the window and its input use, found in the SDL library the
-// first time a window opens: a headless run never loads SDL, nor the forty-odd display
-// and sound libraries it brings, which would take about half of such a run's start.
+// The functions of SDL that the window, its input and the sound output use, found in the
+// SDL library the first time one of them opens: a headless run never loads SDL, nor the
+// forty-odd display and sound libraries it brings, which would take about half of such a
+// run's start.
 struct SdlLibrary {
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
@@ -21,6 +22,13 @@ struct SdlLibrary {
     decltype(&SDL_GL_GetDrawableSize) GL_GetDrawableSize = nullptr;
     decltype(&SDL_GL_SwapWindow) GL_SwapWindow = nullptr;
     decltype(&SDL_PollEvent) PollEvent = nullptr;
+    decltype(&SDL_GetTicks64) GetTicks64 = nullptr;
+    decltype(&SDL_Delay) Delay = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_QueueAudio) QueueAudio = nullptr;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
 
     // The library, loaded on first use and kept for the process; throws std::runtime_error
     // when it is missing or lacks a function.
