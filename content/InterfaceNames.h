@@ -19,4 +19,9 @@ inline std::string SelectMenuOptionButton(int index) {
 inline constexpr std::string_view kPopupOfferButton = "PopupOfferButton";
 inline constexpr std::string_view kPopupCloseButton = "PopupCloseButton";
 
+// The close button of a full-screen ad, and the answers of the tracking-consent prompt.
+inline constexpr std::string_view kAdCloseButton = "AdCloseButton";
+inline constexpr std::string_view kConsentAllowButton = "ConsentAllowButton";
+inline constexpr std::string_view kConsentDenyButton = "ConsentDenyButton";
+
 }  // namespace content
