@@ -3,7 +3,6 @@
 #include "analytics/AppTrackingTransparencyManager.h"
 #include "analytics/EventsAnalytics.h"
 #include "core/saves/Saves.h"
-#include "platform/log/Log.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 #include "platform/vendors/SocialSdk.h"
 

@@ -35,7 +35,7 @@ std::string_view FormatName(bool rewarded) {
 }
 
 VendorRecord::Line UnitArgs(const std::string& adUnitId) {
-    return {{"unit", adUnitId}};
+    return VendorRecord::Line::object({{"unit", adUnitId}});
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ void AdMediationSdk::OnDestroy() {
 void AdMediationSdk::SetSdkKey(std::string sdkKey) {
     _sdkKey = std::move(sdkKey);
     // The key is a credential: the record says that one was given, never which.
-    VendorRecord::Write(kVendor, "set_sdk_key", {{"given", !_sdkKey.empty()}});
+    VendorRecord::Write(kVendor, "set_sdk_key",
+                        VendorRecord::Line::object({{"given", !_sdkKey.empty()}}));
 }
 
 void AdMediationSdk::InitializeSdk() {
@@ -273,7 +274,8 @@ void AdMediationSdk::Update() {
     if (_initializing) {
         _initializing = false;
         _initialized = !_sdkKey.empty();
-        VendorRecord::Write(kVendor, "initialized", {{"success", _initialized}});
+        VendorRecord::Write(kVendor, "initialized",
+                            VendorRecord::Line::object({{"success", _initialized}}));
         OnSdkInitializedEvent.Invoke(SdkConfiguration{_initialized});
     }
     // The loads that end now are told after the walk: their subscribers may ask for new

@@ -105,7 +105,7 @@ std::vector<LocalNotification> LocalNotifications::ReadScheduled(
 }
 
 void LocalNotifications::CancelAllNotifications() {
-    VendorRecord::Write(kVendor, "cancel_all", {{"cancelled", _scheduled.size()}});
+    VendorRecord::Write(kVendor, "cancel_all", Json::object({{"cancelled", _scheduled.size()}}));
     _scheduled.clear();
     Save();
 }

@@ -11,12 +11,14 @@ SocialSdk& SocialSdk::Client() {
 
 void SocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {
     _tracking = enabled;
-    VendorRecord::Write("social", "set_advertiser_tracking_enabled", {{"enabled", enabled}});
+    VendorRecord::Write("social", "set_advertiser_tracking_enabled",
+                        VendorRecord::Line::object({{"enabled", enabled}}));
 }
 
 void SocialSdk::SetAdvertiserIDCollectionEnabled(bool enabled) {
     _idCollection = enabled;
-    VendorRecord::Write("social", "set_advertiser_id_collection_enabled", {{"enabled", enabled}});
+    VendorRecord::Write("social", "set_advertiser_id_collection_enabled",
+                        VendorRecord::Line::object({{"enabled", enabled}}));
 }
 
 }  // namespace platform::vendors

@@ -52,7 +52,8 @@ void TrackingConsentPrompt::Choose(TrackingConsentStatus status) {
     if (_status != TrackingConsentStatus::NotDetermined) return;
     _status = status;
     if (ConsentPromptView* view = _view.Get()) GetEngine().Destroy(view->GetGameObject());
-    VendorRecord::Write(kVendor, "answer", {{"status", static_cast<int>(status)}});
+    VendorRecord::Write(kVendor, "answer",
+                        VendorRecord::Line::object({{"status", static_cast<int>(status)}}));
     if (Answer answer = std::exchange(_answer, nullptr)) answer(status);
 }
 

@@ -66,7 +66,8 @@ protected:
               {"banner_unit", "b"},
               {"interstitial_unit", "i"},
               {"rewarded_unit", "r"}}},
-            {"consent", {{"os_version", 17.0}}}}.dump();
+            {"consent",
+             json::object({{"os_version", 17.0}})}}.dump();
     }
     std::string Settings() const { return (dir.Path() / "settings.json").string(); }
 
