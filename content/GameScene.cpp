@@ -3,6 +3,7 @@
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "content/PhysicsSettings.h"
+#include "content/Sound.h"
 #include "content/models/Ground.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Trees.h"
@@ -58,6 +59,8 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& 
     models::Ground(engine.CreateObject("World"));
     // Some choices are behind a rewarded ad where there are ads to unlock them with.
     BuildInterface(engine, {.rewardedChoices = settings.ads.has_value()});
+    BuildHaptics(engine);
+    BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};

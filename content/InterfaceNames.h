@@ -19,6 +19,16 @@ inline std::string SelectMenuOptionButton(int index) {
 inline constexpr std::string_view kPopupOfferButton = "PopupOfferButton";
 inline constexpr std::string_view kPopupCloseButton = "PopupCloseButton";
 
+// The settings on the start panel, and the testers' sound panel.
+inline constexpr std::string_view kSettingsButton = "SettingsButton";
+inline constexpr std::string_view kSoundSettingButton = "SoundSettingButton";
+inline constexpr std::string_view kVibroSettingButton = "VibroSettingButton";
+inline constexpr std::string_view kSoundTestToggleButton = "SoundTestToggleButton";
+inline constexpr std::string_view kSoundTestPanel = "SoundTestPanel";
+inline constexpr std::string_view kSoundTestEventButton = "SoundTestEvent";
+inline constexpr std::string_view kSoundTestPlayButton = "SoundTestPlay";
+inline constexpr std::string_view kSoundTestStopButton = "SoundTestStop";
+
 // The close button of a full-screen ad, and the answers of the tracking-consent prompt.
 inline constexpr std::string_view kAdCloseButton = "AdCloseButton";
 inline constexpr std::string_view kConsentAllowButton = "ConsentAllowButton";

@@ -13,6 +13,7 @@
 #include "analytics/KorvexManager.h"
 #include "analytics/RevenueAnalyticsManager.h"
 #include "content/InterfaceKit.h"
+#include "content/Sound.h"
 #include "content/VendorScreens.h"
 #include "core/events/EventManager.h"
 #include "core/session/LoadingSceneManager.h"
@@ -213,6 +214,7 @@ LoadingBar& LoadingScreen(engine::Engine& engine) {
 
 void BuildLoadingScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
     engine.CreateObject("EventManager").AddComponent<MyUtilites::EventManager>();
+    BuildSoundServices(engine);
 
     LoadingBar& bar = LoadingScreen(engine);
     bar._timeLoad = kLoadingBarSeconds;
