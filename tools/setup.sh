@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri glslang-tools
   ca-certificates
 )
 
