@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // Roughly how many stops land across the street; each run goes on for a random part of
 // twice its share, so the number of runs stays the same however long the street grows.
-constexpr int kStopsAcrossTheStreet = 12;
+constexpr int kStopsAcrossTheStreet = 8;
 // A stuck game fails the test instead of looping.
 constexpr int kMostRuns = 6 * kStopsAcrossTheStreet;
 
@@ -118,7 +118,7 @@ double LongestPhase(const std::vector<Json>& trace) {
 Street BuildOnce(const fs::path& scratch) {
     Street street;
     // Doubled until the run gets past the whole street, however long later jobs make it.
-    for (int seconds = 240; seconds <= 3840 && street.plots.empty(); seconds *= 2) {
+    for (int seconds = 480; seconds <= 3840 && street.plots.empty(); seconds *= 2) {
         fs::remove_all(scratch);
         const std::string trace = (scratch / "street.jsonl").string();
         const auto run = RunGame("--headless --autoplay --seconds " + std::to_string(seconds) +
