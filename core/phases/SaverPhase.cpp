@@ -19,9 +19,9 @@ void SaverPhase::Init() {
 
 void SaverPhase::Save() {
     Init();
-    // A finished phase is the progress a player would lose to a crash in the store's usual
-    // second of delay: it goes to the file now, on the store's thread, so the frame does not
-    // wait for the disk.
+    // A finished phase is progress a player would lose to a crash within the store's own
+    // delay: it goes to the file now, on the store's thread, so the frame does not wait for
+    // the disk.
     platform::SettingsStore& store = platform::Settings();
     store.SetInt(Key(), 1);
     store.PersistSoon();
