@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdsButtonChecker.h"
 #include "audio/ButtonSound.h"
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
@@ -145,6 +146,12 @@ ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, 
     return select;
 }
 
+// An option the player unlocks by watching a rewarded ad.
+void BehindRewardedAd(ButtonSelect& option) {
+    option._startState = TypeStateButtonADS::ADS_ENABLE;
+    option._adsChecker = &option.GetGameObject().AddComponent<AdsButtonChecker>();
+}
+
 // A selection overlay on the canvas: its container, hidden until a request comes, dims the
 // screen behind what it shows.
 template <class SelectOverlayType>
@@ -160,7 +167,7 @@ SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
 }
 
 // A row of options on a warm card near the bottom, above the thumb.
-void AddSelectMenu(engine::GameObject& canvas) {
+void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
     engine::GameObject& card = Child(*menu._container, "Card");
     Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
@@ -170,12 +177,14 @@ void AddSelectMenu(engine::GameObject& canvas) {
     constexpr float kOptionStep = 244.0f;
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * (kSelectMenuOptionCount - 1)) * kOptionStep;
-        OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.4f}, kOptionSize, {x, 0.0f}, "Pick");
+        ButtonSelect& option = OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.4f},
+                                            kOptionSize, {x, 0.0f}, "Pick");
+        if (rewardedChoices && i == kSelectMenuOptionCount - 1) BehindRewardedAd(option);
     }
 }
 
 // One big offer in a card, and a round close button that takes the other option.
-void AddPopupPanel(engine::GameObject& canvas) {
+void AddPopupPanel(engine::GameObject& canvas, bool rewardedChoices) {
     auto& popup = Overlay<PopupPanel>(canvas, "PopupPanel", "PopupContainer");
     engine::GameObject& card = Child(*popup._container, "Card");
     Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
@@ -183,6 +192,7 @@ void AddPopupPanel(engine::GameObject& canvas) {
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
     popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
                                         {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
+    if (rewardedChoices) BehindRewardedAd(*popup._buttonSelect);
 
     engine::GameObject& close = Child(card, std::string(kPopupCloseButton));
     Place(close, {0.93f, 0.95f}, {160.0f, 160.0f});
@@ -254,7 +264,7 @@ void AddProgressBar(engine::GameObject& canvas) {
 
 }  // namespace
 
-void BuildInterface(engine::Engine& engine) {
+void BuildInterface(engine::Engine& engine, InterfaceOptions options) {
     sprites::AddInterfacePictures(engine.Interface().Pictures());
     sprites::AddSettingsIcons(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
@@ -263,8 +273,8 @@ void BuildInterface(engine::Engine& engine) {
     // Over the panels, in this order: the pouring bar, reactions, then the overlays.
     AddProgressBar(canvas);
     AddSmilePopup(canvas);
-    AddSelectMenu(canvas);
-    AddPopupPanel(canvas);
+    AddSelectMenu(canvas, options.rewardedChoices);
+    AddPopupPanel(canvas, options.rewardedChoices);
 }
 
 }  // namespace content
