@@ -109,7 +109,7 @@ std::string_view Autoplayer::ButtonToTap() const {
     const engine::InterfaceSystem& ui = _engine.Interface();
     // An ad is closed once it can be, and tracking allowed: the answer most players give.
     for (const std::string_view name : {content::kAdCloseButton, content::kConsentAllowButton}) {
-        if (Tappable(ui.FindButton(name))) return name;
+        if (Tappable(ui, ui.FindButton(name))) return name;
     }
     if (VendorScreenShowing()) return {};
     for (const std::string_view name : {content::kTapToStartButton, content::kNextLevelButton}) {
