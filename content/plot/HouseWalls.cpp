@@ -15,6 +15,7 @@
 #include "construction/walls/WallStage.h"
 #include "content/models/Bricks.h"
 #include "content/models/ModelKit.h"
+#include "content/models/ModelOnFirstShow.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
@@ -217,22 +218,24 @@ HouseAnimation& RaisedWalls(PlotBuilder& build, House& house, const HousePlan& p
     return rows;
 }
 
-// The finished walls of a restored plot, every brick merged into one model.
+// The finished walls of a restored plot, every brick merged into one model: built when
+// first shown, as only a plot restored past its walls shows them.
 engine::GameObject& FinishedWalls(PlotBuilder& build, const HousePlan& plan, int variant) {
     engine::GameObject& done = build.Prop("House Walls Done", {});
-    models::StaticModel(done, "Walls Done " + std::to_string(variant),
-                        [&plan](models::StaticParts& parts, const models::Materials& m) {
-                            const auto brick = engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f);
-                            for (const WallPlan& wall : plan.walls) {
-                                for (const BrickPiece& piece : LayWall(wall, plan.wallHeight)) {
-                                    parts.Add(m.paint, *brick,
-                                              models::Pose(piece.centre, {0, piece.yaw, 0},
-                                                           {piece.length / kBrickLength, 1, 1}),
-                                              plan.brickColor);
-                                }
-                            }
-                        });
     done.SetActive(false);
+    auto& model = done.AddComponent<models::ModelOnFirstShow>();
+    model._name = "Walls Done " + std::to_string(variant);
+    model._build = [&plan](models::StaticParts& parts, const models::Materials& m) {
+        const auto brick = engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f);
+        for (const WallPlan& wall : plan.walls) {
+            for (const BrickPiece& piece : LayWall(wall, plan.wallHeight)) {
+                parts.Add(m.paint, *brick,
+                          models::Pose(piece.centre, {0, piece.yaw, 0},
+                                       {piece.length / kBrickLength, 1, 1}),
+                          plan.brickColor);
+            }
+        }
+    };
     return done;
 }
 
