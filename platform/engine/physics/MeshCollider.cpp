@@ -43,8 +43,7 @@ bool MeshCollider::CastRay(const Ray& ray, float maxDistance, const WorldShape& 
         return false;
     // In local space the ray keeps its parameter: t along the local direction is the
     // same distance as t along the unit world direction.
-    const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
-    const glm::mat4 toLocal = glm::inverse(toWorld);
+    const glm::mat4& toLocal = GetTransform().WorldToLocalMatrix();
     const glm::vec3 origin(toLocal * glm::vec4(ray.origin, 1.0f));
     const glm::vec3 direction(toLocal * glm::vec4(ray.direction, 0.0f));
 
