@@ -45,6 +45,10 @@ constexpr float kTrowelSense = 0.012f;
 constexpr glm::vec3 kCourseDrop{0.0f, 1.4f, 0.0f};
 constexpr float kCourseDelay = 0.22f;
 constexpr float kCourseLanding = 0.55f;
+// The finished walls round each brick's edges in one step instead of three: the whole house
+// is seen at once, from where a brick's edge is a few pixels, and it is a quarter of the
+// vertices to merge and keep.
+constexpr int kFinishedBrickBevel = 1;
 
 // Whether `piece` of the hand-laid wall lies in its stretch laid by hand.
 bool HandLaid(const HousePlan& plan, const BrickPiece& piece) {
@@ -226,7 +230,8 @@ engine::GameObject& FinishedWalls(PlotBuilder& build, const HousePlan& plan, int
     auto& model = done.AddComponent<models::ModelOnFirstShow>();
     model._name = "Walls Done " + std::to_string(variant);
     model._build = [&plan](models::StaticParts& parts, const models::Materials& m) {
-        const auto brick = engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f);
+        const auto brick =
+            engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f, kFinishedBrickBevel);
         for (const WallPlan& wall : plan.walls) {
             for (const BrickPiece& piece : LayWall(wall, plan.wallHeight)) {
                 parts.Add(m.paint, *brick,
