@@ -6,4 +6,14 @@
 // bus carries them (and as the trace shows them), so that a typo fails to compile.
 namespace EventNames {
 
+// Popups, selection menus and the choices made in them.
+inline constexpr std::string_view SHOW_SELECT_MENU = "SHOW_SELECT_MENU";
+inline constexpr std::string_view SELECTED_COLOR = "SELECTED_COLOR";
+
+// Roof.
+inline constexpr std::string_view PAINTER_ROOF_INIT = "PAINTER_ROOF_INIT";
+inline constexpr std::string_view TOOL_ROOF_RAY_HIT_UPDATE = "TOOL_ROOF_RAY_HIT_UPDATE";
+inline constexpr std::string_view ROOF_PIECE_COMPLETE = "ROOF_PIECE_COMPLETE";
+inline constexpr std::string_view ROOF_PAINT_COMPLETE = "ROOF_PAINT_COMPLETE";
+
 }  // namespace EventNames
