@@ -224,7 +224,13 @@ void AddSmilePopup(engine::GameObject& canvas) {
 }
 
 // The pouring bar: a dark pill track, the gradient fill over it and a mask of the track's
-// colour over the part still to fill, placed over whatever is being poured.
+// colour over the part still to fill, placed over whatever is being poured. The mask is a
+// plain rectangle: scaled down, a rounded one would squeeze its round end and leave a
+// crescent of fill showing near empty. Inset this far, its corners stay inside the track's
+// round ends (the track is 80 high: a corner more than 40 - 40 / sqrt 2 in from the ends
+// is inside them).
+constexpr float kBarInset = 14.0f;
+
 void AddProgressBar(engine::GameObject& canvas) {
     engine::GameObject& object = Child(canvas, "ProgressBar");
     Place(object, {0.5f, 0.7f}, {600.0f, 80.0f});
@@ -232,13 +238,18 @@ void AddProgressBar(engine::GameObject& canvas) {
     Picture(object, "pill", kTrack);
 
     engine::GameObject& fill = Child(object, "Fill");
-    Stretch(fill, 10.0f);
+    Stretch(fill, kBarInset);
     bar._fill = &Picture(fill, "pill", kWhite);
 
     engine::GameObject& mask = Child(object, "Mask");
-    Stretch(mask, 10.0f).SetPivot({1.0f, 0.5f});
-    Picture(mask, "pill", kTrack);
+    // Pivoted at its right end, the stretch's inset all falls on the left: move it back.
+    engine::RectTransform& maskRect = Stretch(mask, kBarInset);
+    maskRect.SetPivot({1.0f, 0.5f});
+    maskRect.SetAnchoredPosition({-kBarInset, 0.0f});
+    Picture(mask, "", kTrack);
     bar._maskFill = &mask.GetTransform();
+    // Screen pixels kept clear around the bar, however near an edge its prop goes.
+    bar._screenMargin = 24.0f;
 
     bar._gradient = Gradient({{0.0f, {1.0f, 0.45f, 0.25f, 1.0f}},
                               {0.5f, {1.0f, 0.8f, 0.2f, 1.0f}},
