@@ -39,6 +39,8 @@ Materials Materials::Make() {
     m.metal = Lit("Metal", {0.76f, 0.79f, 0.83f, 1.0f});
     m.cementPaper = Lit("Cement Paper", {0.95f, 0.89f, 0.74f, 1.0f});
     m.cementPowder = Lit("Cement Powder", {0.70f, 0.71f, 0.73f, 1.0f});
+    m.paint = Lit("Paint", {1.0f, 1.0f, 1.0f, 1.0f});
+    m.glass = Lit("Glass", {0.62f, 0.84f, 0.98f, 0.55f});
     m.water = Shaded(engine::shaders::kWater, "Water", {0.30f, 0.66f, 0.96f, 0.65f});
     m.mortar = Shaded(engine::shaders::kMortar, "Mortar", {0.63f, 0.63f, 0.64f, 1.0f});
     m.ghost = Shaded(engine::shaders::kGhost, "Ghost", {0.56f, 0.86f, 1.0f, 0.45f});

@@ -26,6 +26,10 @@ struct Materials {
     std::shared_ptr<engine::Material> metal;
     std::shared_ptr<engine::Material> cementPaper;
     std::shared_ptr<engine::Material> cementPowder;
+    // House fittings: white paint that vertex colours tint to any colour (furniture, frames,
+    // pickets), and window glass.
+    std::shared_ptr<engine::Material> paint;
+    std::shared_ptr<engine::Material> glass;
     // Shaders of their own: translucent "Water", heaving "Mortar", see-through "Ghost".
     std::shared_ptr<engine::Material> water;
     std::shared_ptr<engine::Material> mortar;

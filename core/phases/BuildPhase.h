@@ -13,6 +13,7 @@ namespace engine {
 class VirtualCamera;
 }
 
+class BasePointCuriosity;
 class BuildPhase;
 using PhaseCallback = MyUtilites::Callback<BuildPhase*>;
 
@@ -53,6 +54,8 @@ public:
     std::vector<BuildPhase*> _nodes;
     // The view shown while the phase runs, or none.
     engine::VirtualCamera* _camera = nullptr;
+    // The follow point a cursor phase aims its camera at its tool with, or none.
+    BasePointCuriosity* _curiosity = nullptr;
     bool _showPopup = false;
     TypeEventID _eventAnalitycsID = TypeEventID::EMPTY;
 

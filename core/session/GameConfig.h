@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/session/SingletonPersistent.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/render/Material.h"
 
 // Game-wide configuration placed in the scene.
 class GameConfig : public SingletonPersistent<GameConfig> {
@@ -15,6 +17,10 @@ public:
     const std::vector<engine::Prefab>& PrefLevels() const { return _prefLevels; }
     // Templates a plot can remember by name.
     const std::vector<engine::Prefab>& ObjectCatalogue() const { return _objectCatalogue; }
+    // The see-through material of generated ghost outlines.
+    const std::shared_ptr<engine::Material>& TransparentShadow() const {
+        return _transparentShadow;
+    }
 
     float _maxTimeBuildinglevel = 0.0f;
     std::vector<int> _fakeProgressSave;
@@ -22,5 +28,6 @@ public:
     bool _enableTutor = true;
     std::vector<engine::Prefab> _prefLevels;
     std::vector<engine::Prefab> _objectCatalogue;
+    std::shared_ptr<engine::Material> _transparentShadow;
     int _maxCapacityBackpack = 0;
 };

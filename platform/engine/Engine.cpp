@@ -139,6 +139,8 @@ void Engine::EndOfFrame() {
         SwitchScene(index);
     }
 
+    // A component made and destroyed within the frame is still waiting for its Start.
+    std::erase_if(_startQueue, [](const Component* c) { return !c->IsAlive(); });
     for (GameObject* object : _objectsWithDeadComponents) {
         std::erase_if(object->_components, [](const auto& c) { return !c->IsAlive(); });
     }

@@ -149,6 +149,24 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
                                                  "late.Update"}));
 }
 
+class SpawnerAndDestroyer : public Component {
+public:
+    void Update() override {
+        GameObject& brief = GetEngine().CreateObject("brief");
+        AddRecorder(brief, "brief");
+        GetEngine().DestroyImmediate(brief);
+    }
+};
+
+TEST_F(LifecycleTest, ComponentCreatedAndDestroyedInOneUpdateNeverStarts) {
+    engine.CreateObject("s").AddComponent<SpawnerAndDestroyer>();
+    engine.Step(0.1f);
+    journal.clear();
+    engine.Step(0.1f);  // its memory went with the first frame: nothing may touch it now
+    EXPECT_EQ(journal, (std::vector<std::string>{"brief.Awake", "brief.OnEnable", "brief.OnDisable",
+                                                 "brief.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, OnlyComponentsThatUpdateAreScheduled) {
     static_assert(engine::StepCallbacksOf<Quiet>() == 0);
     static_assert(engine::StepCallbacksOf<Recorder>() == engine::kUpdate);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "construction/interior/CursorSteering.h"
+#include "core/phases/FingerGuide.h"
+#include "platform/engine/Component.h"
+
+class Fence;
+class FenceManager;
+
+// How a finger plays the fence: it steers the tool to the nearest ghost still standing,
+// section after section, until the whole fence is up.
+class FenceGuide : public engine::Component, public IFingerGuide {
+public:
+    FingerTarget NextFingerTarget(float deltaSeconds) override;
+
+private:
+    Fence* _target = nullptr;
+    CursorSteering _steering;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "core/events/Payload.h"
+#include "core/phases/BuildPhase.h"
+#include "platform/engine/tween/Tween.h"
+#include "ui/popups/DataSelect.h"
+
+class ItemSelectWindows;
+
+// The windows-and-doors phase: the player picks one style, every window and door of the
+// house takes it, and the new pieces fly in one after another.
+class HouseExteriorSelect : public BuildPhase {
+public:
+    void Init(const PhaseCallback& onCompleteCallback) override;
+    void OnSelected(const ItemSelectWindows& itemSelect);
+
+    DataSelect _dataAssets;
+    // The windows and doors, and where each flies in from (same order).
+    std::vector<engine::Transform*> _objects;
+    std::vector<engine::Transform*> _startPoints;
+    float _timeMove = 0.6f;
+    glm::vec3 _startScale{0.0f};
+
+private:
+    void OnSelectedExterior(const MyUtilites::Payload& payload);
+    void StopListening();
+    engine::Routine FlyIn();
+
+    engine::Tween _lastMove;
+    bool _listening = false;
+};

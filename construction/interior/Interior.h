@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "core/events/Payload.h"
+#include "core/phases/BuildPhase.h"
+
+class AnimationSequenceUpDown;
+class ItemInterior;
+
+// The furnishing phase: the walls and roof lift away, then each piece of furniture in turn
+// (its model chosen first when it offers a choice) is carried on the cursor to its ghost;
+// after the last one the house closes again and the phase ends.
+class Interior : public BuildPhaseCursor {
+public:
+    void Init(const PhaseCallback& onCompleteCallback) override;
+    void ActivateNextItem();
+    void CompleteItem(ItemInterior* item);
+    void ReplaceItemRender(const MyUtilites::Payload& data);
+    void OnCallbackEndPhase();
+
+    // The item being placed, or none once every item is done.
+    ItemInterior* CurrentActiveItem() const;
+    // The house is open and an item is waiting for a choice or is on the cursor.
+    bool Placing() const { return _placing; }
+
+    AnimationSequenceUpDown* _animationSequence = nullptr;
+
+private:
+    engine::Routine Open();
+    void StopListening();
+
+    std::vector<ItemInterior*> _items;
+    int _idexActiveItem = -1;
+    glm::vec3 _startPosition{0.0f};
+    bool _listening = false;
+    bool _placing = false;
+};

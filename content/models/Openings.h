@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+
+namespace content::models {
+
+// The window-and-door styles a house can take.
+enum class OpeningStyle {
+    Classic,  // white frames with cross bars, a white panelled door with a brass knob
+    Cottage,  // wooden frames with green shutters, a plank door with iron hinges
+    Modern,   // slim dark frames with one big pane, a dark door with a glass strip
+    Plain,    // bare timber frames: the builder's stand-ins before a style is chosen
+};
+
+// Sizes of the openings the models fill (width, height), in metres.
+inline constexpr float kWindowWidth = 1.2f;
+inline constexpr float kWindowHeight = 1.1f;
+inline constexpr float kSmallWindowWidth = 0.7f;
+inline constexpr float kSmallWindowHeight = 0.7f;
+inline constexpr float kDoorWidth = 1.0f;
+inline constexpr float kDoorHeight = 2.0f;
+
+// A window centred on the origin in the x-y plane, facing -z (outwards); its sill juts out
+// towards -z.
+engine::GameObject& WindowModel(engine::GameObject& parent, OpeningStyle style);
+engine::GameObject& SmallWindowModel(engine::GameObject& parent, OpeningStyle style);
+// A door standing on the origin (the bottom middle of its opening), facing -z.
+engine::GameObject& DoorModel(engine::GameObject& parent, OpeningStyle style);
+
+}  // namespace content::models

@@ -1,0 +1,88 @@
+#include "garden/TileGrass.h"
+
+#include "garden/BF_MowingUI.h"
+#include "garden/Grass.h"
+#include "garden/LawnMower.h"
+#include "garden/Scaling.h"
+#include "input/BaseGameCursor.h"
+#include "input/BasePointCuriosity.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+constexpr float kCursorScaleSeconds = 0.3f;
+
+}  // namespace
+
+void TileGrass::Init(const PhaseCallback& onCompleteCallback) {
+    BuildPhase::Init(onCompleteCallback);
+    for (Grass* grass : _grasses)
+        grass->EnableCollider(true);
+    StartRoutine(ShowCursor());
+    if (BF_MowingUI* ui = GetComponent<BF_MowingUI>()) ui->Init();
+}
+
+engine::Routine TileGrass::ShowCursor() {
+    co_await engine::WaitForSeconds{_delayActivatePointCuriosity};
+    if (_cursor == nullptr) co_return;
+    if (_curiosity != nullptr) _curiosity->Init(&_cursor->GetTransform(), _camera);
+    BaseGameCursor* cursor = _cursor;
+    BounceScale(*this, cursor->GetTransform(), glm::vec3(1.0f), kCursorScaleSeconds,
+                [this, cursor] {
+                    if (!_ending) cursor->StartHandler();
+                });
+}
+
+void TileGrass::CallbackDestroyGras(Grass*) {
+    --_lastGrass;
+    if (_grasses.empty() || _ending) return;
+    const float left = static_cast<float>(_lastGrass) / static_cast<float>(_grasses.size());
+    if (left >= 1.0f - _normPercentCompleteGrass) return;
+    for (Grass* grass : _grasses)
+        grass->GetGameObject().SetActive(false);
+    HideCursor();
+}
+
+void TileGrass::CallEndPhase() {
+    if (LawnMower* mower = GetGameObject().GetComponentInChildren<LawnMower>()) {
+        mower->DisableRenderView();
+        mower->SetEnabled(false);
+    }
+    HideCursor();
+}
+
+void TileGrass::HideCursor() {
+    _ending = true;
+    if (_cursor == nullptr) {
+        EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+        return;
+    }
+    _cursor->StopHandler();
+    BounceScale(*this, _cursor->GetTransform(), glm::vec3(0.0f), kCursorScaleSeconds,
+                [this] { EndPhasePopup(this, nullptr, 0.75f, 1.2f); });
+}
+
+void TileGrass::GenerateGrasses(engine::Random& random) {
+    for (int i = 0; i < _countgenerate; ++i)
+        GenerateGras(random);
+}
+
+Grass* TileGrass::GenerateGras(engine::Random& random) {
+    const glm::vec3 centre =
+        _pointAnchorRandom != nullptr ? _pointAnchorRandom->Position() : GetTransform().Position();
+    const glm::vec3 at =
+        centre + glm::vec3(1, 0, 0) * random.Range(-_sizeGenerate.x / 2, _sizeGenerate.x / 2) +
+        glm::vec3(0, 0, 1) * random.Range(-_sizeGenerate.z / 2, _sizeGenerate.z / 2);
+    const glm::quat turn = engine::QuatFromEuler({0.0f, random.Range(0.0f, 360.0f), 0.0f});
+    const auto jitter = [&] { return random.Range(1.0f - _randomScale, 1.0f + _randomScale); };
+    const glm::vec3 scale(jitter(), jitter(), jitter());
+    engine::GameObject& tuft = GetEngine().Instantiate(_prefGrass, &GetTransform());
+    tuft.GetTransform().SetPosition(at);
+    tuft.GetTransform().SetRotation(turn);
+    tuft.GetTransform().SetLocalScale(scale);
+    Grass* grass = tuft.GetComponent<Grass>();
+    if (grass == nullptr) return nullptr;
+    _grasses.push_back(grass);
+    ++_lastGrass;
+    return grass;
+}
