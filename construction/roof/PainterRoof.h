@@ -4,8 +4,6 @@
 #include "core/phases/BuildPhase.h"
 #include "ui/popups/DataSelect.h"
 
-class BasePointCuriosity;
-
 // The painting phase: it offers the colours, starts the roof tool under the finger with the
 // camera following it, and ends (after the thumbs-up) once the coverage grid reports the
 // roof covered.
@@ -17,8 +15,6 @@ public:
     void OnDisable() override;
 
     DataSelect _dataColors;
-    // The point the camera follows while the tool moves, or none.
-    BasePointCuriosity* _curiosity = nullptr;
 
 private:
     void OnPaintComplete(const MyUtilites::Payload& payload);

@@ -1,9 +1,7 @@
 #include "construction/roof/PainterRoofGuide.h"
 
 #include <glm/geometric.hpp>
-#include <limits>
 
-#include "construction/roof/CursorSteering.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "input/CustomGameCursor.h"
@@ -15,6 +13,9 @@ using MyUtilites::EventManager;
 using MyUtilites::Listen;
 
 namespace {
+
+// Close enough to a bare spot's middle: the tool's collider sweeps wider than that.
+constexpr float kReach = 0.1f;
 
 bool Bare(const TriggerDetectorPiece& piece) {
     return piece.Collider() != nullptr && piece.Collider()->Enabled() &&
@@ -42,24 +43,26 @@ FingerTarget PainterRoofGuide::NextFingerTarget(float deltaSeconds) {
     if (!_colorChosen || _cursor == nullptr || _coverage == nullptr) return FingerTarget::Wait();
     if (_heading == nullptr || !Bare(*_heading)) _heading = NearestBare();
     if (_heading == nullptr) return FingerTarget::Lift();
-    return SteerCursorTo(GetEngine(), *_cursor, _heading->GetTransform().Position(), deltaSeconds);
+    bool arrived = false;
+    return _steering.Toward(GetEngine(), *_cursor, _heading->GetTransform().Position(),
+                            deltaSeconds, kReach, arrived);
 }
 
-const TriggerDetectorPiece* PainterRoofGuide::NearestBare() const {
-    glm::vec3 tool = _cursor->GetTransform().Position();
-    tool.y = 0.0f;
-    const TriggerDetectorPiece* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
+TriggerDetectorPiece* PainterRoofGuide::NearestBare() const {
+    // Every grid is searched: the nearest bare spot may lie on either slope.
+    TriggerDetectorPiece* nearest = nullptr;
+    float best = 0.0f;
+    const glm::vec3 tool = _cursor->GetTransform().Position();
     for (const TriggerDetector* detector : _coverage->_detectors) {
-        for (const TriggerDetectorPiece* piece : detector->_pieces) {
-            if (!Bare(*piece)) continue;
-            glm::vec3 at = piece->GetTransform().Position();
-            at.y = 0.0f;
-            const float distance = glm::distance(at, tool);
-            if (distance < best) {
-                best = distance;
-                nearest = piece;
-            }
+        TriggerDetectorPiece* candidate = NearestUntouched(
+            detector->_pieces, tool, [](const TriggerDetectorPiece& piece) { return Bare(piece); });
+        if (candidate == nullptr) continue;
+        glm::vec3 offset = candidate->GetTransform().Position() - tool;
+        offset.y = 0.0f;
+        const float distance = glm::length(offset);
+        if (nearest == nullptr || distance < best) {
+            nearest = candidate;
+            best = distance;
         }
     }
     return nearest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/interior/CursorSteering.h"
 #include "core/events/Payload.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Component.h"
@@ -24,8 +25,9 @@ public:
 private:
     void OnSelectedColor(const MyUtilites::Payload& payload);
     // The bare spot nearest the tool, or none when the roof is covered.
-    const TriggerDetectorPiece* NearestBare() const;
+    TriggerDetectorPiece* NearestBare() const;
 
     bool _colorChosen = false;
-    const TriggerDetectorPiece* _heading = nullptr;
+    TriggerDetectorPiece* _heading = nullptr;
+    CursorSteering _steering;
 };

@@ -1,10 +1,16 @@
 #include "construction/roof/RoofStageGuide.h"
 
-#include "construction/roof/CursorSteering.h"
 #include "construction/roof/RoofStage.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
+
+namespace {
+
+// Near enough to the middle of a ghost: the tool's collider reaches further.
+constexpr float kReach = 0.05f;
+
+}  // namespace
 
 FingerTarget RoofStageGuide::NextFingerTarget(float deltaSeconds) {
     if (_stage == nullptr || _cursor == nullptr) return FingerTarget::Wait();
@@ -13,7 +19,8 @@ FingerTarget RoofStageGuide::NextFingerTarget(float deltaSeconds) {
         if (plane->Complete() || ghost == nullptr || !ghost->Enabled()) continue;
         const glm::vec3 middle = ghost->GetTransform().TransformPoint(ghost->Center());
         // Right over the middle of the ghost, so the tool's reach takes it however thin.
-        return SteerCursorTo(GetEngine(), *_cursor, middle, deltaSeconds);
+        bool arrived = false;
+        return _steering.Toward(GetEngine(), *_cursor, middle, deltaSeconds, kReach, arrived);
     }
     // Every ghost is taken: the pieces are coming in.
     return FingerTarget::Lift();

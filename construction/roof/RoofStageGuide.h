@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/interior/CursorSteering.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Component.h"
 
@@ -14,4 +15,7 @@ public:
 
     RoofStage* _stage = nullptr;
     CustomGameCursor* _cursor = nullptr;
+
+private:
+    CursorSteering _steering;
 };
