@@ -150,18 +150,22 @@ SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
     return overlay;
 }
 
-// A row of options on a warm card near the bottom, above the thumb.
+// Two rows of three options on a warm card near the bottom, above the thumb; a request with
+// fewer options shows only theirs.
 void AddSelectMenu(engine::GameObject& canvas) {
     auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
     engine::GameObject& card = Child(*menu._container, "Card");
-    Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
+    Place(card, {0.5f, 0.24f}, {1020.0f, 860.0f});
     Face(card, "rounded", kAccent);
-    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.86f}, {900.0f, 110.0f});
-    constexpr glm::vec2 kOptionSize{228.0f, 320.0f};
-    constexpr float kOptionStep = 244.0f;
+    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.91f}, {900.0f, 110.0f});
+    constexpr int kPerRow = 3;
+    constexpr glm::vec2 kOptionSize{280.0f, 320.0f};
+    constexpr glm::vec2 kOptionStep{310.0f, 345.0f};
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
-        const float x = (static_cast<float>(i) - 0.5f * (kSelectMenuOptionCount - 1)) * kOptionStep;
-        OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.4f}, kOptionSize, {x, 0.0f}, "Pick");
+        const float column = static_cast<float>(i % kPerRow) - 0.5f * (kPerRow - 1);
+        const float row = static_cast<float>(i / kPerRow);
+        OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
+                     {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
     }
 }
 
