@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/log/Log.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Runtime.h"
@@ -54,7 +55,7 @@ Task<void> KorvexManager::InitOstrelAsync() {
         platform::Log::Error(error.what());
         co_return;
     }
-    MyUtilites::EventManager::EmitEvent("OSTREL_FETCHED_CONFIG",
+    MyUtilites::EventManager::EmitEvent(EventNames::OSTREL_FETCHED_CONFIG,
                                         MyUtilites::Payload::Record(*_ostrelConfig));
 }
 

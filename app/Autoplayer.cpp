@@ -4,6 +4,9 @@
 #include <array>
 
 #include "content/InterfaceNames.h"
+#include "core/phases/BuildingManager.h"
+#include "core/saves/Saves.h"
+#include "core/session/GameManager.h"
 #include "platform/engine/ui/Button.h"
 
 namespace app {
@@ -16,10 +19,42 @@ bool Tappable(const engine::Button* button) {
     return button != nullptr && button->Interactable();
 }
 
+BuildingManager* CurrentPlotManager() {
+    const GameManager* game = GameManager::Instance();
+    const Level* level = game != nullptr ? game->CurrentLevel() : nullptr;
+    if (level == nullptr) return nullptr;
+    const int index = MyUtilites::Saves::Saves::CurrentLevel().Value();
+    if (index < 0 || index >= level->CountLands()) return nullptr;
+    const Land* land = level->_lands[static_cast<size_t>(index)];
+    return land != nullptr && land->IsAlive() ? land->GetComponent<BuildingManager>() : nullptr;
+}
+
+// The top-level phase running now: the one NextPhase started last, or the first one, which
+// the manager starts without recording it.
+BuildPhase* LiveTopPhase(const BuildingManager& manager) {
+    if (BuildPhase* current = manager.CurrentPhase()) return current;
+    const std::vector<BuildPhase*>& left = manager.PhasesNotCompleted();
+    return left.empty() ? nullptr : left.front();
+}
+
 }  // namespace
 
+IFingerGuide* LiveFingerGuide() {
+    const BuildingManager* manager = CurrentPlotManager();
+    if (manager == nullptr) return nullptr;
+    IFingerGuide* deepest = nullptr;
+    for (BuildPhase* phase = LiveTopPhase(*manager);
+         phase != nullptr && phase->GetGameObject().ActiveInHierarchy() && !phase->IsCompleted();
+         phase = phase->CurrentNodePhase()) {
+        if (IFingerGuide* guide = phase->GetGameObject().GetComponent<IFingerGuide>()) {
+            deepest = guide;
+        }
+    }
+    return deepest;
+}
+
 Autoplayer::Autoplayer(engine::Engine& engine, int choice)
-    : _engine(engine), _choice(choice), _finger(engine.GetInput()), _mortar(engine) {
+    : _engine(engine), _choice(choice), _phases(engine) {
     for (int i = 0; i < content::kSelectMenuOptionCount; ++i) {
         _menuOptions.push_back(content::SelectMenuOptionButton(i));
     }
@@ -31,9 +66,10 @@ Autoplayer::~Autoplayer() {
 }
 
 void Autoplayer::Frame(float deltaSeconds) {
-    if (_finger.Frame()) return;
-    if (!_finger.Down() && PlayButtons(deltaSeconds)) return;
-    _mortar.Play(deltaSeconds, _finger);
+    Finger& finger = _phases.GetFinger();
+    if (finger.Frame()) return;
+    if (!finger.Down() && PlayButtons(deltaSeconds)) return;
+    _phases.Play(LiveFingerGuide(), deltaSeconds);
 }
 
 bool Autoplayer::PlayButtons(float deltaSeconds) {
@@ -48,7 +84,7 @@ bool Autoplayer::PlayButtons(float deltaSeconds) {
     }
     _sinceSeen += deltaSeconds;
     if (_sinceSeen < kReactionSeconds) return true;
-    _finger.Tap(_engine.Interface().FindButton(name)->ScreenRect().Center());
+    _phases.GetFinger().Tap(_engine.Interface().FindButton(name)->ScreenRect().Center());
     _seen = {};
     return true;
 }

@@ -4,16 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Finger.h"
-#include "app/MortarPlayer.h"
+#include "app/GuidedFinger.h"
+#include "core/phases/FingerGuide.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
 
 // The built-in player of `--autoplay`: it taps the start panel when it shows, picks an
 // option in popups and selection menus (the one numbered `choice`, or the last there is),
-// taps "next" on the win panel, and plays the phases it knows, all through simulated
-// pointer input, as a player's finger would.
+// taps "next" on the win panel, and plays the live phase of the current plot, all through
+// simulated pointer input, as a player's finger would. What a phase wants of the finger it
+// learns from the phase's guide (FingerGuide.h): the deepest live phase that has one.
 class Autoplayer {
 public:
     Autoplayer(engine::Engine& engine, int choice);
@@ -31,12 +32,15 @@ private:
     engine::Engine& _engine;
     int _choice;
     int _hook = 0;
-    Finger _finger;
-    MortarPlayer _mortar;
+    GuidedFinger _phases;
     // A player looks before tapping: a button must have been shown this long.
     float _sinceSeen = 0.0f;
     std::string_view _seen;
     std::vector<std::string> _menuOptions;
 };
+
+// The guide of the deepest live phase of the current plot that has one, or none: the walk
+// goes from the plot's current top-level phase down through each phase's current sub-phase.
+IFingerGuide* LiveFingerGuide();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
+#include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
@@ -196,14 +197,10 @@ engine::Prefab SmileReaction(std::string name, std::string sprite) {
                 Picture(root, sprite, kWhite);
                 engine::Transform& transform = root.GetTransform();
                 transform.SetLocalScale(glm::vec3(0.0f));
-                engine::TweenRunner& tweens = root.GetEngine().Tweens();
-                tweens
-                    .To(
-                        root.GetHandle(), [&transform] { return transform.LocalScale(); },
-                        [&transform](glm::vec3 scale) { transform.SetLocalScale(scale); },
-                        glm::vec3(1.0f), kSmileScaleInSeconds)
+                engine::TweenLocalScale(transform, glm::vec3(1.0f), kSmileScaleInSeconds)
                     .SetEase(engine::Ease::OutBack);
-                tweens
+                root.GetEngine()
+                    .Tweens()
                     .To(
                         root.GetHandle(), [&rect] { return rect.AnchoredPosition(); },
                         [&rect](glm::vec2 at) { rect.SetAnchoredPosition(at); },

@@ -38,8 +38,13 @@ void RestoredLook(PlotBuilder& build, BuildPhase& phase, engine::GameObject& mov
 // The mortar goes into the formwork: the site's slab rises from nothing to its thickness.
 MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     engine::Transform& slab = siteSlab.GetTransform();
-    auto& phase = build.Mover(build.PhasesRoot(), "Slab", {{&slab, slab.LocalPosition()}}, 1.6f,
-                              TypeCompleteBuildPhase::ONLY_SELF, "SLAB", TypeEventID::FLOOR_HOUSE);
+    auto& phase =
+        build.Mover(build.PhasesRoot(), {.phase = {.name = "Slab",
+                                                   .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                   .saveKey = "SLAB",
+                                                   .eventId = TypeEventID::FLOOR_HOUSE},
+                                         .glides = {{&slab, slab.LocalPosition()}},
+                                         .seconds = 1.6f});
     auto& poured = phase.GetGameObject().AddComponent<ScaleViewsRender>();
     poured._scale = glm::vec3(1.0f);
     phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();
@@ -48,18 +53,25 @@ MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     return phase;
 }
 
-// A stage of the house: it shows high above the plot at `waiting` when its phase starts,
-// and glides to `at`.
-MoverBuildPhase& Stage(PlotBuilder& build, engine::GameObject& parent, const char* phaseName,
-                       const glm::vec3& waiting, const glm::vec3& at, Model model, float seconds,
-                       TypeCompleteBuildPhase type, const char* saveKey, TypeEventID eventId) {
-    auto& phase = build.Mover(parent, phaseName, {}, seconds, type, saveKey, eventId);
+// A part of the house that drops in: built by `model`, it shows high above the plot at
+// `waiting` (plot space) when its phase starts, and glides to `at` in `seconds`.
+struct StageSettings {
+    PhaseSettings phase{};
+    Model model = nullptr;
+    glm::vec3 waiting{0.0f};
+    glm::vec3 at{0.0f};
+    float seconds = 1.0f;
+};
+
+MoverBuildPhase& Stage(PlotBuilder& build, engine::GameObject& parent,
+                       const StageSettings& settings) {
+    auto& phase = build.Mover(parent, {.phase = settings.phase, .seconds = settings.seconds});
     engine::GameObject& stage =
-        build.GetEngine().CreateObject(phaseName, &phase.GetGameObject().GetTransform());
-    stage.GetTransform().SetPosition(build.Plot().GetTransform().TransformPoint(waiting));
-    model(stage);
-    build.AddGlide(phase, {&stage.GetTransform(), at});
-    RestoredLook(build, phase, stage, at, model);
+        build.GetEngine().CreateObject(settings.phase.name, &phase.GetGameObject().GetTransform());
+    stage.GetTransform().SetPosition(build.Plot().GetTransform().TransformPoint(settings.waiting));
+    settings.model(stage);
+    build.AddGlide(phase, {&stage.GetTransform(), settings.at});
+    RestoredLook(build, phase, stage, settings.at, settings.model);
     return phase;
 }
 
@@ -87,14 +99,32 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // The house's stages stack on the slab: the frame, its beams from the top of the walls,
     // the roof on the rafters. The frame phase needs its own glide and the beams'.
     const float frameAt = models::kSlabThickness;
-    auto& frame = Stage(build, root, "Frame", {0, 7, 0}, {0, frameAt, 0}, models::HouseFrame,
-                        pace * 1.5f, TypeCompleteBuildPhase::FULL, "FRAME", TypeEventID::WALL_1);
-    auto& beams =
-        Stage(build, frame.GetGameObject(), "Beams", {6, 5, 0}, {0, frameAt + 2.4f, 0},
-              models::Beams, pace, TypeCompleteBuildPhase::ONLY_SELF, "BEAMS", TypeEventID::EMPTY);
+    auto& frame = Stage(build, root,
+                        {.phase = {.name = "Frame",
+                                   .type = TypeCompleteBuildPhase::FULL,
+                                   .saveKey = "FRAME",
+                                   .eventId = TypeEventID::WALL_1},
+                         .model = models::HouseFrame,
+                         .waiting = {0, 7, 0},
+                         .at = {0, frameAt, 0},
+                         .seconds = pace * 1.5f});
+    auto& beams = Stage(
+        build, frame.GetGameObject(),
+        {.phase = {.name = "Beams", .type = TypeCompleteBuildPhase::ONLY_SELF, .saveKey = "BEAMS"},
+         .model = models::Beams,
+         .waiting = {6, 5, 0},
+         .at = {0, frameAt + 2.4f, 0},
+         .seconds = pace});
     frame._nodes = {&beams};
-    auto& roof = Stage(build, root, "Roof", {0, 10, 0}, {0, frameAt + 2.6f, 0}, models::Roof, pace,
-                       TypeCompleteBuildPhase::ONLY_SELF, "ROOF", TypeEventID::ROOF);
+    auto& roof = Stage(build, root,
+                       {.phase = {.name = "Roof",
+                                  .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                  .saveKey = "ROOF",
+                                  .eventId = TypeEventID::ROOF},
+                        .model = models::Roof,
+                        .waiting = {0, 10, 0},
+                        .at = {0, frameAt + 2.6f, 0},
+                        .seconds = pace});
 
     frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
     roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});

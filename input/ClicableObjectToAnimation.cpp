@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 engine::Handle<ClicableObjectToAnimation> ClicableObjectToAnimation::objectProcessAnimation;
 engine::RoutineHandle ClicableObjectToAnimation::_pouring;
@@ -23,24 +25,17 @@ void ClicableObjectToAnimation::OnPointerDown() {
 void ClicableObjectToAnimation::OnDisable() {
     // A source taken away mid-pour gives up its turn, so the next one can pour.
     if (objectProcessAnimation == this) objectProcessAnimation = nullptr;
-    GetEngine().Tweens().KillAll(this);
+    GetEngine().Tweens().KillAll(&GetGameObject());
     StopAllRoutines();
 }
 
 void ClicableObjectToAnimation::MoveTo(const engine::Transform& target, float duration,
                                        void (ClicableObjectToAnimation::*then)()) {
-    engine::TweenRunner& tweens = GetEngine().Tweens();
-    const auto owner = HandleOf<ClicableObjectToAnimation>();
-    engine::Transform* self = &GetTransform();
-    tweens
-        .To(
-            owner, [self] { return self->Position(); },
-            [self](glm::vec3 p) { self->SetPosition(p); }, target.Position(), duration)
-        .OnComplete([this, then] { (this->*then)(); });
-    // Quaternion interpolation turns the shortest way.
-    tweens.To(
-        owner, [self] { return self->Rotation(); }, [self](glm::quat r) { self->SetRotation(r); },
-        target.Rotation(), duration);
+    // The moves belong to this object, which OnDisable stops them with.
+    engine::TweenPosition(GetTransform(), target.Position(), duration).OnComplete([this, then] {
+        (this->*then)();
+    });
+    engine::TweenRotation(GetTransform(), target.Rotation(), duration);
 }
 
 void ClicableObjectToAnimation::StartPouring() {
@@ -50,7 +45,7 @@ void ClicableObjectToAnimation::StartPouring() {
 
 engine::Routine ClicableObjectToAnimation::Pour() {
     _progress = 0.0f;
-    MyUtilites::EventManager::EmitEvent("ON_START_PROGRESS");
+    MyUtilites::EventManager::EmitEvent(EventNames::ON_START_PROGRESS);
     const engine::Input& input = GetEngine().GetInput();
     // One step per frame, at its end, starting with the frame the source arrived in.
     while (_progress < 1.0f) {

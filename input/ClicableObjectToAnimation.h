@@ -22,6 +22,10 @@ public:
     // True while any instance is moving into position or pouring.
     static bool ProcessAnimation();
 
+    // Tapped already (each source pours once), and how full its pour is, 0 to 1.
+    bool DidClick() const { return _didClick; }
+    float Progress() const { return _progress; }
+
     void OnPointerDown() override;
     void OnDisable() override;
 

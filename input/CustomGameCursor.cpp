@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "input/CursorBounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -32,16 +33,16 @@ void CustomGameCursor::StopHandler() {
 }
 
 void CustomGameCursor::OnEnable() {
-    EventManager::StartListening("SHOW_PANEL_UI_FOCUS",
+    EventManager::StartListening(EventNames::SHOW_PANEL_UI_FOCUS,
                                  Listen(this, &CustomGameCursor::OnShowPanelFocus));
-    EventManager::StartListening("HIDE_PANEL_UI_FOCUS",
+    EventManager::StartListening(EventNames::HIDE_PANEL_UI_FOCUS,
                                  Listen(this, &CustomGameCursor::OnHidePanelFocus));
 }
 
 void CustomGameCursor::OnDisable() {
-    EventManager::StopListening("SHOW_PANEL_UI_FOCUS",
+    EventManager::StopListening(EventNames::SHOW_PANEL_UI_FOCUS,
                                 Listen(this, &CustomGameCursor::OnShowPanelFocus));
-    EventManager::StopListening("HIDE_PANEL_UI_FOCUS",
+    EventManager::StopListening(EventNames::HIDE_PANEL_UI_FOCUS,
                                 Listen(this, &CustomGameCursor::OnHidePanelFocus));
 }
 

@@ -1,22 +1,23 @@
 #include "input/JoyStickManager.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "input/JoystickGameCursor.h"
 
 using MyUtilites::EventManager;
 using MyUtilites::Listen;
 
 void JoyStickManager::OnEnable() {
-    EventManager::StartListening("JOYSTICK_GAME_CURSOR_ENABLE",
+    EventManager::StartListening(EventNames::JOYSTICK_GAME_CURSOR_ENABLE,
                                  Listen(this, &JoyStickManager::OnCursorEnable));
-    EventManager::StartListening("JOYSTICK_GAME_CURSOR_DISABLE",
+    EventManager::StartListening(EventNames::JOYSTICK_GAME_CURSOR_DISABLE,
                                  Listen(this, &JoyStickManager::OnCursorDisable));
 }
 
 void JoyStickManager::OnDisable() {
-    EventManager::StopListening("JOYSTICK_GAME_CURSOR_ENABLE",
+    EventManager::StopListening(EventNames::JOYSTICK_GAME_CURSOR_ENABLE,
                                 Listen(this, &JoyStickManager::OnCursorEnable));
-    EventManager::StopListening("JOYSTICK_GAME_CURSOR_DISABLE",
+    EventManager::StopListening(EventNames::JOYSTICK_GAME_CURSOR_DISABLE,
                                 Listen(this, &JoyStickManager::OnCursorDisable));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cameras/CameraManager.h"
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "input/CursorBounds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/VirtualCamera.h"
@@ -10,12 +11,12 @@ using MyUtilites::EventManager;
 
 void JoystickGameCursor::StartHandler() {
     _enableHandler = true;
-    EventManager::EmitEvent("JOYSTICK_GAME_CURSOR_ENABLE", *this);
+    EventManager::EmitEvent(EventNames::JOYSTICK_GAME_CURSOR_ENABLE, *this);
 }
 
 void JoystickGameCursor::StopHandler() {
     _enableHandler = false;
-    EventManager::EmitEvent("JOYSTICK_GAME_CURSOR_DISABLE", *this);
+    EventManager::EmitEvent(EventNames::JOYSTICK_GAME_CURSOR_DISABLE, *this);
 }
 
 void JoystickGameCursor::Init(platform::vendors::OnScreenJoystick* joy) {

@@ -1,6 +1,7 @@
 #include "input/SelectTool.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
@@ -28,20 +29,20 @@ void SelectTool::Init(const PhaseCallback& onCompleteCallback) {
         return;
     }
     _waitingChoice = true;
-    EventManager::EmitEvent("SHOW_SELECT_POPUP", MyUtilites::Payload::Record(_data));
+    EventManager::EmitEvent(EventNames::SHOW_SELECT_POPUP, MyUtilites::Payload::Record(_data));
 }
 
 void SelectTool::OnEnable() {
-    EventManager::StartListening("SELECTED_PUTTY_KNIFE",
+    EventManager::StartListening(EventNames::SELECTED_PUTTY_KNIFE,
                                  Listen(this, &SelectTool::OnSelectedPuttyKnife));
-    EventManager::StartListening("SELECTED_SCREWDRIVER",
+    EventManager::StartListening(EventNames::SELECTED_SCREWDRIVER,
                                  Listen(this, &SelectTool::OnSelectedScrewdriver));
 }
 
 void SelectTool::OnDisable() {
-    EventManager::StopListening("SELECTED_PUTTY_KNIFE",
+    EventManager::StopListening(EventNames::SELECTED_PUTTY_KNIFE,
                                 Listen(this, &SelectTool::OnSelectedPuttyKnife));
-    EventManager::StopListening("SELECTED_SCREWDRIVER",
+    EventManager::StopListening(EventNames::SELECTED_SCREWDRIVER,
                                 Listen(this, &SelectTool::OnSelectedScrewdriver));
 }
 

@@ -1,6 +1,7 @@
 #include "input/TriggerDetectorComposite.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/GameObject.h"
 
 void TriggerDetectorComposite::Start() {
@@ -24,6 +25,6 @@ void TriggerDetectorComposite::CheckComplete() {
     if (NormalizeComplete() >= _percentColliderComplete && !_didCompleteEvent) {
         // Set first, so a listener that touches more pieces cannot report it again.
         _didCompleteEvent = true;
-        MyUtilites::EventManager::EmitEvent("ROOF_PAINT_COMPLETE", *this);
+        MyUtilites::EventManager::EmitEvent(EventNames::ROOF_PAINT_COMPLETE, *this);
     }
 }

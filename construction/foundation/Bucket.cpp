@@ -6,9 +6,11 @@
 #include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 using MyUtilites::EventManager;
 
@@ -33,7 +35,7 @@ bool Bucket::OwnsTrough() const {
 void Bucket::OnPointerDown() {
     if (trough2 == nullptr || !trough2->Take(*this)) return;
     // The tutorial hint stops listening here.
-    EventManager::EmitEvent("ON_START_COMPONENT", *this);
+    EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
     if (!isFlyArrive) {
         isFlyArrive = true;
         PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isActive = true; });
@@ -57,7 +59,7 @@ void Bucket::Update() {
 void Bucket::Pour(float deltaTime) {
     if (!_didStartProgress) {
         _didStartProgress = true;
-        EventManager::EmitEvent("ON_START_PROGRESS", *this);
+        EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
     }
     if (angl > anglOld && (steamFX == nullptr || !steamFX->IsPlaying())) {
         if (steamFX != nullptr) steamFX->Play();
@@ -73,7 +75,7 @@ void Bucket::Pour(float deltaTime) {
         progress = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
         // The pouring sound (_typeSound) starts here when it is not playing, and a light
         // (EASY) vibration is asked for.
-        EventManager::EmitEvent("CHANGE_PROGRESS_WATER", progress);
+        EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_WATER, progress);
         trough2->bucketProgress = progress;
         return;
     }
@@ -81,7 +83,7 @@ void Bucket::Pour(float deltaTime) {
     isCompleate = true;
     if (steamFX != nullptr) steamFX->Stop();
     trough2->Boiling(0.0f, 20.0f);
-    EventManager::EmitEvent("WATER_FULL");
+    EventManager::EmitEvent(EventNames::WATER_FULL);
     EndPhase(this);
 }
 
@@ -130,17 +132,10 @@ void Bucket::Depart() {
         GetGameObject().SetActive(false);
         return;
     }
-    engine::TweenRunner& tweens = GetEngine().Tweens();
-    const auto owner = HandleOf<Bucket>();
-    tweens
-        .To(
-            owner, [pivot] { return pivot->LocalRotation(); },
-            [pivot](glm::quat r) { pivot->SetLocalRotation(r); }, glm::quat(1, 0, 0, 0), 1.0f)
+    // The pivot is the phase's child: its tweens end with the phase.
+    engine::TweenLocalRotation(*pivot, glm::quat(1, 0, 0, 0), 1.0f)
         .SetEase(engine::Ease::InOutQuad);
-    tweens
-        .To(
-            owner, [pivot] { return pivot->LocalPosition(); },
-            [pivot](glm::vec3 p) { pivot->SetLocalPosition(p); }, glm::vec3(2.0f, 0.5f, 0.0f), 1.5f)
+    engine::TweenLocalPosition(*pivot, glm::vec3(2.0f, 0.5f, 0.0f), 1.5f)
         .SetEase(engine::Ease::OutQuad)
         .SetDelay(0.5f)
         .OnComplete([this] { GetGameObject().SetActive(false); });

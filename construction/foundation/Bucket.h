@@ -19,6 +19,12 @@ class Bucket : public BuildPhase, public IPointProgressBar {
 public:
     engine::Transform* PointProgressBar() const override { return _pointProgressBar; }
 
+    // For the finger guide: pressed once (it is on its way), in front of the trough and ready
+    // to pour while held, full.
+    bool Called() const { return isFlyArrive; }
+    bool ReadyToPour() const { return isActive; }
+    bool Full() const { return isCompleate; }
+
     void Start() override;
     void Update() override;
     void OnPointerDown() override;

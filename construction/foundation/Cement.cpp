@@ -8,9 +8,11 @@
 #include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/particles/ParticleEmitter.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 using MyUtilites::EventManager;
 
@@ -30,7 +32,7 @@ void Cement::SetTrigger(const char* name) {
 void Cement::OnPointerDown() {
     if (trough2 == nullptr || !trough2->Take(*this)) return;
     // The tutorial hint stops listening here.
-    EventManager::EmitEvent("ON_START_COMPONENT", *this);
+    EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
     if (!isFlyArrive) {
         isFlyArrive = true;
         PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isFlyArriveEnd = true; });
@@ -59,7 +61,7 @@ void Cement::Update() {
 void Cement::Pour(float deltaTime) {
     if (!_didStartProgress) {
         _didStartProgress = true;
-        EventManager::EmitEvent("ON_START_PROGRESS", *this);
+        EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
     }
     if (isCompleate) return;
     t += 15.0f * deltaTime;
@@ -68,7 +70,7 @@ void Cement::Pour(float deltaTime) {
     progress = std::clamp(progress + deltaTime / duration, 0.0f, 1.0f);
     trough2->cementProgress = progress;
     if (cementCap != nullptr) cementCap->SetLocalPosition({0.0f, -0.2f * progress, 0.0f});
-    EventManager::EmitEvent("CHANGE_PROGRESS_CEMENT", progress);
+    EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_CEMENT, progress);
     // The bag's sound (_typeSound) starts here when it is not playing, and a light (EASY)
     // vibration is asked for.
     if (progress != 1.0f) return;
@@ -76,7 +78,7 @@ void Cement::Pour(float deltaTime) {
     SetTrigger("Stop");
     if (puffFX != nullptr) puffFX->Stop();
     trough2->Boiling(0.0f, 20.0f);
-    EventManager::EmitEvent("CEMENT_FULL");
+    EventManager::EmitEvent(EventNames::CEMENT_FULL);
     EndPhase(this);
 }
 
@@ -104,11 +106,8 @@ void Cement::Depart() {
         GetGameObject().SetActive(false);
         return;
     }
-    engine::Engine& game = GetEngine();
-    game.Tweens()
-        .To(
-            HandleOf<Cement>(), [bag] { return bag->LocalPosition(); },
-            [bag](glm::vec3 p) { bag->SetLocalPosition(p); }, glm::vec3(-2.0f, 0.5f, 0.0f), 1.5f)
+    // The bag is the phase's child: its tween ends with the phase.
+    engine::TweenLocalPosition(*bag, glm::vec3(-2.0f, 0.5f, 0.0f), 1.5f)
         .SetEase(engine::Ease::OutQuad)
         .SetDelay(0.1f)
         .OnComplete([this] { GetGameObject().SetActive(false); });

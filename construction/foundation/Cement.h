@@ -17,6 +17,12 @@ class Cement : public BuildPhase, public IPointProgressBar {
 public:
     engine::Transform* PointProgressBar() const override { return _pointProgressBar; }
 
+    // For the finger guide: pressed once (it is on its way), in front of the trough and ready
+    // to pour while held, empty.
+    bool Called() const { return isFlyArrive; }
+    bool ReadyToPour() const { return isFlyArriveEnd; }
+    bool Full() const { return isCompleate; }
+
     void Start() override;
     void Update() override;
     void OnPointerDown() override;

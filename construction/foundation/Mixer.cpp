@@ -4,10 +4,12 @@
 
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/RenderWorld.h"
+#include "platform/engine/tween/TransformTweens.h"
 #include "ui/popups/SmilePopup.h"
 
 using MyUtilites::EventManager;
@@ -39,13 +41,13 @@ void Mixer::SolutionComplete() {
 }
 
 void Mixer::OnEnable() {
-    EventManager::StartListening("WATER_FULL", Listen(this, &Mixer::OnWaterFull));
-    EventManager::StartListening("CEMENT_FULL", Listen(this, &Mixer::OnCementFull));
+    EventManager::StartListening(EventNames::WATER_FULL, Listen(this, &Mixer::OnWaterFull));
+    EventManager::StartListening(EventNames::CEMENT_FULL, Listen(this, &Mixer::OnCementFull));
 }
 
 void Mixer::OnDisable() {
-    EventManager::StopListening("WATER_FULL", Listen(this, &Mixer::OnWaterFull));
-    EventManager::StopListening("CEMENT_FULL", Listen(this, &Mixer::OnCementFull));
+    EventManager::StopListening(EventNames::WATER_FULL, Listen(this, &Mixer::OnWaterFull));
+    EventManager::StopListening(EventNames::CEMENT_FULL, Listen(this, &Mixer::OnCementFull));
 }
 
 void Mixer::OnWaterFull(const MyUtilites::Payload&) {
@@ -60,7 +62,7 @@ void Mixer::OnCementFull(const MyUtilites::Payload&) {
 
 void Mixer::AnnounceWhenBothIn() {
     if (!_waterFull || !_cementFull) return;
-    EventManager::EmitEvent("START_ANIMATION_MIXER");
+    EventManager::EmitEvent(EventNames::START_ANIMATION_MIXER);
     if (SmilePopup* popup = SmilePopup::Instance())
         popup->ShowPopupScreenPosition(0.75f, TypeSmile::COOL);
 }
@@ -88,11 +90,7 @@ void Mixer::Update() {
 engine::Routine Mixer::Arrive() {
     co_await engine::WaitForSeconds{0.5f};
     if (engine::Transform* body = p0) {
-        GetEngine()
-            .Tweens()
-            .To(
-                HandleOf<Mixer>(), [body] { return body->LocalPosition(); },
-                [body](glm::vec3 p) { body->SetLocalPosition(p); }, glm::vec3(0.0f), 0.7f)
+        engine::TweenLocalPosition(*body, glm::vec3(0.0f), 0.7f)
             .SetEase(engine::Ease::OutQuad)
             .SetDelay(0.2f);
     }
@@ -105,11 +103,11 @@ engine::Routine Mixer::Arrive() {
 }
 
 void Mixer::Mix(float deltaTime) {
-    if (progress == 0.0f) EventManager::EmitEvent("ON_START_PROGRESS", *this);
+    if (progress == 0.0f) EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
     if (p1 != nullptr) p1->Rotate({0.0f, kWhiskSpeed * deltaTime, 0.0f});
     progress = std::min(progress + deltaTime / kMixSeconds, 1.0f);
     // The MIXER sound starts here when it is not playing.
-    EventManager::EmitEvent("CHANGE_PROGRESS_SOLUTION", progress);
+    EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_SOLUTION, progress);
     trough2->mixerProgress = progress;
     trough2->Boiling(1.0f - 0.8f * progress, 20.0f);
     trough2->Boiling_Cement(1.0f - 0.8f * progress, 5.0f);
@@ -125,16 +123,15 @@ void Mixer::Mix(float deltaTime) {
 }
 
 void Mixer::Depart() {
-    engine::TweenRunner& tweens = GetEngine().Tweens();
-    const auto owner = HandleOf<Mixer>();
-    tweens.CreateSequence(owner).AppendInterval(0.2f).AppendCallback([this] { Splash(); });
+    GetEngine()
+        .Tweens()
+        .CreateSequence(HandleOf<Mixer>())
+        .AppendInterval(0.2f)
+        .AppendCallback([this] { Splash(); });
     engine::Transform* body = p0;
     if (body == nullptr) return;
     // Only the body is hidden: the phase's own object keeps running its delayed end.
-    tweens
-        .To(
-            owner, [body] { return body->LocalPosition(); },
-            [body](glm::vec3 p) { body->SetLocalPosition(p); }, glm::vec3(0.0f, 2.0f, 0.0f), 1.0f)
+    engine::TweenLocalPosition(*body, glm::vec3(0.0f, 2.0f, 0.0f), 1.0f)
         .SetEase(engine::Ease::OutQuad)
         .SetDelay(0.2f)
         .OnComplete([body] { body->GetGameObject().SetActive(false); });

@@ -3,8 +3,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/tween/TransformTweens.h"
 #include "ui/popups/SmilePopup.h"
 
 using MyUtilites::EventManager;
@@ -19,13 +21,13 @@ void ShowSmile(TypeSmile smile) {
 }  // namespace
 
 void MixerRoot::OnEnable() {
-    EventManager::StartListening("WATER_FULL", Listen(this, &MixerRoot::OnWaterFull));
-    EventManager::StartListening("CEMENT_FULL", Listen(this, &MixerRoot::OnCementFull));
+    EventManager::StartListening(EventNames::WATER_FULL, Listen(this, &MixerRoot::OnWaterFull));
+    EventManager::StartListening(EventNames::CEMENT_FULL, Listen(this, &MixerRoot::OnCementFull));
 }
 
 void MixerRoot::OnDisable() {
-    EventManager::StopListening("WATER_FULL", Listen(this, &MixerRoot::OnWaterFull));
-    EventManager::StopListening("CEMENT_FULL", Listen(this, &MixerRoot::OnCementFull));
+    EventManager::StopListening(EventNames::WATER_FULL, Listen(this, &MixerRoot::OnWaterFull));
+    EventManager::StopListening(EventNames::CEMENT_FULL, Listen(this, &MixerRoot::OnCementFull));
 }
 
 void MixerRoot::Update() {
@@ -45,27 +47,17 @@ void MixerRoot::OnCementFull(const MyUtilites::Payload&) {
 
 void MixerRoot::StartWhenBothIn() {
     if (!_waterFull || !_cementFull) return;
-    EventManager::EmitEvent("START_ANIMATION_MIXER");
+    EventManager::EmitEvent(EventNames::START_ANIMATION_MIXER);
     ShowSmile(TypeSmile::COOL);
     if (_targetMove == nullptr) return;
-    engine::TweenRunner& tweens = GetEngine().Tweens();
-    const auto owner = HandleOf<MixerRoot>();
-    engine::Transform* self = &GetTransform();
-    tweens
-        .To(
-            owner, [self] { return self->Position(); },
-            [self](glm::vec3 p) { self->SetPosition(p); }, _targetMove->Position(),
-            _timeMoveAnimation)
+    engine::TweenPosition(GetTransform(), _targetMove->Position(), _timeMoveAnimation)
         .OnComplete([this] { StartRoutine(Mixing()); });
-    // Quaternion interpolation turns the shortest way.
-    tweens.To(
-        owner, [self] { return self->Rotation(); }, [self](glm::quat r) { self->SetRotation(r); },
-        _targetMove->Rotation(), _timeMoveAnimation);
+    engine::TweenRotation(GetTransform(), _targetMove->Rotation(), _timeMoveAnimation);
 }
 
 engine::Routine MixerRoot::Mixing() {
     _progress = 0.0f;
-    EventManager::EmitEvent("ON_START_PROGRESS");
+    EventManager::EmitEvent(EventNames::ON_START_PROGRESS);
     const engine::Input& input = GetEngine().GetInput();
     while (_progress < 1.0f) {
         if (input.PointerHeld()) {
@@ -90,7 +82,7 @@ void MixerRoot::Drag(glm::vec2 pointer) {
         position = center + glm::normalize(offset) * _maxDistanceMoveInBacket;
     self.SetPosition(position);
     _progress += glm::length(d) * _speedProgress;
-    EventManager::EmitEvent("CHANGE_PROGRESS_SOLUTION", _progress);
+    EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_SOLUTION, _progress);
     SetMixing(true);
     // A light (EASY) vibration is asked for here.
 }
@@ -104,14 +96,8 @@ void MixerRoot::SetMixing(bool mixing) {
 }
 
 void MixerRoot::Finish() {
-    engine::Transform* self = &GetTransform();
-    GetEngine()
-        .Tweens()
-        .To(
-            HandleOf<MixerRoot>(), [self] { return self->LocalScale(); },
-            [self](glm::vec3 s) { self->SetLocalScale(s); }, glm::vec3(0.0f), _timeScaleDown)
-        .OnComplete([] {
-            ShowSmile(TypeSmile::THUMBSUP);
-            EventManager::EmitEvent("SOLUTION_COMPLETE");
-        });
+    engine::TweenLocalScale(GetTransform(), glm::vec3(0.0f), _timeScaleDown).OnComplete([] {
+        ShowSmile(TypeSmile::THUMBSUP);
+        EventManager::EmitEvent(EventNames::SOLUTION_COMPLETE);
+    });
 }

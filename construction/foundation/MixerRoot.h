@@ -15,6 +15,10 @@ class Transform;
 // the mortar.
 class MixerRoot : public engine::Component {
 public:
+    // Water and cement are both in: the mixer comes over the trough to be dragged.
+    bool BothIn() const { return _waterFull && _cementFull; }
+    bool Mixed() const { return _progress >= 1.0f; }
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

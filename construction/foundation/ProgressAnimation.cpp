@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 
 using MyUtilites::EventManager;
@@ -16,19 +17,20 @@ void ProgressAnimation::Reset() {
 }
 
 void ProgressAnimation::OnEnable() {
-    EventManager::StartListening("CHANGE_PROGRESS_WATER",
+    EventManager::StartListening(EventNames::CHANGE_PROGRESS_WATER,
                                  Listen(this, &ProgressAnimation::OnWater));
-    EventManager::StartListening("CHANGE_PROGRESS_CEMENT",
+    EventManager::StartListening(EventNames::CHANGE_PROGRESS_CEMENT,
                                  Listen(this, &ProgressAnimation::OnCement));
-    EventManager::StartListening("CHANGE_PROGRESS_SOLUTION",
+    EventManager::StartListening(EventNames::CHANGE_PROGRESS_SOLUTION,
                                  Listen(this, &ProgressAnimation::OnSolution));
 }
 
 void ProgressAnimation::OnDisable() {
-    EventManager::StopListening("CHANGE_PROGRESS_WATER", Listen(this, &ProgressAnimation::OnWater));
-    EventManager::StopListening("CHANGE_PROGRESS_CEMENT",
+    EventManager::StopListening(EventNames::CHANGE_PROGRESS_WATER,
+                                Listen(this, &ProgressAnimation::OnWater));
+    EventManager::StopListening(EventNames::CHANGE_PROGRESS_CEMENT,
                                 Listen(this, &ProgressAnimation::OnCement));
-    EventManager::StopListening("CHANGE_PROGRESS_SOLUTION",
+    EventManager::StopListening(EventNames::CHANGE_PROGRESS_SOLUTION,
                                 Listen(this, &ProgressAnimation::OnSolution));
 }
 
@@ -46,7 +48,7 @@ void ProgressAnimation::OnSolution(const Payload& payload) {
     if (_type != TypeComponentSolution::SOLUTION) return;
     const float progress = payload.Number().value_or(0.0f);
     Pose(progress, 0.243f, 0.25f, 0.25f);
-    EventManager::EmitEvent("CHANGE_PROGRESS_WATER_BACK", 1.0f - progress);
+    EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_WATER_BACK, 1.0f - progress);
 }
 
 void ProgressAnimation::Pose(float progress, float height, float startRise, float fullSize) {

@@ -1,6 +1,7 @@
 #include "construction/foundation/PropArrival.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ void PlayPropArrival(engine::Component& prop, engine::Transform* rootAnim, float
         return;
     }
     engine::Transform* root = rootAnim;
-    tweens
-        .To(
-            owner, [root] { return root->LocalRotation(); },
-            [root](glm::quat r) { root->SetLocalRotation(r); }, glm::quat(1, 0, 0, 0), 0.5f)
-        .SetEase(engine::Ease::InOutQuad);
+    engine::TweenLocalRotation(*root, glm::quat(1, 0, 0, 0), 0.5f).SetEase(engine::Ease::InOutQuad);
     MoveAxis(tweens, owner, root, 0, 0.0f, 0.5f)
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete(std::move(arrived));

@@ -4,6 +4,8 @@
 #include "construction/foundation/Cement.h"
 #include "construction/foundation/Floating.h"
 #include "construction/foundation/Mixer.h"
+#include "construction/foundation/MixerGuide.h"
+#include "construction/foundation/PouringPropGuide.h"
 #include "construction/foundation/Trough2.h"
 #include "content/models/Bucket.h"
 #include "content/models/CementBag.h"
@@ -47,6 +49,7 @@ Prop& AddPouringProp(Trough2& trough, engine::GameObject& root, engine::Transfor
     root.GetTransform().SetLocalPosition(waiting);
     root.GetTransform().SetLocalEulerAngles({0.0f, waitingYaw, 0.0f});
     auto& prop = AddProp<Prop>(trough, root, eventId, progressPoint);
+    root.AddComponent<PouringPropGuide<Prop>>();
     prop.rootAnim = &root.GetTransform();
     prop.floating = &floating.GetGameObject().AddComponent<Floating>();
     return prop;
@@ -86,6 +89,7 @@ void AddMixer(Trough2& trough, engine::GameObject& rig) {
     parts.p0->SetLocalPosition({0.0f, 2.5f, 0.0f});
 
     auto& mixer = AddProp<Mixer>(trough, *parts.root, TypeEventID::MIXER, parts.progressBarPoint);
+    parts.root->AddComponent<MixerGuide>();
     mixer.p0 = parts.p0;
     mixer.p1 = parts.p1;
     mixer.particles_FX = &effects::MortarSplash(*parts.splashPoint);
@@ -95,8 +99,10 @@ void AddMixer(Trough2& trough, engine::GameObject& rig) {
 
 Trough2& MortarRig(PlotBuilder& build, const glm::vec3& at) {
     auto& trough =
-        build.AddPhase<Trough2>(build.PhasesRoot(), "Foundation", TypeCompleteBuildPhase::FULL,
-                                "FOUNDATION", TypeEventID::FOUNDATION);
+        build.AddPhase<Trough2>(build.PhasesRoot(), {.name = "Foundation",
+                                                     .type = TypeCompleteBuildPhase::FULL,
+                                                     .saveKey = "FOUNDATION",
+                                                     .eventId = TypeEventID::FOUNDATION});
     engine::GameObject& rig = trough.GetGameObject();
     rig.GetTransform().SetLocalPosition(at);
     const models::TroughParts tub = models::Trough(rig);

@@ -34,13 +34,10 @@ void PlotBuilder::Describe(BuildPhase& phase, TypeCompleteBuildPhase type, TypeE
     phase._eventAnalitycsID = eventId;
 }
 
-MoverBuildPhase& PlotBuilder::Mover(engine::GameObject& parent, const std::string& name,
-                                    const std::vector<Glide>& glides, float seconds,
-                                    TypeCompleteBuildPhase type, const std::string& saveKey,
-                                    TypeEventID eventId) {
-    auto& mover = AddPhase<MoverBuildPhase>(parent, name, type, saveKey, eventId);
-    mover._timeMove = seconds;
-    for (const Glide& glide : glides)
+MoverBuildPhase& PlotBuilder::Mover(engine::GameObject& parent, const MoverSettings& settings) {
+    auto& mover = AddPhase<MoverBuildPhase>(parent, settings.phase);
+    mover._timeMove = settings.seconds;
+    for (const Glide& glide : settings.glides)
         AddGlide(mover, glide);
     return mover;
 }

@@ -25,6 +25,22 @@ struct Glide {
     glm::vec3 toEuler{0.0f};
 };
 
+// What names a phase object and says how its phase completes and is remembered.
+struct PhaseSettings {
+    std::string name{};
+    TypeCompleteBuildPhase type = TypeCompleteBuildPhase::FULL;
+    // The completion flag's key within the plot; empty: not remembered across runs.
+    std::string saveKey{};
+    TypeEventID eventId = TypeEventID::EMPTY;
+};
+
+// A phase that glides props to their targets in `seconds`.
+struct MoverSettings {
+    PhaseSettings phase{};
+    std::vector<Glide> glides{};
+    float seconds = 1.0f;
+};
+
 // A child of `parent` at a local position and turn (Euler angles in degrees).
 engine::GameObject& PlacedChild(engine::GameObject& parent, const std::string& name,
                                 const glm::vec3& at, const glm::vec3& euler = glm::vec3(0.0f));
@@ -41,23 +57,16 @@ public:
     engine::GameObject& PhasesRoot() { return *_phasesRoot; }
     engine::GameObject& Props() { return *_props; }
 
-    // A phase object under `parent`, inactive until its phase starts; saved under `saveKey`
-    // unless it is empty.
+    // A phase object under `parent`, inactive until its phase starts.
     template <class Phase>
-    Phase& AddPhase(engine::GameObject& parent, const std::string& name,
-                    TypeCompleteBuildPhase type, const std::string& saveKey,
-                    TypeEventID eventId = TypeEventID::EMPTY) {
-        engine::GameObject& object = PhaseObject(parent, name, saveKey);
+    Phase& AddPhase(engine::GameObject& parent, const PhaseSettings& settings) {
+        engine::GameObject& object = PhaseObject(parent, settings.name, settings.saveKey);
         auto& phase = object.AddComponent<Phase>();
-        Describe(phase, type, eventId);
+        Describe(phase, settings.type, settings.eventId);
         return phase;
     }
 
-    // A phase that glides props to their targets.
-    MoverBuildPhase& Mover(engine::GameObject& parent, const std::string& name,
-                           const std::vector<Glide>& glides, float seconds,
-                           TypeCompleteBuildPhase type, const std::string& saveKey,
-                           TypeEventID eventId = TypeEventID::EMPTY);
+    MoverBuildPhase& Mover(engine::GameObject& parent, const MoverSettings& settings);
 
     // One more glide for a mover's phase.
     void AddGlide(MoverBuildPhase& mover, const Glide& glide);

@@ -5,6 +5,7 @@
 #include "construction/foundation/CementRoot.h"
 #include "construction/foundation/MixerRoot.h"
 #include "construction/foundation/ProgressAnimation.h"
+#include "construction/foundation/TapRigGuide.h"
 #include "construction/foundation/Trough.h"
 #include "construction/foundation/WaterRoot.h"
 #include "content/models/Bucket.h"
@@ -16,6 +17,7 @@
 #include "content/models/Trough.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
+#include "core/events/EventNames.h"
 #include "core/phases/EventBuildPhase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
@@ -107,10 +109,12 @@ MixerRoot& AddMixer(engine::GameObject& rig) {
 }  // namespace
 
 EventBuildPhase& TapMortarRig(PlotBuilder& build, const glm::vec3& at) {
-    auto& phase = build.AddPhase<EventBuildPhase>(build.PhasesRoot(), "Foundation",
-                                                  TypeCompleteBuildPhase::ONLY_SELF, "FOUNDATION",
-                                                  TypeEventID::FOUNDATION);
-    phase._eventName = "SOLUTION_COMPLETE";
+    auto& phase = build.AddPhase<EventBuildPhase>(build.PhasesRoot(),
+                                                  {.name = "Foundation",
+                                                   .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                   .saveKey = "FOUNDATION",
+                                                   .eventId = TypeEventID::FOUNDATION});
+    phase._eventName = EventNames::SOLUTION_COMPLETE;
     phase._delayEndPhase = 1.2f;
     engine::GameObject& rig = phase.GetGameObject();
     rig.GetTransform().SetLocalPosition(at);
@@ -121,19 +125,23 @@ EventBuildPhase& TapMortarRig(PlotBuilder& build, const glm::vec3& at) {
 
     const models::BucketParts bucket = models::Bucket(rig);
     bucket.root->GetTransform().SetLocalPosition({1.2f, 0.0f, -0.4f});
-    PourSource<WaterRoot>(*bucket.root, "Floating/Pivot",
-                          Spot(rig, "Bucket Pour Pose", {0.95f, 0.55f, 0.0f}, {0, 0, 0}),
-                          Spot(rig, "Bucket Put Away", {1.9f, 0.0f, 0.8f}, {0, -40, 0}));
+    auto& guide = rig.AddComponent<TapRigGuide>();
+    guide._water =
+        &PourSource<WaterRoot>(*bucket.root, "Floating/Pivot",
+                               Spot(rig, "Bucket Pour Pose", {0.95f, 0.55f, 0.0f}, {0, 0, 0}),
+                               Spot(rig, "Bucket Put Away", {1.9f, 0.0f, 0.8f}, {0, -40, 0}));
 
     const models::CementBagParts bag = models::CementBag(rig);
     bag.root->GetTransform().SetLocalPosition({-1.2f, 0.0f, -0.4f});
     bag.root->GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    PourSource<CementRoot>(*bag.root, "Floating/Bag/Tilt",
-                           Spot(rig, "Bag Pour Pose", {-0.95f, 0.5f, 0.0f}, {0, 180, 0}),
-                           Spot(rig, "Bag Put Away", {-1.9f, 0.0f, 0.8f}, {0, 220, 0}));
+    guide._cement =
+        &PourSource<CementRoot>(*bag.root, "Floating/Bag/Tilt",
+                                Spot(rig, "Bag Pour Pose", {-0.95f, 0.5f, 0.0f}, {0, 180, 0}),
+                                Spot(rig, "Bag Put Away", {-1.9f, 0.0f, 0.8f}, {0, 220, 0}));
 
     // A finished rig's mixer is put away, so that it hears no later plot's pouring.
-    phase._disableAfteComplete = {&AddMixer(rig).GetGameObject()};
+    guide._stirrer = &AddMixer(rig);
+    phase._disableAfteComplete = {&guide._stirrer->GetGameObject()};
     return phase;
 }
 

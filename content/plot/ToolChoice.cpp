@@ -1,6 +1,7 @@
 #include "content/plot/ToolChoice.h"
 
 #include "content/plot/PlotBuilder.h"
+#include "core/events/EventNames.h"
 #include "input/SelectTool.h"
 #include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectInt.h"
@@ -15,15 +16,17 @@ constexpr int kGoldenTrowel = 2;
 }  // namespace
 
 SelectTool& ToolChoice(PlotBuilder& build) {
-    auto& choice = build.AddPhase<SelectTool>(build.PhasesRoot(), "Trowel Choice",
-                                              TypeCompleteBuildPhase::ONLY_SELF, "");
+    auto& choice = build.AddPhase<SelectTool>(
+        build.PhasesRoot(), {.name = "Trowel Choice", .type = TypeCompleteBuildPhase::ONLY_SELF});
     choice._type = TypeSwitcherTool::PUTTY_KNIFE;
     auto& options = choice.GetGameObject().AddComponent<ItemSelectAssets>();
     // A popup offers the second option; closing it takes the first.
     choice._data._reward_key_event = "skin_putty_knife";
     choice._data._items = {
-        &options.Add<ItemSelectInt>("SELECTED_PUTTY_KNIFE", "icon_trowel", kPlainTrowel),
-        &options.Add<ItemSelectInt>("SELECTED_PUTTY_KNIFE", "icon_trowel_gold", kGoldenTrowel),
+        &options.Add<ItemSelectInt>(std::string(EventNames::SELECTED_PUTTY_KNIFE), "icon_trowel",
+                                    kPlainTrowel),
+        &options.Add<ItemSelectInt>(std::string(EventNames::SELECTED_PUTTY_KNIFE),
+                                    "icon_trowel_gold", kGoldenTrowel),
     };
     return choice;
 }

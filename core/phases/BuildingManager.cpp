@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/EventNames.h"
 #include "core/session/Land.h"
 #include "platform/engine/GameObject.h"
 
@@ -17,7 +18,8 @@ void BuildingManager::Awake() {
     const auto firstIncomplete = std::find_if(
         _phases.begin(), _phases.end(), [](BuildPhase* phase) { return !phase->IsCompleted(); });
     _phasesNotCompleted.assign(firstIncomplete, _phases.end());
-    if (!_phasesNotCompleted.empty()) EventManager::EmitEvent("ON_START_BUILD_MANAGER", *this);
+    if (!_phasesNotCompleted.empty())
+        EventManager::EmitEvent(EventNames::ON_START_BUILD_MANAGER, *this);
 }
 
 void BuildingManager::Start() {
@@ -26,22 +28,22 @@ void BuildingManager::Start() {
 }
 
 void BuildingManager::OnEnable() {
-    EventManager::StartListening("CLICK_NEXT_PHASE",
+    EventManager::StartListening(EventNames::CLICK_NEXT_PHASE,
                                  Listen(this, &BuildingManager::OnClickNextPhase));
 }
 
 void BuildingManager::OnDisable() {
-    EventManager::StopListening("CLICK_NEXT_PHASE",
+    EventManager::StopListening(EventNames::CLICK_NEXT_PHASE,
                                 Listen(this, &BuildingManager::OnClickNextPhase));
 }
 
 void BuildingManager::NextPhase(BuildPhase* completePhase) {
     _currentPhase = BuildPhase::GetNextItemPhase(completePhase, _phasesNotCompleted);
     if (_currentPhase == nullptr) {
-        EventManager::EmitEvent("ON_END_BUILD_MANAGER", *this);
+        EventManager::EmitEvent(EventNames::ON_END_BUILD_MANAGER, *this);
         return;
     }
-    EventManager::EmitEvent("PRE_INIT_NEXT_BUILD_PHASE", *_currentPhase);
+    EventManager::EmitEvent(EventNames::PRE_INIT_NEXT_BUILD_PHASE, *_currentPhase);
     _currentPhase->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -13,6 +14,7 @@ struct FingerTarget {
         Tap,   // press and lift at the point
         Hold,  // be pressed at the point: press there when lifted, slide there when down
         Lift,  // be lifted
+        Drag,  // slide by `point` (screen pixels) from where the finger is; press first if lifted
     };
     enum class Space { World, Screen };
 
@@ -33,7 +35,24 @@ struct FingerTarget {
     static FingerTarget HoldOnScreen(const glm::vec2& pixels) {
         return {Action::Hold, Space::Screen, {pixels, 0.0f}};
     }
+    static FingerTarget DragBy(const glm::vec2& pixels) {
+        return {Action::Drag, Space::Screen, {pixels, 0.0f}};
+    }
 };
+
+// The slide that carries a tool dragged along the ground (a drag moves it `unitsPerPixel`
+// along the view's right for x and its forward for y, both flattened) by `worldDelta`.
+inline glm::vec2 DragPixelsFor(const glm::vec3& worldDelta, glm::vec3 viewRight,
+                               glm::vec3 viewForward, float unitsPerPixel) {
+    const auto flat = [](glm::vec3 v) {
+        v.y = 0.0f;
+        const float length = glm::length(v);
+        return length > 1e-5f ? v / length : glm::vec3(0.0f);
+    };
+    return glm::vec2(glm::dot(worldDelta, flat(viewRight)),
+                     glm::dot(worldDelta, flat(viewForward))) /
+           unitsPerPixel;
+}
 
 // Implemented by a component on a phase's object (or by the phase itself).
 class IFingerGuide {

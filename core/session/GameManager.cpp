@@ -1,6 +1,7 @@
 #include "core/session/GameManager.h"
 
 #include "analytics/EventsAnalytics.h"
+#include "core/events/EventNames.h"
 #include "core/events/SoleInstance.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
@@ -25,16 +26,16 @@ void OpenPanel(int id) {
 
 // The events the game owner answers while it is enabled.
 struct Subscription {
-    const char* name;
+    std::string_view name;
     void (GameManager::*handler)(const Payload&);
 };
 constexpr Subscription kSubscriptions[] = {
-    {"CLICK_TAP_TO_START", &GameManager::OnClickTapToStart},
-    {"CLICK_TAP_TO_NEXT_LEVEL", &GameManager::OnClickNextLevel},
-    {"CLICK_TAP_TO_RESTART", &GameManager::OnClickTapToRestart},
-    {"CLICK_TAP_TO_TRY_AGAIN", &GameManager::OnClickTapToRestart},
-    {"ON_START_BUILD_MANAGER", &GameManager::OnStartBuildManager},
-    {"ON_END_BUILD_MANAGER", &GameManager::OnEndBuildManager},
+    {EventNames::CLICK_TAP_TO_START, &GameManager::OnClickTapToStart},
+    {EventNames::CLICK_TAP_TO_NEXT_LEVEL, &GameManager::OnClickNextLevel},
+    {EventNames::CLICK_TAP_TO_RESTART, &GameManager::OnClickTapToRestart},
+    {EventNames::CLICK_TAP_TO_TRY_AGAIN, &GameManager::OnClickTapToRestart},
+    {EventNames::ON_START_BUILD_MANAGER, &GameManager::OnStartBuildManager},
+    {EventNames::ON_END_BUILD_MANAGER, &GameManager::OnEndBuildManager},
 };
 
 }  // namespace
@@ -95,7 +96,7 @@ void GameManager::OnClickTapToStart(const Payload&) {
 }
 
 void GameManager::OnClickNextLevel(const Payload&) {
-    EventManager::EmitEvent("CLICK_TAP_TO_RESTART");
+    EventManager::EmitEvent(EventNames::CLICK_TAP_TO_RESTART);
 }
 
 void GameManager::OnClickTapToRestart(const Payload&) {

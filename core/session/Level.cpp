@@ -1,6 +1,7 @@
 #include "core/session/Level.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
 
 using MyUtilites::Saves::Saves;
@@ -11,7 +12,7 @@ void Level::Awake() {
 
 void Level::Start() {
     LoadLand();
-    MyUtilites::EventManager::EmitEvent("LEVEL_DID_LOAD");
+    MyUtilites::EventManager::EmitEvent(EventNames::LEVEL_DID_LOAD);
 }
 
 void Level::LoadLand() {

@@ -122,6 +122,14 @@ protected:
             case FingerTarget::Action::Lift:
                 if (input.PointerHeld()) input.QueuePointerUp(input.PointerPosition());
                 break;
+            case FingerTarget::Action::Drag:
+                // A slide by `at` pixels from where the finger is, pressed there first.
+                if (input.PointerHeld()) {
+                    input.QueuePointerMove(input.PointerPosition() + at);
+                } else {
+                    input.QueuePointerDown(input.PointerPosition());
+                }
+                break;
             case FingerTarget::Action::Wait:
                 break;
         }

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupPanel.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/log/Log.h"
 
@@ -35,6 +36,6 @@ engine::Routine PopupPanel::CloseNextFrame() {
     _didSelect = true;
     if (ItemSelect* reject = _itemReject.Get())
         EventManager::EmitEvent(reject->KeyEvent(), *reject);
-    EventManager::EmitEvent("HIDE_PANEL_UI_FOCUS");
+    EventManager::EmitEvent(EventNames::HIDE_PANEL_UI_FOCUS);
     Hide();
 }

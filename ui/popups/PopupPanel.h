@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/events/EventNames.h"
 #include "platform/engine/Handle.h"
 #include "ui/popups/ButtonSelect.h"
 #include "ui/popups/SelectOverlay.h"
@@ -16,7 +17,7 @@ public:
     ButtonSelect* _buttonSelect = nullptr;
 
 protected:
-    std::string_view RequestEvent() const override { return "SHOW_SELECT_POPUP"; }
+    std::string_view RequestEvent() const override { return EventNames::SHOW_SELECT_POPUP; }
     bool Fill(const DataSelect& request) override;
     void LockOptions() override;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/EventNames.h"
 #include "ui/popups/ButtonSelect.h"
 #include "ui/popups/SelectOverlay.h"
 
@@ -13,7 +14,7 @@ public:
     const std::vector<ButtonSelect*>& Buttons() const { return _buttons; }
 
 protected:
-    std::string_view RequestEvent() const override { return "SHOW_SELECT_MENU"; }
+    std::string_view RequestEvent() const override { return EventNames::SHOW_SELECT_MENU; }
     bool Fill(const DataSelect& request) override;
     void LockOptions() override;
 

@@ -1,6 +1,7 @@
 #include "ui/popups/SelectOverlay.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 
@@ -29,14 +30,14 @@ void SelectOverlay::OnRequest(const MyUtilites::Payload& payload) {
 }
 
 void SelectOverlay::Show() {
-    EventManager::EmitEvent("SHOW_PANEL_UI_FOCUS");
+    EventManager::EmitEvent(EventNames::SHOW_PANEL_UI_FOCUS);
     if (_container != nullptr) _container->SetActive(true);
 }
 
 void SelectOverlay::Hide() {
     _keyEvent.clear();
     if (_container != nullptr) _container->SetActive(false);
-    EventManager::EmitEvent("HIDE_PANEL_UI_FOCUS");
+    EventManager::EmitEvent(EventNames::HIDE_PANEL_UI_FOCUS);
 }
 
 void SelectOverlay::OnSelect(std::string_view keyEvent, ItemSelect& payload) {

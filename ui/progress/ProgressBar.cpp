@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/ui/Image.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kChangeEvents = {
-    "CHANGE_PROGRESS_WATER", "CHANGE_PROGRESS_CEMENT", "CHANGE_PROGRESS_SOLUTION"};
+constexpr std::array<std::string_view, 3> kChangeEvents = {EventNames::CHANGE_PROGRESS_WATER,
+                                                           EventNames::CHANGE_PROGRESS_CEMENT,
+                                                           EventNames::CHANGE_PROGRESS_SOLUTION};
 
 }  // namespace
 
@@ -23,13 +25,15 @@ using MyUtilites::EventManager;
 using MyUtilites::Listen;
 
 void ProgressBar::Awake() {
-    EventManager::StartListening("ON_START_PROGRESS", Listen(this, &ProgressBar::OnStartProgress));
+    EventManager::StartListening(EventNames::ON_START_PROGRESS,
+                                 Listen(this, &ProgressBar::OnStartProgress));
     for (std::string_view name : kChangeEvents)
         EventManager::StartListening(name, Listen(this, &ProgressBar::OnChangeProgress));
 }
 
 void ProgressBar::OnDestroy() {
-    EventManager::StopListening("ON_START_PROGRESS", Listen(this, &ProgressBar::OnStartProgress));
+    EventManager::StopListening(EventNames::ON_START_PROGRESS,
+                                Listen(this, &ProgressBar::OnStartProgress));
     for (std::string_view name : kChangeEvents)
         EventManager::StopListening(name, Listen(this, &ProgressBar::OnChangeProgress));
 }

@@ -1,11 +1,12 @@
 #include "ui/progress/ToggleNumberLevelButton.h"
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
 
 void ToggleNumberLevelButton::OnClick() {
     Counter().Add(_countAddNumLevel);
-    MyUtilites::EventManager::EmitEvent("CLICK_TAP_TO_RESTART");
+    MyUtilites::EventManager::EmitEvent(EventNames::CLICK_TAP_TO_RESTART);
 }
 
 MyUtilites::Saves::PrefsInt& ToggleNumberLevelButton::Counter() const {
