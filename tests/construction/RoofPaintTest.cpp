@@ -147,16 +147,13 @@ protected:
 
 TEST_F(RoofPaintTest, StartingItOffersTheColoursAndStartsTheTool) {
     StartPainting();
-    ASSERT_GE(heard->heard.size(), 2u);
-    const size_t count = heard->heard.size();
-    EXPECT_EQ(heard->Count("PAINTER_ROOF_INIT"), 1);
-    EXPECT_EQ(heard->Count("SHOW_SELECT_MENU"), 1);
+    EXPECT_EQ(events->Count("PAINTER_ROOF_INIT"), 1);
+    EXPECT_EQ(events->Count("SHOW_SELECT_MENU"), 1);
     std::vector<std::string> order;
-    for (const auto& [name, from] : heard->heard) {
+    for (const auto& [name, from] : events->heard) {
         if (name == "PAINTER_ROOF_INIT" || name == "SHOW_SELECT_MENU") order.push_back(name);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"PAINTER_ROOF_INIT", "SHOW_SELECT_MENU"}));
-    (void)count;
 
     // The cursor follows a drag now.
     const glm::vec3 before = tool->GetTransform().Position();
@@ -239,12 +236,12 @@ TEST_F(RoofPaintTest, CoverageFillsTheWholeRoofSavesItsColourAndEndsAfterThePopu
     Choose(kRed);
     EXPECT_EQ(land->LoadColorRoof(), engine::Color(1.0f)) << "white while nothing is stored";
     HoldOver({-0.9f, 0.0f, -4.0f});
-    EXPECT_EQ(heard->Count("ROOF_PAINT_COMPLETE"), 0);
+    EXPECT_EQ(events->Count("ROOF_PAINT_COMPLETE"), 0);
     // Over the whole grid the tool touches every sphere.
     for (const glm::vec3 at :
          {glm::vec3(-0.9f, 0, -2.0f), glm::vec3(0.9f, 0, -2.0f), glm::vec3(0.9f, 0, -4.0f)})
         HoldOver(at);
-    EXPECT_EQ(heard->Count("ROOF_PAINT_COMPLETE"), 1);
+    EXPECT_EQ(events->Count("ROOF_PAINT_COMPLETE"), 1);
     EXPECT_EQ(CountPixels(*surface->Texture(), kRed), 64 * 64) << "even where never painted";
     EXPECT_EQ(land->LoadColorRoof(), kRed);
     EXPECT_EQ(completions->count, 0);
@@ -312,7 +309,7 @@ TEST_F(RoofPaintTest, TheGuideWaitsForTheColourThenRubsUntilCovered) {
         EXPECT_EQ(guide.NextFingerTarget(kFrame).action, FingerTarget::Action::Wait);
     Choose(kTeal);
     EXPECT_TRUE(PlayGuide(
-        guide, [this] { return heard->Count("ROOF_PAINT_COMPLETE") == 1; }, 10.0f));
+        guide, [this] { return events->Count("ROOF_PAINT_COMPLETE") == 1; }, 10.0f));
     EXPECT_EQ(land->LoadColorRoof(), kTeal);
 }
 

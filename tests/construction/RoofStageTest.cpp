@@ -39,11 +39,11 @@ protected:
 };
 
 TEST_F(RoofStageTest, TheGhostIsTheRealPieceDrawnSeeThroughInsideItsTrigger) {
-    const auto* ghost = left->_shadow->GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(ghost, nullptr);
-    EXPECT_EQ(ghost->SharedMesh(),
+    const auto* outline = left->_shadow->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->SharedMesh(),
               left->_refObjectComplete->GetComponent<engine::MeshRenderer>()->SharedMesh());
-    EXPECT_EQ(ghost->SharedMaterial(), left->_materialForShadow);
+    EXPECT_EQ(outline->SharedMaterial(), left->_materialForShadow);
     EXPECT_TRUE(left->_collider->IsTrigger());
     EXPECT_EQ(left->_collider->Size(), glm::vec3(1.0f, 0.2f, 1.0f));
     EXPECT_FALSE(left->_refObjectComplete->ActiveSelf());
@@ -82,7 +82,7 @@ TEST_F(RoofStageTest, TheToolTurnsAGhostIntoItsPieceAndItsMirrorWithIt) {
     EXPECT_TRUE(left->Complete());
     EXPECT_TRUE(mirror->Complete());
     EXPECT_EQ(left->_refObjectComplete->GetTransform().LocalScale(), glm::vec3(1.0f));
-    EXPECT_EQ(heard->Objects("ROOF_PIECE_COMPLETE"), (std::vector<engine::Object*>{left, mirror}));
+    EXPECT_EQ(Carried("ROOF_PIECE_COMPLETE"), (std::vector<const engine::Object*>{left, mirror}));
     EXPECT_EQ(completions->count, 0) << "the other piece of the stage is not in place yet";
 }
 
@@ -121,7 +121,7 @@ TEST_F(RoofStageTest, OnlyTheToolTakesAGhostAndOnlyWhileItsTriggerIsOn) {
     EXPECT_FALSE(right->Complete());
     EXPECT_FALSE(mirror->Complete());
     EXPECT_TRUE(GhostShows(*right));
-    EXPECT_EQ(heard->Count("ROOF_PIECE_COMPLETE"), 0);
+    EXPECT_EQ(events->Count("ROOF_PIECE_COMPLETE"), 0);
 }
 
 TEST_F(RoofStageTest, TheGuideSteersTheToolThroughEveryGhostWithAFinger) {

@@ -49,11 +49,11 @@ TEST_F(RoofToolTest, HeldItFindsTheRoofStraightBelowAndKeepsTheHitWhenLifted) {
 }
 
 TEST_F(RoofToolTest, ItReportsItselfEveryFrameHeldOrNot) {
-    const int before = heard->Count("TOOL_ROOF_RAY_HIT_UPDATE");
+    const int before = events->Count("TOOL_ROOF_RAY_HIT_UPDATE");
     Frames(3, kFrame);
     Press();
-    EXPECT_EQ(heard->Count("TOOL_ROOF_RAY_HIT_UPDATE"), before + 4);
-    EXPECT_EQ(heard->heard.back().second, tool);
+    EXPECT_EQ(events->Count("TOOL_ROOF_RAY_HIT_UPDATE"), before + 4);
+    EXPECT_EQ(events->heard.back().second, tool);
 }
 
 TEST_F(RoofToolTest, ItsModelPopsUpToFullSize) {
