@@ -1,5 +1,8 @@
 #include "content/GameScene.h"
 
+#include <string>
+
+#include "construction/roof/ToolRoof.h"
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "content/models/Ground.h"
@@ -21,6 +24,13 @@ engine::Curve AspectToFieldOfView() {
                           {1.78f, 56.0f, 10.0f, 10.0f},
                           {2.17f, 60.0f, 9.0f, 9.0f},
                           {2.5f, 64.0f, 6.0f, 0.0f}});
+}
+
+// The object layers the game's ray casts look for by name.
+constexpr int kRoofLayer = 8;
+
+void NameLayers(engine::Engine& engine) {
+    engine.Physics().GetLayers().SetName(kRoofLayer, std::string(ToolRoof::kRoofLayer));
 }
 
 void BuildCameras(engine::Engine& engine) {
@@ -48,6 +58,7 @@ void BuildCameras(engine::Engine& engine) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
+    NameLayers(engine);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);

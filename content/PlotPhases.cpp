@@ -5,6 +5,7 @@
 #include "content/models/PlotBase.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/Roof.h"
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
 #include "core/phases/BuildingManager.h"
@@ -21,6 +22,8 @@ namespace {
 
 // Where the foundation is mixed: in front of the site, on the street side.
 constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.6f};
+// The house frame's walls are this tall: the roof stands on them.
+constexpr float kFrameHeight = 2.4f;
 using Model = engine::GameObject& (*)(engine::GameObject&);
 
 // A plot restored with `phase` done shows a copy of `model` at `at` in place of `moving`,
@@ -96,8 +99,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // Before the walls, the player picks the trowel they will lay bricks with.
     BuildPhase& trowel = ToolChoice(build);
 
-    // The house's stages stack on the slab: the frame, its beams from the top of the walls,
-    // the roof on the rafters. The frame phase needs its own glide and the beams'.
+    // The house's frame stands on the slab.
     const float frameAt = models::kSlabThickness;
     auto& frame = Stage(build, root,
                         {.phase = {.name = "Frame",
@@ -108,28 +110,15 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
                          .waiting = {0, 7, 0},
                          .at = {0, frameAt, 0},
                          .seconds = pace * 1.5f});
-    auto& beams = Stage(
-        build, frame.GetGameObject(),
-        {.phase = {.name = "Beams", .type = TypeCompleteBuildPhase::ONLY_SELF, .saveKey = "BEAMS"},
-         .model = models::Beams,
-         .waiting = {6, 5, 0},
-         .at = {0, frameAt + 2.4f, 0},
-         .seconds = pace});
-    frame._nodes = {&beams};
-    auto& roof = Stage(build, root,
-                       {.phase = {.name = "Roof",
-                                  .type = TypeCompleteBuildPhase::ONLY_SELF,
-                                  .saveKey = "ROOF",
-                                  .eventId = TypeEventID::ROOF},
-                        .model = models::Roof,
-                        .waiting = {0, 10, 0},
-                        .at = {0, frameAt + 2.6f, 0},
-                        .seconds = pace});
+    // The roof over the frame, built by the player from the beams to the ridge, then painted.
+    const RoofPhases roof = Roof(build, {.shape = RoofShapeOf(variant),
+                                         .at = {0.0f, frameAt + kFrameHeight, 0.0f},
+                                         .variant = variant});
 
     frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
-    roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab, &trowel, &frame, &roof};
+    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,          &trowel,
+                                                     &frame,      &roof.assembly, &roof.painting};
 }
 
 }  // namespace content

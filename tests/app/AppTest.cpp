@@ -99,7 +99,7 @@ TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
 }
 
 TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
-    const Result run = RunGame("--headless --autoplay --seconds 60 --data-dir " + DataDir() +
+    const Result run = RunGame("--headless --autoplay --seconds 120 --data-dir " + DataDir() +
                                " --trace " + TraceFile("autoplay"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> flow;
@@ -111,11 +111,12 @@ TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
             flow.push_back(event);
         }
     }
-    // Each plot: started, four phases announced after the foundation, ended, then "next".
-    const std::vector<std::string> plot{"ON_START_BUILD_MANAGER",    "PRE_INIT_NEXT_BUILD_PHASE",
-                                        "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
-                                        "PRE_INIT_NEXT_BUILD_PHASE", "ON_END_BUILD_MANAGER",
-                                        "CLICK_TAP_TO_NEXT_LEVEL",   "CLICK_TAP_TO_RESTART"};
+    // Each plot: started, five phases announced after the foundation (the slab, the trowel,
+    // the frame, the roof and its paint), ended, then "next".
+    const std::vector<std::string> plot{
+        "ON_START_BUILD_MANAGER",    "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
+        "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
+        "ON_END_BUILD_MANAGER",      "CLICK_TAP_TO_NEXT_LEVEL",   "CLICK_TAP_TO_RESTART"};
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i)
         expected.insert(expected.end(), plot.begin(), plot.end());
@@ -126,6 +127,7 @@ TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
     EXPECT_EQ(stored.value("CurrentLevel", -1), 0);
     for (const char* plotId : {"land_cottage", "land_villa", "land_manor"}) {
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF", 0), 1) << plotId;
+        EXPECT_EQ(stored.value(std::string(plotId) + "ROOF_PAINT", 0), 1) << plotId;
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        const auto run = RunGame("--headless --autoplay --seconds 60 --data-dir " +
+        const auto run = RunGame("--headless --autoplay --seconds 120 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {
