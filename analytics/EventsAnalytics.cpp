@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "analytics/KorvexManager.h"
-#include "core/events/SoleInstance.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "sdk/tarvel/Tarvel.h"
@@ -34,6 +34,9 @@ void EventsAnalytics::Awake() {
 
 void EventsAnalytics::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+    // Events held since before the tracker started go no further unless another event
+    // follows them; at the end of the run they are handed over, so that they are stored.
+    if (KorvexSdk::Tarvel::Tarvel::IsInitialized()) TrackBuffered();
 }
 
 void EventsAnalytics::SessionStart() {
@@ -97,8 +100,12 @@ void EventsAnalytics::SendKorvex(std::string_view id, std::optional<Params> data
         _eventsBuffer.push_back(std::move(event));
         return;
     }
+    TrackBuffered();
+    Track(event);
+}
+
+void EventsAnalytics::TrackBuffered() {
     for (const DataBuffer& buffered : _eventsBuffer)
         Track(buffered);
     _eventsBuffer.clear();
-    Track(event);
 }

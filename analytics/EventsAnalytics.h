@@ -51,6 +51,7 @@ private:
     void Report(std::string_view id, std::optional<Params> data);
     void ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId);
     void SendKorvex(std::string_view id, std::optional<Params> data);
+    void TrackBuffered();
 
     // The analytics key of each phase identifier, by its value.
     static constexpr std::string_view _keysTypeEventID[] = {

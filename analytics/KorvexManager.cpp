@@ -1,6 +1,5 @@
 #include "analytics/KorvexManager.h"
 
-#include <cmath>
 #include <exception>
 
 #include "core/events/EventManager.h"
@@ -27,13 +26,21 @@ bool KorvexManager::IsInitialized() const {
     return Korvex::IsInitialized();
 }
 
+// A duplicate waits for its destruction at the end of its first frame; until then it does
+// nothing, so the sequence and the ticks happen once per process.
 void KorvexManager::Start() {
+    if (Instance() != this) return;
+    _pacingStartMs = Runtime::PacingNowMs();
+    _schedulerStartMs = Runtime::MainScheduler().NowMs();
     Runtime::MainScheduler().Spawn(StartSequence());
 }
 
+// The SDK's waits are network pacing (polls, back-off, debounce): they follow the pacing
+// clock, not game time, which a headless run moves far faster than the wall clock.
 void KorvexManager::Update() {
-    const double nowMs = GetEngine().GetTime().TimeSinceStart() * 1000.0;
-    Runtime::MainScheduler().Update(static_cast<int64_t>(std::llround(nowMs)));
+    if (Instance() != this) return;
+    const int64_t elapsedMs = Runtime::PacingNowMs() - _pacingStartMs;
+    Runtime::MainScheduler().Update(_schedulerStartMs + elapsedMs);
 }
 
 Task<void> KorvexManager::InitKorvexAsync() {
@@ -48,6 +55,8 @@ void KorvexManager::InitTarvel() {
 Task<void> KorvexManager::InitOstrelAsync() {
     try {
         Ostrel::Initialize();
+        // Offline with nothing stored: the built-in values stay, as the start said.
+        if (Ostrel::IsOffline() && !Ostrel::HasStoredConfig()) co_return;
         co_await Ostrel::FetchConfig(kConfigCacheSeconds);
         _ostrelConfig.emplace(co_await Ostrel::Activate());
         _isFetchOstrelconfig = true;

@@ -3,14 +3,16 @@
 #include <memory>
 #include <optional>
 
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "sdk/core/Async/Task.h"
 #include "sdk/core/KorvexSettings.h"
 #include "sdk/ostrel/OstrelConfig.h"
 
 // The game's bridge to the publisher's SDK: it starts the SDK, then the event tracker, then
 // fetches and activates the remote configuration and announces it on the event bus as
-// "OSTREL_FETCHED_CONFIG". It also runs the SDK's main-thread scheduler on game time.
+// "OSTREL_FETCHED_CONFIG". It also runs the SDK's main-thread scheduler, on the SDK's
+// pacing clock (the wall clock in the game). Only the first instance of a process does any
+// of it.
 class KorvexManager : public SingletonPersistent<KorvexManager> {
 public:
     bool IsInitialized() const;
@@ -38,4 +40,6 @@ private:
     std::optional<KorvexSdk::Ostrel::OstrelConfig> _ostrelConfig;
     bool _isTarvelInitialized = false;
     bool _isFetchOstrelconfig = false;
+    int64_t _pacingStartMs = 0;
+    int64_t _schedulerStartMs = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
+#include "sdk/core/Korvex.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,7 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
         options.configFile ? ReadSettings(*options.configFile) : content::GameSettings{};
 
     platform::Application::SetPersistentDataPath(options.dataDir);
+    _lock.emplace(platform::Application::PersistentDataPath());
     _store =
         platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
     _installed.emplace(*_store);
@@ -68,6 +70,7 @@ PlayRun::~PlayRun() {
     _autoplayer.reset();
     _trace.reset();
     _engine.reset();
+    KorvexSdk::Core::Korvex::SavePendingDocuments();
     _store->Flush();
 }
 

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Trace.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/DataDirectoryLock.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
@@ -14,10 +15,12 @@ namespace app {
 // What every play run sets up, with a window or without: the settings file, the data
 // directory and its store, the engine with the game's scenes (the loading scene asked for),
 // the trace and the built-in player. Destroying it ends the run cleanly: the engine goes
-// first, then the store is flushed and closed, so nothing written is lost.
+// first, then the SDK's pending saves run and the store is flushed and closed, so nothing
+// written or tracked is lost.
 class PlayRun {
 public:
-    // Throws std::runtime_error when the settings file is unreadable or damaged.
+    // Throws std::runtime_error when the settings file is unreadable or damaged, and
+    // platform::DataDirectoryInUse when another game runs on the data directory.
     explicit PlayRun(const PlayOptions& options);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
@@ -29,6 +32,8 @@ public:
 
 private:
     std::optional<double> _seconds;
+    // Held until the store is closed.
+    std::optional<platform::DataDirectoryLock> _lock;
     std::unique_ptr<platform::SettingsStore> _store;
     std::optional<platform::ScopedSettings> _installed;
     std::unique_ptr<engine::Engine> _engine;

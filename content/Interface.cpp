@@ -5,6 +5,7 @@
 
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
+#include "content/sprites/InterfacePictures.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
@@ -262,6 +263,7 @@ void AddProgressBar(engine::GameObject& canvas) {
 }  // namespace
 
 void BuildInterface(engine::Engine& engine) {
+    sprites::AddInterfacePictures(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
     Fill(canvas, canvas.AddComponent<Modules::UI::UI>());

@@ -1,6 +1,7 @@
 #include "content/LevelTemplate.h"
 
 #include <array>
+#include <glm/vec3.hpp>
 #include <string_view>
 
 #include "content/PlotPhases.h"
@@ -8,6 +9,7 @@
 #include "core/session/Land.h"
 #include "core/session/Level.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/VirtualCamera.h"
 
 namespace content {
 namespace {
@@ -22,6 +24,20 @@ constexpr std::array kPlots{
     PlotData{"land_villa", 14.0f},
     PlotData{"land_manor", 28.0f},
 };
+
+// The finished street, seen from across the road: high and far enough back that every
+// house stands in the narrow portrait picture.
+constexpr glm::vec3 kStreetViewAt{14.0f, 26.0f, -52.0f};
+constexpr glm::vec3 kStreetViewAim{14.0f, 1.5f, 0.0f};
+
+engine::VirtualCamera& StreetView(engine::GameObject& root) {
+    engine::GameObject& view = root.GetEngine().CreateObject("Street View", &root.GetTransform());
+    view.GetTransform().SetLocalPosition(kStreetViewAt);
+    view.GetTransform().LookAt(root.GetTransform().TransformPoint(kStreetViewAim));
+    auto& camera = view.AddComponent<engine::VirtualCamera>();
+    camera.SetPriority(0);
+    return camera;
+}
 
 }  // namespace
 
@@ -41,6 +57,7 @@ engine::Prefab LevelTemplate() {
                     BuildPlotPhases(object, static_cast<int>(level._lands.size()));
                     level._lands.push_back(&land);
                 }
+                level._streetView = &StreetView(root);
             }};
 }
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 class Animator;

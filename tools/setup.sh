@@ -8,7 +8,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
   ca-certificates
 )

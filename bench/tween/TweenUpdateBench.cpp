@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/tween/TweenRunner.h"
 
 namespace {

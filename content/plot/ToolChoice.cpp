@@ -16,8 +16,11 @@ constexpr int kGoldenTrowel = 2;
 }  // namespace
 
 SelectTool& ToolChoice(PlotBuilder& build) {
+    // Saved like every top-level phase: unsaved, a finished plot would start it again on
+    // the next launch and end its building a second time.
     auto& choice = build.AddPhase<SelectTool>(
-        build.PhasesRoot(), {.name = "Trowel Choice", .type = TypeCompleteBuildPhase::ONLY_SELF});
+        build.PhasesRoot(),
+        {.name = "Trowel Choice", .type = TypeCompleteBuildPhase::ONLY_SELF, .saveKey = "TROWEL"});
     choice._type = TypeSwitcherTool::PUTTY_KNIFE;
     auto& options = choice.GetGameObject().AddComponent<ItemSelectAssets>();
     // A popup offers the second option; closing it takes the first.

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/camera/VirtualCamera.h"
 

@@ -1,28 +1,20 @@
 #include "core/events/EventManager.h"
 
 #include "core/events/MissingEventManagerExeption.h"
-#include "core/events/SoleInstance.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 
 namespace MyUtilites {
-namespace {
-
-EventManager::EmissionObserver& Observer() {
-    static EventManager::EmissionObserver observer;
-    return observer;
-}
-
-}  // namespace
 
 EventManager* EventManager::_instance = nullptr;
+EventManager::EmissionObserver EventManager::_observer;
 
-EventManager& EventManager::Instance() {
-    if (_instance == nullptr) throw MissingEventManagerExeption();
-    return *_instance;
+void EventManager::ThrowMissing() {
+    throw MissingEventManagerExeption();
 }
 
 void EventManager::Awake() {
-    if (ClaimSoleInstance(_instance, *this)) _events.clear();
+    if (ClaimSoleInstance(_instance, *this)) _events.Clear();
 }
 
 void EventManager::OnDestroy() {
@@ -30,26 +22,16 @@ void EventManager::OnDestroy() {
 }
 
 void EventManager::StartListening(std::string_view name, const Listener& listener) {
-    auto& events = Instance()._events;
-    auto it = events.find(name);
-    if (it == events.end()) it = events.emplace(std::string(name), ObjectEvent{}).first;
-    it->second.Add(listener);
+    Instance()._events.FindOrAdd(name).Add(listener);
 }
 
 void EventManager::StopListening(std::string_view name, const Listener& listener) {
     if (_instance == nullptr) return;
-    auto& events = _instance->_events;
-    if (auto it = events.find(name); it != events.end()) it->second.Remove(listener);
-}
-
-void EventManager::EmitEvent(std::string_view name, const Payload& payload) {
-    auto& events = Instance()._events;
-    if (const EmissionObserver& observer = Observer()) observer(name, payload);
-    if (auto it = events.find(name); it != events.end()) it->second.Invoke(payload);
+    if (ObjectEvent* listeners = _instance->_events.Find(name)) listeners->Remove(listener);
 }
 
 void EventManager::SetEmissionObserver(EmissionObserver observer) {
-    Observer() = std::move(observer);
+    _observer = std::move(observer);
 }
 
 }  // namespace MyUtilites

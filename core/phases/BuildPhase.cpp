@@ -38,6 +38,8 @@ void BuildPhase::InitNode(BuildPhase* host) {
 }
 
 void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
+    // Read first: a sub-phase that completes at once may end the plot and move the level on.
+    const int level = Saves::CurrentLevel().Value();
     GetGameObject().SetActive(true);
     for (BuildPhase* node : _nodes)
         node->InitNode(this);
@@ -47,7 +49,7 @@ void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
     }
     InitNextSubPhase(this);
     InitCamera();
-    ReportPhase(true);
+    ReportPhase(true, level);
 }
 
 void BuildPhase::InitCamera() {
@@ -82,12 +84,14 @@ BuildPhase* BuildPhase::GetNextItemPhase(BuildPhase* completePhase,
 }
 
 void BuildPhase::EndPhase(BuildPhase*) {
+    // Read first: completing the plot's last phase moves the level on to the next plot.
+    const int level = Saves::CurrentLevel().Value();
     for (engine::GameObject* object : _disableAfteComplete) {
         if (object != nullptr) object->SetActive(false);
     }
     _selfCompleted = true;
     CheckComplete();
-    ReportPhase(false);
+    ReportPhase(false, level);
 }
 
 void BuildPhase::CheckComplete() {
@@ -121,10 +125,9 @@ void BuildPhase::DebugComplete() {
     EndPhase(this);
 }
 
-void BuildPhase::ReportPhase(bool started) const {
+void BuildPhase::ReportPhase(bool started, int level) const {
     EventsAnalytics* analytics = EventsAnalytics::Instance();
     if (analytics == nullptr || _eventAnalitycsID == TypeEventID::EMPTY) return;
-    const int level = Saves::CurrentLevel().Value();
     if (started) {
         analytics->PhaseStarted(level, _eventAnalitycsID);
     } else {

@@ -60,7 +60,8 @@ public:
     TypeEventID _eventAnalitycsID = TypeEventID::EMPTY;
 
 protected:
-    void ReportPhase(bool started) const;
+    // Reports carry the level number of the phase's own plot, read as the phase starts or ends.
+    void ReportPhase(bool started, int level) const;
 
     BuildPhase* _parentPhase = nullptr;
     BuildPhase* _currentNodePhase = nullptr;

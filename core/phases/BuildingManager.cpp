@@ -22,6 +22,11 @@ void BuildingManager::Awake() {
         EventManager::EmitEvent(EventNames::ON_START_BUILD_MANAGER, *this);
 }
 
+bool BuildingManager::IsFinished() const {
+    return std::all_of(_phases.begin(), _phases.end(),
+                       [](BuildPhase* phase) { return phase->IsCompleted(); });
+}
+
 void BuildingManager::Start() {
     if (_phasesNotCompleted.empty()) return;
     _phasesNotCompleted.front()->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));

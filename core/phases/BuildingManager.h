@@ -15,6 +15,9 @@ public:
     void NextPhase(BuildPhase* completePhase);
     void OnClickNextPhase(const MyUtilites::Payload& buttonSender);
 
+    // Every top-level phase is complete.
+    bool IsFinished() const;
+
     BuildPhase* CurrentPhase() const { return _currentPhase; }
     const std::vector<BuildPhase*>& PhasesNotCompleted() const { return _phasesNotCompleted; }
 

@@ -9,6 +9,7 @@ namespace {
 
 struct Registry {
     PrefsInt currentLevel{"CurrentLevel"};
+    PrefsInt currentStreet{"CurrentStreet"};
     PrefsInt nextStageToBuild{"CurrentLevel"};
     PrefsInt currentLevelRunPath{"CurrentLevelRunPath"};
     PrefsString applicationVersion{"CurrentApplicationVersion"};
@@ -46,6 +47,9 @@ Registry& Get() {
 
 PrefsInt& Saves::CurrentLevel() {
     return Get().currentLevel;
+}
+PrefsInt& Saves::CurrentStreet() {
+    return Get().currentStreet;
 }
 PrefsInt& Saves::NextStageToBuild() {
     return Get().nextStageToBuild;

@@ -13,6 +13,8 @@ namespace MyUtilites::Saves {
 class Saves {
 public:
     static PrefsInt& CurrentLevel();
+    // How many times the whole street has been built: each time it is built anew.
+    static PrefsInt& CurrentStreet();
     // Same entry as CurrentLevel, with its own cache: it keeps the value read when the
     // set was created.
     static PrefsInt& NextStageToBuild();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/render/Material.h"
 

@@ -1,10 +1,12 @@
 #include "core/session/GameManager.h"
 
 #include "analytics/EventsAnalytics.h"
+#include "core/cameras/CameraManager.h"
 #include "core/events/EventNames.h"
-#include "core/events/SoleInstance.h"
+#include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "ui/panels/UI.h"
 
@@ -36,7 +38,18 @@ constexpr Subscription kSubscriptions[] = {
     {EventNames::CLICK_TAP_TO_TRY_AGAIN, &GameManager::OnClickTapToRestart},
     {EventNames::ON_START_BUILD_MANAGER, &GameManager::OnStartBuildManager},
     {EventNames::ON_END_BUILD_MANAGER, &GameManager::OnEndBuildManager},
+    {EventNames::LEVEL_DID_LOAD, &GameManager::OnLevelDidLoad},
 };
+
+const Land* LandOf(const Payload& buildManager) {
+    const auto* manager = buildManager.As<engine::Component>();
+    return manager != nullptr ? manager->GetComponent<Land>() : nullptr;
+}
+
+bool IsFinished(const Land& plot) {
+    const auto* manager = plot.GetComponent<BuildingManager>();
+    return manager != nullptr && manager->IsFinished();
+}
 
 }  // namespace
 
@@ -87,8 +100,34 @@ void GameManager::DestroyLevel() {
 }
 
 void GameManager::Restart() {
-    if (_currentLevel != nullptr) _currentLevel->LoadLand();
+    ShowPlotBeingBuilt();
     OpenPanel(kStartPanel);
+}
+
+void GameManager::ShowPlotBeingBuilt() {
+    if (_currentLevel == nullptr) return;
+    if (_currentLevel->Street() == Saves::CurrentStreet().Value()) {
+        _currentLevel->LoadLand();
+        return;
+    }
+    // The street is finished: it is built anew, as a new level whose plots keep new keys.
+    DestroyLevel();
+    LoadLevel();
+}
+
+bool GameManager::MoveToNextPlot() {
+    auto& currentLevel = Saves::CurrentLevel();
+    const int next = currentLevel.Value() + 1;
+    if (_currentLevel != nullptr && next < _currentLevel->CountLands()) {
+        currentLevel.SetValue(next);
+        return false;
+    }
+    // The level number goes back to the first plot before the street number moves on: a
+    // stop between the two writes leaves a finished street at its first plot, which the
+    // next launch moves past again. The number never holds a plot that does not exist.
+    currentLevel.SetValue(0);
+    Saves::CurrentStreet().Add(1);
+    return true;
 }
 
 void GameManager::OnClickTapToStart(const Payload&) {
@@ -103,26 +142,52 @@ void GameManager::OnClickTapToRestart(const Payload&) {
     Restart();
 }
 
-std::string GameManager::LandIdOf(const Payload& buildManager) {
-    const auto* manager = buildManager.As<engine::Component>();
-    const Land* land = manager != nullptr ? manager->GetComponent<Land>() : nullptr;
-    return land != nullptr ? land->ID() : std::string();
+bool GameManager::IsPlotBeingBuilt(const Land* plot) const {
+    return plot != nullptr && _currentLevel != nullptr && plot == _currentLevel->PlotBeingBuilt();
 }
 
 void GameManager::OnStartBuildManager(const Payload& buildManager) {
-    if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
-        analytics->LevelStarted(LandIdOf(buildManager));
-    }
+    // Plots already built may wake with a phase that no flag remembered; they start no level.
+    const Land* plot = LandOf(buildManager);
+    if (!IsPlotBeingBuilt(plot)) return;
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance())
+        analytics->LevelStarted(plot->ID());
 }
 
 void GameManager::OnEndBuildManager(const Payload& buildManager) {
-    auto& currentLevel = Saves::CurrentLevel();
-    currentLevel.SetValue(currentLevel.Value() + 1);
-    if (_currentLevel != nullptr && currentLevel.Value() >= _currentLevel->CountLands()) {
-        currentLevel.SetValue(0);
-    }
+    // Only the plot being built moves the game on: a finished plot that ends again changes
+    // nothing.
+    const Land* plot = LandOf(buildManager);
+    if (!IsPlotBeingBuilt(plot)) return;
+    if (MoveToNextPlot()) ShowWholeStreet();
     OpenPanel(kWinPanel);
     if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
-        analytics->LevelCompleted(LandIdOf(buildManager));
+        analytics->LevelCompleted(plot->ID());
     }
+}
+
+void GameManager::ShowWholeStreet() {
+    if (CameraManager* cameras = CameraManager::Instance()) {
+        cameras->SetCamera(_currentLevel->_streetView);
+    }
+}
+
+void GameManager::OnLevelDidLoad(const Payload&) {
+    if (_currentLevel == nullptr || _checkedForFinishedPlot) return;
+    _checkedForFinishedPlot = true;
+    // A stop between a plot's last phase being saved and the level moving on leaves the
+    // plot being built with nothing to do: move past it now, at most once round the street.
+    bool moved = false;
+    for (int i = 0; i <= _currentLevel->CountLands() && NeedsToMoveOn(); ++i) {
+        MoveToNextPlot();
+        moved = true;
+    }
+    if (moved) ShowPlotBeingBuilt();
+}
+
+bool GameManager::NeedsToMoveOn() const {
+    if (_currentLevel->Street() != Saves::CurrentStreet().Value()) return false;
+    if (Saves::CurrentLevel().Value() >= _currentLevel->CountLands()) return true;
+    const Land* plot = _currentLevel->PlotBeingBuilt();
+    return plot != nullptr && IsFinished(*plot);
 }

@@ -20,6 +20,7 @@ public:
     void OnClickTapToRestart(const MyUtilites::Payload& payload);
     void OnStartBuildManager(const MyUtilites::Payload& buildManager);
     void OnEndBuildManager(const MyUtilites::Payload& buildManager);
+    void OnLevelDidLoad(const MyUtilites::Payload& payload);
 
     Level* CurrentLevel() const { return _currentLevel; }
 
@@ -33,8 +34,17 @@ public:
     Level* _currentLevel = nullptr;
 
 private:
-    // The id of the plot a building manager (the payload) belongs to; empty without one.
-    static std::string LandIdOf(const MyUtilites::Payload& buildManager);
+    // Shows the plots up to the one being built, building a finished street anew.
+    void ShowPlotBeingBuilt();
+    // Moves the saved level number to the next plot, or, after the last plot, the street
+    // number to the street's next building; true when the street is finished.
+    bool MoveToNextPlot();
+    void ShowWholeStreet();
+    bool IsPlotBeingBuilt(const Land* plot) const;
+    bool NeedsToMoveOn() const;
+
+    // A launch looks once for a plot that was finished when the game last stopped.
+    bool _checkedForFinishedPlot = false;
 
     inline static GameManager* _instance = nullptr;
 };

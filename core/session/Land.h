@@ -7,13 +7,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
 
-// One building plot. Its id begins every key the plot keeps in the store.
+// One building plot. Its id begins every key the plot keeps in the store; each time the
+// street is built anew the plot is a new one, with an id of its own.
 class Land : public engine::Component {
 public:
     static constexpr std::string_view COLOR_ROOF = "COLOR_ROOF";
 
-    const std::string& ID() const { return _id; }
-    std::string KeyColor() const { return _id + std::string(COLOR_ROOF); }
+    std::string ID() const;
+    std::string KeyColor() const { return ID() + std::string(COLOR_ROOF); }
+    // Which building of the street this plot is (0: the first); set before the plot wakes.
+    void BuildOnStreet(int street) { _street = street; }
 
     void SetState(bool active);
 
@@ -27,4 +30,7 @@ public:
     const engine::Prefab* TryLoadPref(std::string_view idSave) const;
 
     std::string _id;
+
+private:
+    int _street = 0;
 };

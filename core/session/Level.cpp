@@ -8,6 +8,10 @@ using MyUtilites::Saves::Saves;
 
 void Level::Awake() {
     if (_debugLevel >= 0) Saves::CurrentLevel().SetValue(_debugLevel);
+    _street = Saves::CurrentStreet().Value();
+    for (Land* land : _lands) {
+        if (land != nullptr) land->BuildOnStreet(_street);
+    }
 }
 
 void Level::Start() {
@@ -22,4 +26,13 @@ void Level::LoadLand() {
             land->SetState(current >= i);
         }
     }
+}
+
+Land* Level::PlotBeingBuilt() const {
+    const int current = Saves::CurrentLevel().Value();
+    if (_street != Saves::CurrentStreet().Value() || current < 0 || current >= CountLands()) {
+        return nullptr;
+    }
+    Land* land = _lands[static_cast<size_t>(current)];
+    return land != nullptr && land->IsAlive() ? land : nullptr;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 

@@ -20,9 +20,23 @@ void InitCurlOnce() {
     });
 }
 
+// The body so far and its cap. Refusing a chunk (returning less than its size) makes
+// libcurl abort the transfer.
+struct BodySink {
+    std::string* body = nullptr;
+    std::size_t maxBytes = 0;
+    bool tooLong = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
-    static_cast<std::string*>(userData)->append(data, size * count);
-    return size * count;
+    auto& sink = *static_cast<BodySink*>(userData);
+    const size_t bytes = size * count;
+    if (bytes > sink.maxBytes - std::min(sink.maxBytes, sink.body->size())) {
+        sink.tooLong = true;
+        return 0;
+    }
+    sink.body->append(data, bytes);
+    return bytes;
 }
 
 // Keeps the reason phrase of the last status line; a reply after redirects or an interim
@@ -62,6 +76,7 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string reason;
     HttpResponse response;
+    BodySink sink;
     bool finished = false;
 
     ~Transfer() {
@@ -94,8 +109,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        transfer.sink = {&transfer.response.body, options.maxReplyBytes, false};
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.sink);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadStatusLine);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer.reason);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
@@ -129,8 +145,13 @@ struct HttpClient::Impl {
         if (result != CURLE_OK) {
             response.networkError = true;
             response.statusCode = 0;
-            response.error =
-                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+            if (transfer.sink.tooLong) {
+                response.error = "Reply body is larger than the limit of " +
+                                 std::to_string(transfer.sink.maxBytes) + " bytes";
+            } else {
+                response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer
+                                                                 : curl_easy_strerror(result);
+            }
             response.body.clear();
         } else {
             long status = 0;

@@ -15,6 +15,10 @@ struct HttpClientOptions {
     // transfer as a network error after these times.
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds totalTimeout{60'000};
+    // A reply body longer than this ends its transfer as a network error saying so, so that
+    // no peer can make the client hold a body of any size. Far above any document the game
+    // reads (configuration documents are kilobytes).
+    std::size_t maxReplyBytes = 16 * 1024 * 1024;
 };
 
 // An HTTP(S) client over libcurl's multi interface. Nothing here blocks except

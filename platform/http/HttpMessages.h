@@ -19,7 +19,8 @@ struct HttpRequest {
 // The outcome of one transfer.
 //
 // networkError: the transfer did not complete (no connection, time-out, TLS failure, bad
-//   URL); error holds libcurl's error text and statusCode is 0.
+//   URL, a reply body over the client's limit); error holds libcurl's error text, or says
+//   the body was too large, and statusCode is 0.
 // Otherwise statusCode is the HTTP status and body the reply body. For a status of 400 or
 //   above error holds the status text "HTTP <code> <reason phrase>" (for example
 //   "HTTP 404 Not Found"; just "HTTP <code>" when the server sent no reason phrase); below 400

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,21 @@ inline Json ParseJsonText(std::string_view text) {
         }
         return true;
     });
+}
+
+// How deeply a value nests containers: 0 for a plain value, 1 for an object or array of
+// plain values. Counting stops past limit, returning some depth above it.
+inline int NestingDepth(const Json& value, int limit) {
+    if (!value.is_structured()) {
+        return 0;
+    }
+    int deepest = 0;
+    if (limit > 0) {
+        for (const Json& child : value) {
+            deepest = std::max(deepest, NestingDepth(child, limit - 1));
+        }
+    }
+    return 1 + deepest;
 }
 
 // Compact JSON text. Text that is not valid UTF-8 is written with U+FFFD in place of the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Runtime.h"
 
 namespace KorvexSdk::Core {
 namespace {
@@ -20,6 +21,19 @@ std::unique_ptr<KorvexState>& State() {
     return state;
 }
 
+// A service left unset is a choice (a build or a run without it), not a failure.
+void LogUnsetServices(const KorvexSettings& settings) {
+    const std::vector<std::string> unset = settings.UnsetServices();
+    if (unset.empty()) {
+        return;
+    }
+    std::string names;
+    for (const std::string& name : unset) {
+        names += names.empty() ? name : ", " + name;
+    }
+    platform::Log::Info("Korvex SDK runs offline for the services not set (" + names + ")");
+}
+
 }  // namespace
 
 Task<void> Korvex::Initialize(KorvexSettings settings) {
@@ -34,6 +48,7 @@ Task<void> Korvex::Initialize(KorvexSettings settings) {
     }
     state._initializationInProgress = true;
     state._settings = std::move(settings);
+    LogUnsetServices(state._settings);
     state._deviceProps.SetGeolocationUrl(state._settings.GeoUrl);
     state._userProps.Initialize();
     co_await state._deviceProps.Initialize();
@@ -43,6 +58,10 @@ Task<void> Korvex::Initialize(KorvexSettings settings) {
 
 void Korvex::SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter) {
     State()->_deviceProps.SetAttributionIdGetter(std::move(getter));
+}
+
+void Korvex::SavePendingDocuments() {
+    Runtime::MainScheduler().RunExitTimers();
 }
 
 bool Korvex::IsInitialized() {

@@ -23,6 +23,10 @@ public:
 
     static void SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter);
 
+    // For a clean exit, before the settings store is flushed and closed: runs the SDK's
+    // pending debounced saves now, so that everything tracked so far is stored.
+    static void SavePendingDocuments();
+
     static bool IsInitialized();
     static const std::string& Token();
     static const KorvexSettings& Settings();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace KorvexSdk::Core {
 namespace {
@@ -19,6 +20,18 @@ void ReadString(const nlohmann::json& korvex, std::string_view member, std::stri
 }
 
 }  // namespace
+
+std::vector<std::string> KorvexSettings::UnsetServices() const {
+    std::vector<std::string> unset;
+    for (const auto& [name, url] :
+         {std::pair{"collector_url", &CollectorUrl}, std::pair{"experiments_url", &ExperimentsUrl},
+          std::pair{"geo_url", &GeoUrl}}) {
+        if (url->empty()) {
+            unset.emplace_back(name);
+        }
+    }
+    return unset;
+}
 
 KorvexSettings ParseKorvexSettings(const nlohmann::json& korvex) {
     if (!korvex.is_object()) {

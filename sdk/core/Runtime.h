@@ -6,20 +6,24 @@
 
 namespace KorvexSdk::Core {
 
-// What the SDK's static facades run on: the main-thread scheduler, the wall clock and the
-// HTTP client. By default the process has a scheduler starting at 0, the system clock and
-// an HTTP client with its default time-outs; the game ticks the scheduler from its frame
-// loop:
+// What the SDK's static facades run on: the main-thread scheduler, the wall clock, the
+// pacing clock and the HTTP client. By default the process has a scheduler starting at 0,
+// the system clock, the monotonic clock for pacing and an HTTP client with its default
+// time-outs; the game ticks the scheduler from its frame loop on the pacing clock, so that
+// the SDK's waits (polls, back-off, debounce) take real time however fast the game runs:
 //
-//     KorvexSdk::Core::Runtime::MainScheduler().Update(frameTimeMs);
+//     KorvexSdk::Core::Runtime::MainScheduler().Update(elapsedPacingMs);
 //
-// Tests install their own with ScopedRuntime.
+// Tests install their own with ScopedRuntime; their stepped clock paces the SDK too.
 class Runtime {
 public:
     static Scheduler& MainScheduler();
     static const Clock& WallClock();
     static platform::HttpClient& Http();
     static int64_t NowUnixMs() { return WallClock().NowUnixMs(); }
+    // Milliseconds on a clock that never goes back: the monotonic clock in a process, the
+    // installed clock under ScopedRuntime. Only differences of it mean anything.
+    static int64_t PacingNowMs();
 };
 
 // Installs a scheduler, clock and HTTP client for its lifetime. Destroy whatever still
@@ -35,6 +39,7 @@ private:
     Scheduler* _previousScheduler;
     const Clock* _previousClock;
     platform::HttpClient* _previousHttp;
+    bool _previousPacedByClock;
 };
 
 }  // namespace KorvexSdk::Core

@@ -47,7 +47,7 @@ void Ostrel::Initialize() {
 Core::Task<Json> Ostrel::FetchConfig(int64_t cacheDuration) {
     OstrelApi& api = RequireApi();
     const int64_t ageSeconds = (Core::Runtime::NowUnixMs() - OstrelStorage::GetFetchTime()) / 1000;
-    if (cacheDuration >= ageSeconds) {
+    if (cacheDuration >= ageSeconds || IsOffline()) {
         co_return OstrelStorage::GetFetchCache();
     }
     try {
@@ -59,6 +59,14 @@ Core::Task<Json> Ostrel::FetchConfig(int64_t cacheDuration) {
         platform::Log::Error(error.what());
     }
     co_return OstrelStorage::GetFetchCache();
+}
+
+bool Ostrel::IsOffline() {
+    return Core::Korvex::Settings().ExperimentsUrl.empty();
+}
+
+bool Ostrel::HasStoredConfig() {
+    return OstrelStorage::HasFetchCache();
 }
 
 Core::Task<OstrelConfig> Ostrel::Activate() {

@@ -20,7 +20,12 @@ public:
     // service's, which is then stored with the time it came. When the service fails, the
     // error is logged and the stored document is used however old it is; with none stored
     // the task fails with "Config cache is empty".
+    // Without the service's URL nothing is asked and the stored document serves, however old.
     static Core::Task<Core::Json> FetchConfig(int64_t cacheDuration);
+
+    // The experiments service is not set: the SDK runs offline for it.
+    static bool IsOffline();
+    static bool HasStoredConfig();
 
     // Resolves the stored document for this user (conditions, then experiments) and
     // reports the experiments newly entered; they are remembered once the service has

@@ -33,6 +33,26 @@ std::string KeyOf(int64_t unixMs) {
     return std::to_string(unixMs);
 }
 
+// A stored queue entry holds a value two levels into its document, which is read back no
+// deeper than kMaxJsonDepth.
+constexpr int kMaxStoredValueDepth = Core::kMaxJsonDepth - 2;
+
+// Why a value cannot be queued: the stored queue could not read it back, and one such
+// entry would set the whole queue aside at the next start. Empty when it can.
+std::string UnstorableReason(const Json& value) {
+    if (Core::NestingDepth(value, kMaxStoredValueDepth) > kMaxStoredValueDepth) {
+        return "it nests deeper than " + std::to_string(kMaxStoredValueDepth) + " levels";
+    }
+    return {};
+}
+
+std::string UnstorableParamsReason(const Json& params) {
+    if (!params.is_object() && !params.is_null()) {
+        return std::string("its parameters are ") + params.type_name() + ", not an object";
+    }
+    return UnstorableReason(params);
+}
+
 template <typename T>
 std::vector<T> Snapshot(const QueueMap<T>& queue, std::vector<std::string>& keys) {
     std::vector<T> records;
@@ -105,6 +125,10 @@ void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
                                "\" is not tracked");
         return;
     }
+    if (const std::string reason = UnstorableParamsReason(eventParams); !reason.empty()) {
+        platform::Log::Error("Event \"" + eventName + "\" is not tracked: " + reason);
+        return;
+    }
     const int64_t t = Core::Runtime::NowUnixMs();
     TarvelStorage::PushEvent(KeyOf(t), {eventName, std::move(eventParams), t});
     Core::Korvex::UserProps().TrackEvent(eventName);
@@ -119,6 +143,10 @@ void Tarvel::SetUserProperty(const std::string& propName, Json propValue) {
     if (TarvelApi::IsReservedUserPropertyName(propName)) {
         platform::Log::Error("User property name \"" + propName +
                              "\" is reserved for a device property; it is not set");
+        return;
+    }
+    if (const std::string reason = UnstorableReason(propValue); !reason.empty()) {
+        platform::Log::Error("User property \"" + propName + "\" is not set: " + reason);
         return;
     }
     const int64_t t = Core::Runtime::NowUnixMs();

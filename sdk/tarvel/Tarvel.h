@@ -24,10 +24,12 @@ public:
     static void Initialize();
     static bool IsInitialized();
 
-    // eventParams is an object, or null for none. Before Initialize nothing is queued (a
-    // warning is logged).
+    // eventParams is an object, or null for none. Anything else, or parameters nested too
+    // deeply for the stored queue to read back, is refused with an error line and nothing
+    // is queued. Before Initialize nothing is queued (a warning is logged).
     static void TrackEvent(const std::string& eventName, Core::Json eventParams = nullptr);
-    // Refuses the eight names the SDK reserves for device properties with an error line.
+    // Refuses the eight names the SDK reserves for device properties, and values nested too
+    // deeply to be stored, with an error line.
     static void SetUserProperty(const std::string& propName, Core::Json propValue);
 
     // Failed delivery cycles in a row, and the wait that follows the next cycle.

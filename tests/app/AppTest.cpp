@@ -98,36 +98,88 @@ TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
     EXPECT_EQ(Count(again, "event", "PRE_INIT_NEXT_BUILD_PHASE"), 0);
 }
 
-TEST_F(AppTest, AutoplayFinishesEveryPlotAndWrapsToTheFirst) {
-    const Result run = RunGame("--headless --autoplay --seconds 120 --data-dir " + DataDir() +
-                               " --trace " + TraceFile("autoplay"));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+// The game time of each line of the trace that is the event or the analytics report named.
+std::vector<double> TimesOf(const std::vector<nlohmann::json>& trace, const std::string& name) {
+    std::vector<double> times;
+    for (const auto& line : trace) {
+        if (line.value("event", "") == name || line.value("analytics", "") == name) {
+            times.push_back(line["t"].get<double>());
+        }
+    }
+    return times;
+}
+
+// The plot ids of the trace's reports of one name, in order.
+std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
+                                 const std::string& name) {
+    std::vector<std::string> plots;
+    for (const auto& line : trace) {
+        if (line.value("analytics", "") == name) plots.push_back(line["params"].value("level", ""));
+    }
+    return plots;
+}
+
+// A street's three plots with their roofs built and painted, and the first plot of the next.
+constexpr int kStreetSeconds = 110;
+
+TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
+    const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");
     std::vector<std::string> flow;
-    for (const auto& line : ReadTrace(TraceFile("autoplay"))) {
+    for (const auto& line : trace) {
         const std::string event = line.value("event", "");
         if (event == "ON_START_BUILD_MANAGER" || event == "PRE_INIT_NEXT_BUILD_PHASE" ||
             event == "ON_END_BUILD_MANAGER" || event == "CLICK_TAP_TO_NEXT_LEVEL" ||
             event == "CLICK_TAP_TO_RESTART") {
+            // The phases after the first are announced one by one: one entry for them all.
+            if (!flow.empty() && flow.back() == event && event == "PRE_INIT_NEXT_BUILD_PHASE") {
+                continue;
+            }
             flow.push_back(event);
         }
     }
-    // Each plot: started, five phases announced after the foundation (the slab, the trowel,
-    // the frame, the roof and its paint), ended, then "next".
-    const std::vector<std::string> plot{
-        "ON_START_BUILD_MANAGER",    "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
-        "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE", "PRE_INIT_NEXT_BUILD_PHASE",
-        "ON_END_BUILD_MANAGER",      "CLICK_TAP_TO_NEXT_LEVEL",   "CLICK_TAP_TO_RESTART"};
+    // Each plot: started, the phases after the first announced, ended, then "next".
+    const std::vector<std::string> plot{"ON_START_BUILD_MANAGER", "PRE_INIT_NEXT_BUILD_PHASE",
+                                        "ON_END_BUILD_MANAGER", "CLICK_TAP_TO_NEXT_LEVEL",
+                                        "CLICK_TAP_TO_RESTART"};
     std::vector<std::string> expected;
     for (int i = 0; i < 3; ++i)
         expected.insert(expected.end(), plot.begin(), plot.end());
+    // After the last plot the street is built anew: its first plot starts its phases.
+    expected.insert(expected.end(), plot.begin(), plot.begin() + 2);
+    ASSERT_GE(flow.size(), expected.size());
+    flow.resize(expected.size());
     EXPECT_EQ(flow, expected);
+    const auto started = PlotsOf(trace, "level_started");
+    EXPECT_EQ(
+        std::vector<std::string>(started.begin(), started.begin() + 4),
+        (std::vector<std::string>{"land_cottage", "land_villa", "land_manor", "land_cottage#2"}));
 
-    // After the last plot the level number is back at the first, whose phases are all done.
     const auto stored = nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
-    EXPECT_EQ(stored.value("CurrentLevel", -1), 0);
+    EXPECT_EQ(stored.value("CurrentStreet", -1), 1);
     for (const char* plotId : {"land_cottage", "land_villa", "land_manor"}) {
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF", 0), 1) << plotId;
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF_PAINT", 0), 1) << plotId;
+    }
+}
+
+TEST_F(AppTest, RelaunchRightAfterAPlotOrTheStreetIsFinishedBuildsTheNextPlot) {
+    const auto reference = TracedRun("reference", kStreetSeconds, "--autoplay");
+    const auto ends = TimesOf(reference, "level_completed");
+    ASSERT_GE(ends.size(), 3u);
+    struct Case {
+        size_t plotsFinished;
+        const char* next;
+    };
+    for (const Case& c : {Case{1, "land_villa"}, Case{3, "land_cottage#2"}}) {
+        std::filesystem::remove_all(DataDir());
+        const double stopAt = ends[c.plotsFinished - 1] + 0.05;
+        const Result first = RunGame("--headless --autoplay --data-dir " + DataDir() +
+                                     " --seconds " + std::to_string(stopAt));
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const auto again = TracedRun("again", 6, "--autoplay");
+        EXPECT_EQ(PlotsOf(again, "level_started"), std::vector<std::string>{c.next}) << c.next;
+        EXPECT_TRUE(PlotsOf(again, "level_completed").empty()) << c.next;
+        EXPECT_FALSE(TimesOf(again, "phase_started").empty()) << c.next;
     }
 }
 
@@ -160,6 +212,33 @@ TEST_F(AppTest, DamagedSettingsFileIsOneClearLine) {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.output.find(config.string() + " is damaged"), std::string::npos)
         << result.output;
+}
+
+TEST_F(AppTest, ASecondGameOnTheSameDataDirectoryRefusesInOneLine) {
+    const pid_t first = fork();
+    if (first == 0) {
+        execl(DOMVALE_BINARY, DOMVALE_BINARY, "--headless", "--realtime", "--data-dir",
+              DataDir().c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The first game holds the directory once its store is there.
+    const auto storeFile = std::filesystem::path(DataDir()) / "settings.sqlite";
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(storeFile); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const Result second = RunGame("--headless --seconds 1 --data-dir " + DataDir());
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_EQ(second.output,
+              "domvale: another game is running on the data directory " + DataDir() + "\n");
+    // The inspectors only read, so they still work beside it.
+    const Result dump = RunGame("store dump --data-dir " + DataDir());
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+
+    kill(first, SIGTERM);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(RunGame("--headless --seconds 1 --data-dir " + DataDir()).exitCode, 0);
 }
 
 TEST_F(AppTest, KilledRunLosesNoFlushedValueAndItsStoreOpens) {

@@ -5,6 +5,7 @@
 
 #include "analytics/EventsAnalytics.h"
 #include "core/phases/BuildingManager.h"
+#include "core/saves/Saves.h"
 #include "core/session/Land.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 #include "tests/support/GameFixture.h"
@@ -154,6 +155,38 @@ TEST_F(BuildPhaseTest, FullPhaseWaitsForItsSubPhasesAndReportsFinishedEachTime) 
         }
     }
     EXPECT_EQ(finished, 2);
+}
+
+// Starting or ending a phase may end its plot, which moves the saved level number on.
+class MovesTheLevelOn : public engine::Component {
+public:
+    void Completed(BuildPhase*) { MyUtilites::Saves::Saves::CurrentLevel().SetValue(1); }
+};
+
+TEST_F(BuildPhaseTest, PhaseReportsCarryTheLevelOfTheirOwnPlot) {
+    platform::vendors::EventAnalyticsSdk::Client().Clear();
+    engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
+    auto& nextPlot = engine->CreateObject("level").AddComponent<MovesTheLevelOn>();
+    engine::GameObject& host = engine->CreateObject("host");
+    // The plot's last phase, and one that completes as it starts (its sub-phase is saved).
+    TestPhase& last = AddPhase(host, "last");
+    last._eventAnalitycsID = TypeEventID::ROOF;
+    TestPhase& atOnce = AddPhase(host, "atOnce", TypeCompleteBuildPhase::ONLY_CHILD);
+    atOnce._eventAnalitycsID = TypeEventID::FENCE;
+    TestPhase& saved = AddPhase(atOnce.GetGameObject(), "saved");
+    atOnce._nodes = {&saved};
+    store->SetInt(saved.GetComponent<SaverPhase>()->Key(), 1);
+
+    for (TestPhase* phase : {&last, &atOnce}) {
+        MyUtilites::Saves::Saves::CurrentLevel().SetValue(0);
+        phase->Init(PhaseCallback::Bind(&nextPlot, &MovesTheLevelOn::Completed));
+        if (phase == &last) phase->EndPhase(phase);
+    }
+    const auto& reports = platform::vendors::EventAnalyticsSdk::Client().Reports();
+    ASSERT_EQ(reports.size(), 4u);
+    for (const auto& report : reports) {
+        EXPECT_EQ(std::get<int>(report.params.at(0).second), 0) << report.name;
+    }
 }
 
 TEST_F(BuildPhaseTest, PhaseStartedTwiceCallsBackTwice) {

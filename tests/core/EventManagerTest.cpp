@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/events/EventManager.h"
@@ -34,6 +36,17 @@ public:
     std::string name;
     bool leaveOnPing = false;
     bool relay = false;
+};
+
+// Hears whatever it is registered for; the first time, it may run something once.
+class Recorder : public engine::Component {
+public:
+    void OnHeard(const Payload&) {
+        calls.push_back(GetGameObject().Name());
+        if (std::exchange(firstTime, false) && onFirst) onFirst();
+    }
+    std::function<void()> onFirst;
+    bool firstTime = true;
 };
 
 class EventManagerTest : public testing_support::GameFixture {
@@ -82,6 +95,40 @@ TEST_F(EventManagerTest, DestroyedOwnersAreSkippedAndNestedEmissionsCompleteFirs
     engine->DestroyImmediate(b.GetGameObject());
     EventManager::EmitEvent("PING");
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c.pong", "c"}));
+}
+
+TEST_F(EventManagerTest, AListenerJoiningDuringAnEmissionHearsOnlyTheNextOne) {
+    auto& late = engine->CreateObject("late").AddComponent<Recorder>();
+    auto& early = engine->CreateObject("early").AddComponent<Recorder>();
+    early.onFirst = [&late] {
+        EventManager::StartListening("PING", Listen(&late, &Recorder::OnHeard));
+    };
+    EventManager::StartListening("PING", Listen(&early, &Recorder::OnHeard));
+    EventManager::EmitEvent("PING");
+    EventManager::EmitEvent("PING");
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "early", "late"}));
+}
+
+// Names of one length that differ only in their middle, made while an emission runs (the
+// channels outgrow their first table then): each emission still reaches its own listener.
+TEST_F(EventManagerTest, NamesAlikeAtBothEndsAndChannelsMadeDuringAnEmissionStayApart) {
+    auto name = [](int i) { return "PHASE_OF_" + std::to_string(1000 + i) + "_IS_DONE"; };
+    constexpr int kNames = 100;
+    auto& maker = engine->CreateObject("maker").AddComponent<Recorder>();
+    maker.onFirst = [&] {
+        for (int i = 0; i < kNames; ++i) {
+            auto& recorder = engine->CreateObject(name(i)).AddComponent<Recorder>();
+            EventManager::StartListening(name(i), Listen(&recorder, &Recorder::OnHeard));
+        }
+    };
+    EventManager::StartListening("PING", Listen(&maker, &Recorder::OnHeard));
+    EventManager::EmitEvent("PING");
+    for (int i = 0; i < kNames; ++i) {
+        calls.clear();
+        EventManager::EmitEvent(name(i));
+        EXPECT_EQ(calls, std::vector<std::string>{name(i)});
+    }
+    EXPECT_EQ(EventManager::Instance().ChannelCount(), kNames + 1);
 }
 
 TEST_F(EventManagerTest, SecondHubDestroysItselfAndTheFirstKeepsItsListeners) {

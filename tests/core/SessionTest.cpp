@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "analytics/EventsAnalytics.h"
 #include "content/LevelTemplate.h"
+#include "core/cameras/CameraManager.h"
+#include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
 #include "core/session/GameManager.h"
@@ -56,10 +60,27 @@ TEST_F(SessionTest, StartShowsPlotsUpToTheSavedLevel) {
     GameManager& manager = StartGame();
     EXPECT_EQ(Shown(manager), (std::vector<bool>{true, true, false}));
     // Each shown plot's building manager wakes and starts its first phase, the foundation,
-    // with its first step.
-    EXPECT_EQ(ReportNames(), (std::vector<std::string>{
-                                 "session_start", "level_started", "level_started", "phase_started",
-                                 "phase_started", "phase_started", "phase_started"}));
+    // with its first step; only the plot being built starts a level.
+    EXPECT_EQ(ReportNames(),
+              (std::vector<std::string>{"session_start", "level_started", "phase_started",
+                                        "phase_started", "phase_started", "phase_started"}));
+    EXPECT_EQ(std::get<std::string>(EventAnalyticsSdk::Client().Reports()[1].params.at(0).second),
+              "land_villa");
+}
+
+TEST_F(SessionTest, OnlyThePlotBeingBuiltEndsItsLevel) {
+    store->SetInt("CurrentLevel", 1);
+    GameManager& manager = StartGame();
+    // A plot before it (one that wakes with a phase to redo) and one after it.
+    for (int plot : {0, 2}) {
+        auto& other = manager.CurrentLevel()->_lands[static_cast<size_t>(plot)]->GetGameObject();
+        EventManager::EmitEvent("ON_START_BUILD_MANAGER", *other.GetComponent<BuildingManager>());
+        EventManager::EmitEvent("ON_END_BUILD_MANAGER", *other.GetComponent<BuildingManager>());
+        EXPECT_EQ(Saves::CurrentLevel().Value(), 1) << plot;
+    }
+    const auto names = ReportNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "level_started"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "level_completed"), 0);
 }
 
 TEST_F(SessionTest, FinishingTheLastPlotWrapsToZeroAndReportsThePlotId) {
@@ -72,6 +93,109 @@ TEST_F(SessionTest, FinishingTheLastPlotWrapsToZeroAndReportsThePlotId) {
     const auto& report = EventAnalyticsSdk::Client().Reports().back();
     EXPECT_EQ(report.name, "level_completed");
     EXPECT_EQ(std::get<std::string>(report.params.at(0).second), last->ID());
+}
+
+TEST_F(SessionTest, AFinishedStreetIsShownWholeThenBuiltAnew) {
+    auto& cameras = engine->CreateObject("CameraManager").AddComponent<CameraManager>();
+    store->SetInt("CurrentLevel", 2);
+    GameManager& manager = StartGame();
+    Level* finished = manager.CurrentLevel();
+    auto& last = *finished->_lands[2]->GetComponent<BuildingManager>();
+    EventManager::EmitEvent("ON_END_BUILD_MANAGER", last);
+    EXPECT_EQ(Saves::CurrentLevel().Value(), 0);
+    EXPECT_EQ(Saves::CurrentStreet().Value(), 1);
+    EXPECT_EQ(cameras.Camera(), finished->_streetView);
+    EXPECT_EQ(Shown(manager), (std::vector<bool>{true, true, true}));
+    // The finished street can end nothing more.
+    EventManager::EmitEvent("ON_END_BUILD_MANAGER", last);
+    EXPECT_EQ(Saves::CurrentStreet().Value(), 1);
+
+    EventAnalyticsSdk::Client().Clear();
+    EventManager::EmitEvent("CLICK_TAP_TO_NEXT_LEVEL");
+    Frames(1);
+    ASSERT_NE(manager.CurrentLevel(), finished);
+    EXPECT_EQ(manager.CurrentLevel()->Street(), 1);
+    EXPECT_EQ(Shown(manager), (std::vector<bool>{true, false, false}));
+    // Its plots are new ones, under keys of their own: the first starts its foundation.
+    EXPECT_EQ(manager.CurrentLevel()->_lands[0]->ID(), "land_cottage#2");
+    const auto names = ReportNames();
+    EXPECT_EQ(names.at(0), "level_started");
+    EXPECT_NE(std::find(names.begin(), names.end(), "phase_started"), names.end());
+    EXPECT_EQ(std::get<std::string>(EventAnalyticsSdk::Client().Reports()[0].params.at(0).second),
+              "land_cottage#2");
+}
+
+// The store keys of every top-level phase of each plot of the game's street.
+std::vector<std::vector<std::string>> TopLevelKeys(engine::Engine& engine) {
+    engine::GameObject& level = engine.Instantiate(content::LevelTemplate());
+    std::vector<std::vector<std::string>> keys;
+    for (const Land* land : level.GetComponent<Level>()->_lands) {
+        keys.emplace_back();
+        for (BuildPhase* phase : land->GetComponent<BuildingManager>()->_phases) {
+            SaverPhase* saver = phase->CompleteSaverPhase();
+            if (saver != nullptr) saver->Init();
+            keys.back().push_back(saver != nullptr ? saver->Key() : std::string());
+        }
+    }
+    engine.DestroyImmediate(level);
+    return keys;
+}
+
+TEST_F(SessionTest, EveryTopLevelPhaseOfEveryPlotIsSavedUnderAKeyOfItsOwn) {
+    const auto keys = TopLevelKeys(*engine);
+    ASSERT_FALSE(keys.empty());
+    std::set<std::string> seen;
+    for (const auto& plot : keys) {
+        EXPECT_FALSE(plot.empty());
+        for (const std::string& key : plot) {
+            // Unsaved, a finished plot would start the phase again on the next launch.
+            EXPECT_FALSE(key.empty());
+            EXPECT_TRUE(seen.insert(key).second) << key << " is saved twice";
+        }
+    }
+}
+
+TEST_F(SessionTest, ALaunchMovesPastAPlotFinishedWhenTheGameStopped) {
+    const auto keys = TopLevelKeys(*engine);
+    struct Case {
+        const char* stoppedAt;
+        int savedLevel;
+        std::vector<int> finishedPlots;
+        int street;
+        int level;
+    };
+    for (const Case& c : {
+             // Between the plot's last flag and the level moving on.
+             Case{"plot end", 1, {0, 1}, 0, 2},
+             // Between the level number going back and the street number moving on.
+             Case{"street end", 0, {0, 1, 2}, 1, 0},
+             // An earlier build wrote the number past the last plot before wrapping it.
+             Case{"past the last plot", 3, {0, 1, 2}, 1, 0},
+         }) {
+        for (const auto& plot : keys) {
+            for (const std::string& key : plot)
+                store->DeleteKey(key);
+        }
+        EventAnalyticsSdk::Client().Clear();
+        Saves::CurrentStreet().SetValue(0);
+        Saves::CurrentLevel().SetValue(c.savedLevel);
+        for (int plot : c.finishedPlots) {
+            for (const std::string& key : keys[static_cast<size_t>(plot)])
+                store->SetInt(key, 1);
+        }
+        GameManager& manager = StartGame();
+        Frames(1);
+        EXPECT_EQ(Saves::CurrentStreet().Value(), c.street) << c.stoppedAt;
+        EXPECT_EQ(Saves::CurrentLevel().Value(), c.level) << c.stoppedAt;
+        ASSERT_NE(manager.CurrentLevel(), nullptr);
+        EXPECT_EQ(manager.CurrentLevel()->PlotBeingBuilt()->GetGameObject().ActiveSelf(), true)
+            << c.stoppedAt;
+        const auto names = ReportNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "level_started"), 1) << c.stoppedAt;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "level_completed"), 0) << c.stoppedAt;
+        engine->DestroyImmediate(manager.CurrentLevel()->GetGameObject());
+        engine->DestroyImmediate(manager.GetGameObject());
+    }
 }
 
 TEST_F(SessionTest, NextLevelBecomesRestartWhichShowsTheNextPlot) {

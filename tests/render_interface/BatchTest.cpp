@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/sprites/InterfacePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "platform/render/interface/FontFile.h"
 #include "platform/render/interface/GlyphAtlas.h"
 #include "platform/render/interface/InterfaceBatch.h"
+#include "platform/render/interface/PictureTable.h"
 #include "platform/render/interface/Sprites.h"
 #include "platform/render/interface/Utf8.h"
 #include "tests/support/AllocationCounter.h"
@@ -48,19 +51,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"BrokenBySpace", "\xC3 ", U"\uFFFD "}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(SpriteNameTest, KnownNamesUnknownNamesAndOwnColours) {
-    EXPECT_EQ(ParseSprite("").sprite, Sprite::Plain);
-    EXPECT_EQ(ParseSprite("rounded").sprite, Sprite::Rounded);
-    EXPECT_EQ(ParseSprite("icon_trowel_gold").sprite, Sprite::IconTrowelGold);
-    EXPECT_EQ(ParseSprite("roundedx").sprite, Sprite::Plain);
-    const SpriteLook swatch = ParseSprite("swatch#FF8000");
-    EXPECT_EQ(swatch.sprite, Sprite::Swatch);
+TEST(SpriteNameTest, ShapeNamesPicturesUnknownNamesAndOwnColours) {
+    engine::VectorPicture disc;
+    disc.AddLayer(disc.AddShapes({engine::Circle({0.0f, 0.0f}, 1.0f)}), {1, 1, 1, 1});
+    engine::PictureLibrary pictures;
+    pictures.Add("dot", disc);
+    pictures.Add("swatch", disc);
+    EXPECT_EQ(ParseSprite("", pictures).sprite, Sprite::Plain);
+    EXPECT_EQ(ParseSprite("rounded", pictures).sprite, Sprite::Rounded);
+    EXPECT_EQ(ParseSprite("roundedx", pictures).sprite, Sprite::Plain);
+    const SpriteLook swatch = ParseSprite("swatch#FF8000", pictures);
+    EXPECT_EQ(swatch.sprite, Sprite::Picture);
+    EXPECT_EQ(swatch.picture.firstLayer, 1);
+    EXPECT_EQ(swatch.picture.layerCount, 1);
     EXPECT_FLOAT_EQ(swatch.own.r, 1.0f);
     EXPECT_FLOAT_EQ(swatch.own.g, 128.0f / 255.0f);
     EXPECT_FLOAT_EQ(swatch.own.b, 0.0f);
     // A colour that does not read leaves the sprite white.
-    EXPECT_EQ(ParseSprite("swatch#12345").own, engine::Color(1.0f));
-    EXPECT_EQ(ParseSprite("swatch#12345g").own, engine::Color(1.0f));
+    EXPECT_EQ(ParseSprite("swatch#12345", pictures).own, engine::Color(1.0f));
+    EXPECT_EQ(ParseSprite("swatch#12345g", pictures).own, engine::Color(1.0f));
+}
+
+TEST(PictureTableTest, LayersComeFirstAndPointAtTheTexelsOfTheirShapes) {
+    engine::VectorPicture picture;
+    const auto shapes = picture.AddShapes(
+        {engine::Circle({0.0f, 0.0f}, 1.0f),
+         engine::Cutting(engine::Turned(
+             engine::Mirrored(engine::Capsule({0.1f, 0.2f}, {0.3f, 0.4f}, 0.05f)), 0.5f))});
+    picture.AddLayer(shapes, {0.1f, 0.2f, 0.3f, 0.4f}, -0.07f);
+    picture.AddOwnColorLayer({shapes.first + 1, 1});
+    engine::PictureLibrary pictures;
+    pictures.Add("p", picture);
+    PictureTable table;
+    table.Pack(pictures);
+    ASSERT_EQ(table.Size(), glm::ivec2(PictureTable::kRow, 1));
+    const auto& texels = table.Texels();
+    EXPECT_EQ(texels[0], glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(texels[1], glm::vec4(4.0f, 2.0f, -0.07f, 0.0f));
+    EXPECT_EQ(texels[3], glm::vec4(7.0f, 1.0f, 0.0f, 1.0f));
+    const glm::vec4 capsule = texels[7];
+    EXPECT_EQ(capsule.x, static_cast<float>(engine::PictureShapeKind::Capsule));
+    EXPECT_EQ(capsule.y, static_cast<float>(kPictureShapeMirrored | kPictureShapeCuts));
+    EXPECT_FLOAT_EQ(capsule.z, std::cos(0.5f));
+    EXPECT_FLOAT_EQ(capsule.w, std::sin(0.5f));
+    EXPECT_EQ(texels[8], glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(texels[9], glm::vec4(0.0f, 0.0f, 0.05f, 0.0f));
 }
 
 // Every letter of Greek and Cyrillic, as UTF-8.
@@ -116,6 +151,7 @@ protected:
     BatchTest() : atlas(LoadInterfaceFont()), batch(atlas) {
         engine.Cameras().GetScreen().SetSize(400, 400);
         canvas.SetReferenceResolution({400, 400});
+        content::sprites::AddInterfacePictures(engine.Interface().Pictures());
     }
 
     engine::GameObject& Element(glm::vec2 min, glm::vec2 size) {

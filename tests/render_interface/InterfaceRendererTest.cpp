@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/sprites/InterfacePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -34,6 +35,7 @@ protected:
         engine.Cameras().GetScreen().SetSize(kScreen.x, kScreen.y);
         canvas = &engine.CreateObject("Canvas").AddComponent<engine::Canvas>();
         canvas->SetReferenceResolution(glm::vec2(kScreen));
+        content::sprites::AddInterfacePictures(engine.Interface().Pictures());
         renderer = std::make_unique<InterfaceRenderer>();
     }
 
@@ -245,9 +247,9 @@ TEST_F(InterfaceRendererTest, ScreenPixelsStretchOverALargerFramebuffer) {
     EXPECT_TRUE(Near(target.Pixel({410, 410}), kBackgroundPixel, 2));
 }
 
-// Every named sprite draws something inside its rectangle and nothing beyond it (a rounded
-// rectangle's shadow is black, so it does not show on this background); unknown names are
-// plain rectangles, corners included.
+// Every named shape and every picture of the game draws something inside its rectangle and
+// nothing beyond it (a rounded rectangle's shadow is black, so it does not show on this
+// background); unknown names are plain rectangles, corners included.
 class SpriteTest : public InterfaceRendererTest,
                    public ::testing::WithParamInterface<std::string> {};
 
@@ -258,7 +260,7 @@ TEST_P(SpriteTest, DrawsInsideItsRectangle) {
     const Marks marks = MarksAround({100, 100}, {300, 300}, kBackgroundPixel);
     EXPECT_GT(marks.inside, 200 * 200 / 10);
     EXPECT_EQ(marks.outside, 0);
-    const bool plain = ParseSprite(name).sprite == Sprite::Plain;
+    const bool plain = ParseSprite(name, engine.Interface().Pictures()).sprite == Sprite::Plain;
     EXPECT_EQ(Near(target.Pixel({101, 101}), {255, 255, 255, 255}), plain);
 }
 
@@ -266,7 +268,10 @@ std::vector<std::string> SpriteNames() {
     std::vector<std::string> names{"", "no_such_sprite"};
     for (const SpriteName& known : kSpriteNames)
         names.emplace_back(known.name);
-    names.emplace_back("swatch#d04030");
+    for (const char* picture : {"tick", "cross", "ad_badge", "swatch#d04030", "smile_cool",
+                                "smile_thumbsup", "smile_happy", "icon_trowel", "icon_trowel_gold",
+                                "icon_screwdriver", "icon_screwdriver_gold"})
+        names.emplace_back(picture);
     return names;
 }
 
@@ -276,6 +281,27 @@ INSTANTIATE_TEST_SUITE_P(All, SpriteTest, ::testing::ValuesIn(SpriteNames()),
                              std::replace(name.begin(), name.end(), '#', '_');
                              return name;
                          });
+
+// A picture's layers paint back to front, each its shapes' outline pushed by its growth;
+// a cutting shape keeps only what lies inside it, and a frame follows the image's aspect.
+TEST_F(InterfaceRendererTest, PictureLayersPaintTheirShapesBackToFront) {
+    engine::VectorPicture picture;
+    picture.AddLayer(picture.AddShapes({engine::Frame(0.0f)}), {1, 0, 0, 1});
+    picture.AddLayer(picture.AddShapes({engine::Mirrored(engine::Circle({0.5f, 0.0f}, 0.3f)),
+                                        engine::Cutting(engine::HalfPlane(0.0f, true))}),
+                     {0, 1, 0, 1}, 0.1f);
+    engine.Interface().Pictures().Add("test_picture", picture);
+    // 300 by 100: a picture unit is 50 pixels, the frame spans 3 units by 1.
+    AddImage("Picture", {50, 150}, {300, 100}, {1, 1, 1, 1}, "test_picture");
+    Draw();
+    EXPECT_TRUE(Near(target.Pixel({60, 160}), {255, 0, 0, 255})) << "the frame's far corner";
+    EXPECT_TRUE(Near(target.Pixel({200, 210}), {255, 0, 0, 255})) << "between the discs";
+    for (const int x : {175, 225}) {
+        EXPECT_TRUE(Near(target.Pixel({x, 210}), {0, 255, 0, 255})) << "upper half at " << x;
+        EXPECT_TRUE(Near(target.Pixel({x, 190}), {255, 0, 0, 255})) << "lower half cut at " << x;
+    }
+    EXPECT_TRUE(Near(target.Pixel({158, 205}), {0, 255, 0, 255})) << "grown by 0.1";
+}
 
 TEST_F(InterfaceRendererTest, SwatchPaintsItsDiscInItsOwnColour) {
     AddImage("Swatch", {100, 100}, {200, 200}, {1, 1, 1, 1}, "swatch#d04030");

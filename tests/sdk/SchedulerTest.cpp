@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -52,6 +53,25 @@ TEST_F(SchedulerTest, NothingRunsBeforeItIsDue) {
     EXPECT_FALSE(task.IsDone());
     scheduler.Update(350);
     EXPECT_TRUE(task.IsDone());
+}
+
+TEST_F(SchedulerTest, ACleanExitRunsOnlyTheTimersMarkedForItInTheirOrder) {
+    std::vector<std::string> ran;
+    scheduler.After(100, [&] { ran.push_back("plain"); });
+    scheduler.AfterOrAtExit(500, [&] { ran.push_back("save-late"); });
+    scheduler.AfterOrAtExit(200, [&] {
+        ran.push_back(scheduler.IsExiting() ? "save-early-exiting" : "save-early");
+        scheduler.AfterOrAtExit(1000, [&] { ran.push_back("made-by-a-save"); });
+    });
+
+    scheduler.RunExitTimers();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"save-early-exiting", "save-late", "made-by-a-save"}));
+    EXPECT_FALSE(scheduler.IsExiting());
+    EXPECT_EQ(scheduler.PendingTimers(), 1u);
+    scheduler.Update(10'000);
+    EXPECT_EQ(ran.back(), "plain");
+    EXPECT_EQ(ran.size(), 4u) << "nothing that ran at the exit runs again";
 }
 
 Task<int> Child(bool fail) {

@@ -336,6 +336,59 @@ TEST_F(TarvelDelivery, AReservedNameIsRefusedAndNothingIsQueued) {
     EXPECT_TRUE(TarvelStorage::UserProps().Empty()) << "the next batch was accepted";
 }
 
+// What the stored queue could not read back would set all of it aside at the next start.
+TEST_F(TarvelDelivery, ValuesTheStoredQueueCouldNotReadBackAreRefusedAndTheQueueStillLoads) {
+    env.InitializeKorvex();
+    env.Server().SetFailure(StatusFailure(503));
+    Tarvel::Initialize();
+    Json deep = 1;
+    for (int level = 0; level < 200; ++level) {
+        deep = Json::array({std::move(deep)});
+    }
+    const std::vector<std::pair<std::string, Json>> refusedParams = {
+        {"array", Json::array({1, 2})}, {"text", "plain"}, {"number", 3}, {"flag", true},
+        {"deep", Json{{"d", deep}}},
+    };
+    for (const auto& [name, params] : refusedParams) {
+        platform::LogCapture log;
+        Tarvel::TrackEvent(name, params);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, "\"" + name + "\" is not tracked"), 1)
+            << name;
+    }
+    {
+        platform::LogCapture log;
+        Tarvel::SetUserProperty("deep", deep);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, "\"deep\" is not set"), 1);
+    }
+    Tarvel::TrackEvent("kept", {{"n", 1}});
+    Tarvel::TrackEvent("none");
+    EXPECT_EQ(TarvelStorage::Events().Size(), 2u);
+    EXPECT_EQ(TarvelStorage::UserProps().Size(), 1u) << "only \"__last_session__\"";
+    env.Step(600);
+
+    env.Restart();
+    env.InitializeKorvexAndTarvel();
+    EXPECT_EQ(TarvelStorage::Events().Size(), 2u);
+    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/DAMAGED/TARVEL/ED"));
+    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/DAMAGED/TARVEL/UP"));
+}
+
+TEST_F(TarvelDelivery, ACleanExitStoresWhatWasTrackedWithoutWaitingForTheDebounce) {
+    env.InitializeKorvex();
+    env.Server().SetFailure(StatusFailure(503));
+    Tarvel::Initialize();
+    env.Step(600);
+    Tarvel::TrackEvent("last", {{"n", 1}});
+    Tarvel::SetUserProperty("level", 4);
+
+    KorvexSdk::Core::Korvex::SavePendingDocuments();
+
+    const Json events = Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.begin().value()["Name"], "last");
+    EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/UP")).size(), 2u);
+}
+
 TEST_F(TarvelDelivery, WithoutACollectorUrlEverythingIsQueuedAndStoredAndDeliveryBacksOff) {
     auto settings = env.Settings();
     settings.CollectorUrl = "";

@@ -12,9 +12,9 @@ struct GameRun {
     std::string output;  // standard output and error, as they came
 };
 
-// Runs the game binary (DOMVALE_BINARY, given by the test target) to its end.
-inline GameRun RunGame(const std::string& args) {
-    const std::string command = std::string(DOMVALE_BINARY) + " " + args + " 2>&1";
+// Runs a shell command to its end, with what it printed.
+inline GameRun RunCommand(const std::string& shellCommand) {
+    const std::string command = shellCommand + " 2>&1";
     GameRun result;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -23,6 +23,11 @@ inline GameRun RunGame(const std::string& args) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Runs the game binary (DOMVALE_BINARY, given by the test target) to its end.
+inline GameRun RunGame(const std::string& args) {
+    return RunCommand(std::string(DOMVALE_BINARY) + " " + args);
 }
 
 }  // namespace testing_support

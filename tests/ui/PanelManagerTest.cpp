@@ -201,12 +201,15 @@ TEST_F(PanelManagerTest, DebugOpenReturnsToTheInitialPanel) {
     EXPECT_EQ(StackIds(), (std::vector<int>{0}));
 }
 
-TEST_F(PanelManagerTest, ASecondManagerDestroysItselfAndTheFirstStaysInUse) {
+TEST_F(PanelManagerTest, ASecondManagerDestroysItselfAtOnceAndTheFirstStaysInUse) {
     UI& first = Ui();
-    UI& second = BuildInterface([](engine::GameObject&, UI&) {}, "Interface2");
-    const auto secondHandle = second.HandleOf<UI>();
+    const engine::GameObject& second =
+        engine->Instantiate({"Interface2", [](engine::GameObject& root) {
+                                 root.AddComponent<engine::Canvas>();
+                                 root.AddComponent<UI>();
+                             }});
+    EXPECT_FALSE(second.IsAlive());
     Frames(1);
-    EXPECT_FALSE(secondHandle);
     EXPECT_EQ(UI::Instance(), &first);
 }
 

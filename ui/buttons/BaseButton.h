@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/ui/Button.h"
 
 // Routes the clicks of an interface button to OnClick, which derived buttons override.

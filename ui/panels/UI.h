@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/events/Multicast.h"
-#include "core/session/SingletonPersistent.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/panels/IDataProvider.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/render/Color.h"
 #include "ui/buttons/BaseButton.h"
 #include "ui/popups/ItemSelect.h"

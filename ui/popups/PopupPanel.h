@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/events/EventNames.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/ButtonSelect.h"
 #include "ui/popups/SelectOverlay.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/DataSprites.h"
 #include "ui/popups/TypeSmile.h"
 

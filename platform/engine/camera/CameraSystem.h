@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Handle.h"
 #include "platform/engine/camera/CameraBlend.h"
 #include "platform/engine/camera/CameraState.h"
 #include "platform/engine/camera/Screen.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/camera/CameraState.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 

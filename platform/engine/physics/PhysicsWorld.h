@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/Layers.h"
 #include "platform/engine/physics/PairTable.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/tween/Ease.h"
 #include "platform/engine/tween/Loops.h"
 #include "platform/engine/tween/TweenNode.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/tween/Sequence.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/tween/TweenOwner.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
+#include "platform/engine/ui/PictureLibrary.h"
 #include "platform/engine/ui/ScreenPlacement.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ public:
     // The first enabled button in draw order on an active object of that name, or null
     // (for tests and the autoplayer: tap its ScreenRect().Center()).
     Button* FindButton(std::string_view objectName) const;
+
+    // The pictures Images draw by name, beside the renderer's own shapes.
+    PictureLibrary& Pictures() { return _pictures; }
+    const PictureLibrary& Pictures() const { return _pictures; }
 
     // The enabled canvases, in draw order.
     const std::vector<Canvas*>& Canvases() const { return _canvases; }
@@ -83,6 +88,7 @@ private:
     }
 
     Engine& _engine;
+    PictureLibrary _pictures;
     std::vector<Canvas*> _canvases;
     // Set while a press the interface took is held; the button it pressed, if any.
     bool _holdsPress = false;

@@ -35,11 +35,11 @@ void InterfaceBatch::Build(const engine::InterfaceSystem& ui) {
     const auto& canvases = ui.Canvases();
     _screen = canvases.empty() ? glm::vec2(0.0f) : canvases.front()->RootPlacement().rect.Size();
     ui.ForEachInDrawOrder(
-        [this](engine::GameObject& object, const engine::ScreenPlacement& placement) {
+        [this, &ui](engine::GameObject& object, const engine::ScreenPlacement& placement) {
             for (const auto& component : object.Components()) {
                 if (!component->IsAlive() || !component->Enabled()) continue;
                 if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                    AddImage(*image, placement.rect);
+                    AddImage(*image, placement.rect, ui.Pictures());
                 } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
                     AddText(*text, placement);
                 }
@@ -47,12 +47,13 @@ void InterfaceBatch::Build(const engine::InterfaceSystem& ui) {
         });
 }
 
-void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& rect) {
+void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& rect,
+                              const engine::PictureLibrary& pictures) {
     const glm::vec2 size = rect.Size();
     if (image.FillAmount() <= 0.0f || image.GetColor().a <= 0.0f || size.x <= 0.0f ||
         size.y <= 0.0f)
         return;
-    const SpriteLook look = ParseSprite(image.Sprite());
+    const SpriteLook look = ParseSprite(image.Sprite(), pictures);
     engine::Rect quad = rect;
     if (look.sprite == Sprite::Rounded) {
         const float margin = ShadowMargin(size);
@@ -67,6 +68,7 @@ void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& re
     corner.fillEdge =
         image.FillAmount() >= 1.0f ? kNoFillEdge : (image.FillAmount() - 0.5f) * size.x;
     corner.sprite = static_cast<std::int32_t>(look.sprite);
+    corner.pictureLayers = {look.picture.firstLayer, look.picture.layerCount};
     AddQuad(quad, rect, corner);
 }
 

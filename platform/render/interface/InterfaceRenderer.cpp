@@ -27,6 +27,7 @@ InterfaceRenderer::InterfaceRenderer()
     _pixelUniform = _program.Uniform("uPixel");
     glUseProgram(_program.Id());
     glUniform1i(_program.Uniform("uAtlas"), 0);
+    glUniform1i(_program.Uniform("uPictures"), 1);
 
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -44,6 +45,9 @@ InterfaceRenderer::InterfaceRenderer()
     glEnableVertexAttribArray(9);
     glVertexAttribIPointer(9, 1, GL_INT, sizeof(InterfaceVertex),
                            OffsetOf(offsetof(InterfaceVertex, sprite)));
+    glEnableVertexAttribArray(10);
+    glVertexAttribIPointer(10, 2, GL_INT, sizeof(InterfaceVertex),
+                           OffsetOf(offsetof(InterfaceVertex, pictureLayers)));
     glBindVertexArray(0);
 
     glGenTextures(1, &_atlasTexture);
@@ -53,9 +57,16 @@ InterfaceRenderer::InterfaceRenderer()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     UploadAtlas();
+
+    // Read texel by texel: no filtering.
+    glGenTextures(1, &_pictureTexture);
+    glBindTexture(GL_TEXTURE_2D, _pictureTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 InterfaceRenderer::~InterfaceRenderer() {
+    glDeleteTextures(1, &_pictureTexture);
     glDeleteTextures(1, &_atlasTexture);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
@@ -69,6 +80,7 @@ void InterfaceRenderer::Draw(const engine::InterfaceSystem& ui, glm::ivec2 frame
     if (vertices.empty() || framebufferPixels.x <= 0 || framebufferPixels.y <= 0) return;
 
     UploadAtlas();
+    UploadPictures(ui.Pictures());
     UploadVertices();
     glViewport(0, 0, framebufferPixels.x, framebufferPixels.y);
     glDisable(GL_DEPTH_TEST);
@@ -80,6 +92,9 @@ void InterfaceRenderer::Draw(const engine::InterfaceSystem& ui, glm::ivec2 frame
     glUniform1f(_pixelUniform, screen.y / static_cast<float>(framebufferPixels.y));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _pictureTexture);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++_drawCalls;
@@ -99,6 +114,17 @@ void InterfaceRenderer::UploadAtlas() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
                         _atlas.Pixels().data());
     }
+}
+
+void InterfaceRenderer::UploadPictures(const engine::PictureLibrary& pictures) {
+    if (&pictures == _pictureSource && pictures.Version() == _pictureVersion) return;
+    _pictureSource = &pictures;
+    _pictureVersion = pictures.Version();
+    _pictureTable.Pack(pictures);
+    const glm::ivec2 size = _pictureTable.Size();
+    glBindTexture(GL_TEXTURE_2D, _pictureTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, size.x, size.y, 0, GL_RGBA, GL_FLOAT,
+                 _pictureTable.Texels().data());
 }
 
 void InterfaceRenderer::UploadVertices() {

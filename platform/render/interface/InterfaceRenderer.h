@@ -9,15 +9,16 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/interface/GlyphAtlas.h"
 #include "platform/render/interface/InterfaceBatch.h"
+#include "platform/render/interface/PictureTable.h"
 
 namespace render {
 
 // Draws the screen interface over whatever the bound framebuffer holds: every enabled Image
 // and Text of the active objects under the enabled canvases, in the interface's draw order,
-// blended by alpha. Sprites (see Sprites.h) and letters share one program and one texture,
-// so a frame is one draw call. Construct and use it with an OpenGL 3.3 core context current;
-// it loads the interface font and throws std::runtime_error when the font is missing or the
-// program does not build.
+// blended by alpha. Sprites (see Sprites.h), the interface's pictures and letters share one
+// program, the glyph atlas and the picture table, so a frame is one draw call. Construct and use it
+// with an OpenGL 3.3 core context current; it loads the interface font and throws
+// std::runtime_error when the font is missing or the program does not build.
 class InterfaceRenderer {
 public:
     InterfaceRenderer();
@@ -38,6 +39,7 @@ public:
 
 private:
     void UploadAtlas();
+    void UploadPictures(const engine::PictureLibrary& pictures);
     void UploadVertices();
 
     GlyphAtlas _atlas;
@@ -50,6 +52,11 @@ private:
     GLsizeiptr _vertexCapacity = 0;  // bytes
     GLuint _atlasTexture = 0;
     glm::ivec2 _atlasTextureSize{0};
+    PictureTable _pictureTable;
+    GLuint _pictureTexture = 0;
+    // The library the table was packed from, at which version.
+    const engine::PictureLibrary* _pictureSource = nullptr;
+    int _pictureVersion = 0;
     int _drawCalls = 0;
 };
 

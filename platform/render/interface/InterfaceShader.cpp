@@ -1,6 +1,11 @@
 #include "platform/render/interface/InterfaceShader.h"
 
+#include <string>
 #include <string_view>
+
+#include "platform/engine/ui/VectorPicture.h"
+#include "platform/render/interface/PictureTable.h"
+#include "platform/render/interface/Sprites.h"
 
 namespace render {
 namespace {
@@ -15,6 +20,7 @@ layout(location = 6) in float aFillEdge;
 layout(location = 7) in float aTextShadow;
 layout(location = 8) in float aTexelPixels;
 layout(location = 9) in int aSprite;
+layout(location = 10) in ivec2 aPictureLayers;
 uniform vec2 uScreen;
 out vec2 vLocal;
 out vec2 vAtlas;
@@ -23,6 +29,7 @@ flat out vec4 vColor;
 flat out vec4 vOwn;
 flat out vec3 vParams;
 flat out int vSprite;
+flat out ivec2 vPictureLayers;
 void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vLocal = aLocal;
@@ -32,11 +39,12 @@ void main() {
     vOwn = aOwn;
     vParams = vec3(aFillEdge, aTextShadow, aTexelPixels);
     vSprite = aSprite;
+    vPictureLayers = aPictureLayers;
 }
 )";
 
 // Sprites are signed distances (negative inside) in screen pixels, or in units of half the
-// shorter side for the pictures, layered front over back in premultiplied colour.
+// shorter side for pictures, layered front over back in premultiplied colour.
 constexpr std::string_view kFragmentSource = R"(in vec2 vLocal;
 in vec2 vAtlas;
 flat in vec2 vHalfSize;
@@ -44,7 +52,9 @@ flat in vec4 vColor;
 flat in vec4 vOwn;
 flat in vec3 vParams;
 flat in int vSprite;
+flat in ivec2 vPictureLayers;
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 uniform float uPixel;
 out vec4 fragColor;
 
@@ -90,106 +100,48 @@ vec4 rounded(vec2 p, vec2 b) {
     return over(c, vec3(1.0), cover(sdRoundBox(p, b, radius)));
 }
 
-vec4 tick(vec2 u) {
-    float d = min(sdSegment(u, vec2(-0.6, 0.02), vec2(-0.18, -0.4)),
-                  sdSegment(u, vec2(-0.18, -0.4), vec2(0.62, 0.46)));
-    vec4 c = over(vec4(0.0), vec3(1.0), coverUnits(d - 0.24));
-    return over(c, vec3(0.22, 0.75, 0.3), coverUnits(d - 0.13));
+// A picture from the library's table: texels of layers (colour; first shape's texel, shape
+// count, growth, own colour) and of shapes (kind, flags, turn; a; b; c and radius).
+vec4 tableTexel(int i) {
+    int row = textureSize(uPictures, 0).x;
+    return texelFetch(uPictures, ivec2(i % row, i / row), 0);
 }
 
-vec4 closeCross(vec2 u) {
-    float d = min(sdSegment(u, vec2(-0.55, -0.55), vec2(0.55, 0.55)),
-                  sdSegment(u, vec2(-0.55, 0.55), vec2(0.55, -0.55)));
-    return over(vec4(0.0), vec3(1.0), coverUnits(d - 0.14));
-}
-
-vec4 adBadge(vec2 p, vec2 b, vec2 u) {
-    float s = min(b.x, b.y);
-    float body = sdRoundBox(p, b, 0.45 * s);
-    vec4 c = over(vec4(0.0), vec3(1.0), cover(body));
-    c = over(c, vec3(0.96, 0.3, 0.36), cover(body + 0.1 * s));
-    float play = sdTriangle(u, vec2(-0.22, 0.36), vec2(-0.22, -0.36), vec2(0.4, 0.0)) - 0.06;
-    return over(c, vec3(1.0), coverUnits(play));
-}
-
-vec4 face(vec2 u) {
-    float d = length(u) - 0.94;
-    vec4 c = over(vec4(0.0), vec3(0.93, 0.52, 0.08), coverUnits(d));
-    c = over(c, vec3(1.0, 0.8, 0.2), coverUnits(d + 0.07));
-    return over(c, vec3(1.0, 0.92, 0.55), 0.6 * coverUnits(length(u - vec2(-0.34, 0.46)) - 0.16));
-}
-
-vec4 smileCool(vec2 u) {
-    vec4 c = face(u);
-    vec3 dark = vec3(0.1, 0.1, 0.16);
-    float glasses = min(sdRoundBox(vec2(abs(u.x), u.y) - vec2(0.36, 0.16), vec2(0.3, 0.18), 0.1),
-                        sdSegment(u, vec2(-0.12, 0.25), vec2(0.12, 0.25)) - 0.05);
-    glasses = min(glasses, sdSegment(vec2(abs(u.x), u.y), vec2(0.62, 0.25), vec2(0.84, 0.32)) - 0.04);
-    c = over(c, dark, coverUnits(glasses));
-    float shine = sdSegment(vec2(abs(u.x), u.y), vec2(0.2, 0.2), vec2(0.3, 0.28)) - 0.03;
-    c = over(c, vec3(1.0), 0.55 * coverUnits(shine));
-    float mouth = max(sdEllipse(u - vec2(0.0, -0.22), vec2(0.5, 0.42)), u.y + 0.22);
-    c = over(c, vec3(0.45, 0.16, 0.1), coverUnits(mouth));
-    return over(c, vec3(1.0), coverUnits(max(mouth + 0.04, -(u.y + 0.36))));
-}
-
-vec4 smileHappy(vec2 u) {
-    vec4 c = face(u);
-    vec3 dark = vec3(0.32, 0.16, 0.08);
-    c = over(c, dark, coverUnits(sdEllipse(vec2(abs(u.x), u.y) - vec2(0.32, 0.2), vec2(0.1, 0.15))));
-    c = over(c, vec3(1.0, 0.5, 0.45), 0.5 * coverUnits(length(vec2(abs(u.x), u.y) - vec2(0.56, -0.12)) - 0.13));
-    float arc = max(abs(length(u - vec2(0.0, 0.12)) - 0.56) - 0.065, u.y + 0.1);
-    return over(c, dark, coverUnits(arc));
-}
-
-vec4 smileThumbsUp(vec2 u) {
-    float fist = sdRoundBox(u - vec2(0.12, -0.3), vec2(0.42, 0.44), 0.2);
-    float hand = min(fist, sdSegment(u, vec2(-0.1, -0.02), vec2(0.06, 0.7)) - 0.2);
-    float cuff = sdRoundBox(u - vec2(-0.62, -0.3), vec2(0.18, 0.48), 0.07);
-    vec4 c = over(vec4(0.0), vec3(0.15, 0.3, 0.7), coverUnits(cuff - 0.04));
-    c = over(c, vec3(0.26, 0.52, 0.95), coverUnits(cuff + 0.02));
-    c = over(c, vec3(0.93, 0.52, 0.08), coverUnits(hand - 0.06));
-    c = over(c, vec3(1.0, 0.8, 0.2), coverUnits(hand));
-    float creases = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        float y = -0.14 - 0.22 * float(i);
-        creases = min(creases, sdSegment(u, vec2(0.22, y), vec2(0.44, y)) - 0.03);
+float shapeDistance(int at, vec2 u, vec2 frame, out bool cuts) {
+    vec4 head = tableTexel(at);
+    vec4 ab = tableTexel(at + 1);
+    vec4 cr = tableTexel(at + 2);
+    int flags = int(head.y);
+    cuts = (flags & kShapeCuts) != 0;
+    vec2 q = vec2(head.z * u.x - head.w * u.y, head.w * u.x + head.z * u.y);
+    if ((flags & kShapeMirrored) != 0) q.x = abs(q.x);
+    switch (int(head.x)) {
+        case kShapeCircle: return length(q - ab.xy) - cr.z;
+        case kShapeEllipse: return sdEllipse(q - ab.xy, ab.zw);
+        case kShapeCapsule: return sdSegment(q, ab.xy, ab.zw) - cr.z;
+        case kShapeTriangle: return sdTriangle(q, ab.xy, ab.zw, cr.xy) - cr.z;
+        case kShapeBox: return sdRoundBox(q - ab.xy, ab.zw, cr.z);
+        case kShapeFrame: return sdRoundBox(q, frame - ab.zw, cr.z);
+        case kShapeHalfPlane: return dot(q, ab.xy) - cr.z;
+        case kShapeRing: return abs(length(q - ab.xy) - ab.z) - cr.z;
+        default: return 1e9;
     }
-    return over(c, vec3(0.93, 0.52, 0.08), coverUnits(creases));
 }
 
-// Tools lie along the diagonal, handle at the top right.
-vec2 alongDiagonal(vec2 u) { return vec2(u.x - u.y, u.x + u.y) * 0.70710678; }
-
-vec4 trowel(vec2 u, vec3 blade, vec3 bladeEdge, vec3 handle, vec3 handleEdge) {
-    vec2 q = alongDiagonal(u);
-    float plate = sdTriangle(q, vec2(0.0, -1.15), vec2(-0.42, -0.1), vec2(0.42, -0.1)) - 0.05;
-    float neck = sdSegment(q, vec2(0.0, -0.15), vec2(0.0, 0.32)) - 0.05;
-    float grip = sdSegment(q, vec2(0.0, 0.42), vec2(0.0, 1.04)) - 0.14;
-    vec4 c = over(vec4(0.0), bladeEdge, coverUnits(min(plate, neck) - 0.04));
-    c = over(c, blade, coverUnits(plate + 0.02));
-    c = over(c, vec3(1.0), 0.45 * coverUnits(sdSegment(q, vec2(-0.12, -0.3), vec2(-0.02, -0.8)) - 0.03));
-    c = over(c, handleEdge, coverUnits(grip - 0.04));
-    return over(c, handle, coverUnits(grip + 0.02));
-}
-
-vec4 screwdriver(vec2 u, vec3 shaft, vec3 shaftEdge, vec3 handle, vec3 handleEdge) {
-    vec2 q = alongDiagonal(u);
-    float rod = sdSegment(q, vec2(0.0, -1.1), vec2(0.0, 0.1)) - 0.06;
-    float grip = sdRoundBox(q - vec2(0.0, 0.62), vec2(0.2, 0.5), 0.16);
-    vec4 c = over(vec4(0.0), shaftEdge, coverUnits(rod - 0.035));
-    c = over(c, shaft, coverUnits(rod + 0.015));
-    c = over(c, handleEdge, coverUnits(grip - 0.04));
-    c = over(c, handle, coverUnits(grip + 0.02));
-    float grooves = sdSegment(vec2(abs(q.x), q.y), vec2(0.08, 0.3), vec2(0.08, 0.95)) - 0.022;
-    return over(c, handleEdge, 0.8 * coverUnits(grooves));
-}
-
-vec4 swatch(vec2 u) {
-    float d = length(u) - 0.95;
-    vec4 c = over(vec4(0.0), vec3(0.72), coverUnits(d));
-    c = over(c, vec3(1.0), coverUnits(d + 0.04));
-    return over(c, vOwn.rgb, coverUnits(length(u) - 0.76));
+vec4 picture(vec2 u, vec2 frame) {
+    vec4 c = vec4(0.0);
+    for (int layer = 0; layer < vPictureLayers.y; ++layer) {
+        vec4 color = tableTexel(2 * (vPictureLayers.x + layer));
+        vec4 shapes = tableTexel(2 * (vPictureLayers.x + layer) + 1);
+        float d = 1e9;
+        for (int shape = 0; shape < int(shapes.y); ++shape) {
+            bool cuts;
+            float sd = shapeDistance(int(shapes.x) + 3 * shape, u, frame, cuts);
+            d = cuts ? max(d, sd) : min(d, sd);
+        }
+        c = over(c, shapes.w > 0.5 ? vOwn.rgb : color.rgb, color.a * coverUnits(d - shapes.z));
+    }
+    return c;
 }
 
 vec4 glyph() {
@@ -205,22 +157,12 @@ vec4 glyph() {
 vec4 sprite(vec2 p, vec2 b) {
     vec2 u = p / gUnit;
     switch (vSprite) {
-        case 1: return rounded(p, b);
-        case 2: return over(vec4(0.0), vec3(1.0), cover(sdRoundBox(p, b, min(b.x, b.y))));
-        case 3: return over(vec4(0.0), vec3(1.0), cover(length(p) - min(b.x, b.y)));
-        case 4: return over(vec4(0.0), vec3(1.0), coverUnits(abs(length(u) - 0.85) - 0.13));
-        case 5: return tick(u);
-        case 6: return closeCross(u);
-        case 7: return adBadge(p, b, u);
-        case 8: return smileCool(u);
-        case 9: return smileThumbsUp(u);
-        case 10: return smileHappy(u);
-        case 11: return trowel(u, vec3(0.8, 0.83, 0.88), vec3(0.42, 0.47, 0.55), vec3(0.62, 0.36, 0.18), vec3(0.38, 0.2, 0.1));
-        case 12: return trowel(u, vec3(1.0, 0.8, 0.24), vec3(0.72, 0.46, 0.06), vec3(0.55, 0.12, 0.16), vec3(0.32, 0.06, 0.08));
-        case 13: return screwdriver(u, vec3(0.8, 0.83, 0.88), vec3(0.42, 0.47, 0.55), vec3(0.9, 0.24, 0.2), vec3(0.55, 0.1, 0.08));
-        case 14: return screwdriver(u, vec3(1.0, 0.88, 0.5), vec3(0.72, 0.5, 0.12), vec3(1.0, 0.78, 0.2), vec3(0.72, 0.46, 0.06));
-        case 15: return swatch(u);
-        case 16: return glyph();
+        case kSpriteRounded: return rounded(p, b);
+        case kSpritePill: return over(vec4(0.0), vec3(1.0), cover(sdRoundBox(p, b, min(b.x, b.y))));
+        case kSpriteCircle: return over(vec4(0.0), vec3(1.0), cover(length(p) - min(b.x, b.y)));
+        case kSpriteRing: return over(vec4(0.0), vec3(1.0), coverUnits(abs(length(u) - 0.85) - 0.13));
+        case kSpritePicture: return picture(u, b / gUnit);
+        case kSpriteGlyph: return glyph();
         default: return vec4(1.0);
     }
 }
@@ -234,10 +176,41 @@ void main() {
 }
 )";
 
+void Constant(std::string& out, std::string_view name, int value) {
+    out.append("const int ").append(name).append(" = ").append(std::to_string(value)).append(";\n");
+}
+template <class Enum>
+void Constant(std::string& out, std::string_view name, Enum value) {
+    Constant(out, name, static_cast<int>(value));
+}
+
+// The shader's numbers for sprites and shapes, taken from the enums the batch writes.
+std::string SharedConstants() {
+    using engine::PictureShapeKind;
+    std::string out;
+    Constant(out, "kSpriteRounded", Sprite::Rounded);
+    Constant(out, "kSpritePill", Sprite::Pill);
+    Constant(out, "kSpriteCircle", Sprite::Circle);
+    Constant(out, "kSpriteRing", Sprite::Ring);
+    Constant(out, "kSpritePicture", Sprite::Picture);
+    Constant(out, "kSpriteGlyph", Sprite::Glyph);
+    Constant(out, "kShapeCircle", PictureShapeKind::Circle);
+    Constant(out, "kShapeEllipse", PictureShapeKind::Ellipse);
+    Constant(out, "kShapeCapsule", PictureShapeKind::Capsule);
+    Constant(out, "kShapeTriangle", PictureShapeKind::Triangle);
+    Constant(out, "kShapeBox", PictureShapeKind::Box);
+    Constant(out, "kShapeFrame", PictureShapeKind::Frame);
+    Constant(out, "kShapeHalfPlane", PictureShapeKind::HalfPlane);
+    Constant(out, "kShapeRing", PictureShapeKind::Ring);
+    Constant(out, "kShapeMirrored", kPictureShapeMirrored);
+    Constant(out, "kShapeCuts", kPictureShapeCuts);
+    return out;
+}
+
 }  // namespace
 
 GlProgram MakeInterfaceProgram() {
-    return GlProgram(kVertexSource, kFragmentSource);
+    return GlProgram(kVertexSource, kFragmentSource, SharedConstants());
 }
 
 }  // namespace render

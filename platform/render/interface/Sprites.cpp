@@ -27,12 +27,18 @@ std::optional<engine::Color> ParseHexColor(std::string_view hex) {
 
 }  // namespace
 
-SpriteLook ParseSprite(std::string_view name) {
+SpriteLook ParseSprite(std::string_view name, const engine::PictureLibrary& pictures) {
     SpriteLook look;
     const std::size_t hash = name.find('#');
     const std::string_view base = name.substr(0, hash);
     for (const SpriteName& known : kSpriteNames) {
         if (known.name == base) look.sprite = known.sprite;
+    }
+    if (look.sprite == Sprite::Plain && !base.empty()) {
+        if (const auto picture = pictures.Find(base)) {
+            look.sprite = Sprite::Picture;
+            look.picture = *picture;
+        }
     }
     if (hash != std::string_view::npos) {
         if (const auto own = ParseHexColor(name.substr(hash + 1))) look.own = *own;

@@ -21,7 +21,7 @@ void Scheduler::Update(int64_t nowMs) {
     while (!_timers.empty() && _timers.begin()->first.dueMs <= nowMs) {
         auto first = _timers.begin();
         _nowMs = std::max(_nowMs, first->first.dueMs);
-        std::function<void()> action = std::move(first->second);
+        std::function<void()> action = std::move(first->second.action);
         _timers.erase(first);
         action();
     }
@@ -37,9 +37,33 @@ std::optional<int64_t> Scheduler::NextDueMs() const {
 }
 
 Scheduler::TimerId Scheduler::After(int64_t delayMs, std::function<void()> action) {
+    return Add(delayMs, {std::move(action), false});
+}
+
+Scheduler::TimerId Scheduler::AfterOrAtExit(int64_t delayMs, std::function<void()> action) {
+    return Add(delayMs, {std::move(action), true});
+}
+
+Scheduler::TimerId Scheduler::Add(int64_t delayMs, Timer timer) {
     const TimerId id{_nowMs + std::max<int64_t>(delayMs, 0), ++_nextSequence};
-    _timers.emplace(id, std::move(action));
+    _timers.emplace(id, std::move(timer));
     return id;
+}
+
+void Scheduler::RunExitTimers() {
+    _exiting = true;
+    for (;;) {
+        const auto next = std::find_if(_timers.begin(), _timers.end(),
+                                       [](const auto& timer) { return timer.second.runsAtExit; });
+        if (next == _timers.end()) {
+            break;
+        }
+        std::function<void()> action = std::move(next->second.action);
+        _timers.erase(next);
+        action();
+    }
+    _exiting = false;
+    CollectFinishedTasks();
 }
 
 void Scheduler::Cancel(const TimerId& timer) {

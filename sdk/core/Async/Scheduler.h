@@ -38,8 +38,18 @@ public:
     std::size_t PendingTimers() const { return _timers.size(); }
 
     TimerId After(int64_t delayMs, std::function<void()> action);
+    // A timer whose work must not be lost when the process ends cleanly (a pending save):
+    // RunExitTimers runs it early.
+    TimerId AfterOrAtExit(int64_t delayMs, std::function<void()> action);
     // Unknown or already fired timers are ignored.
     void Cancel(const TimerId& timer);
+
+    // For a clean exit, before what the timers write to is closed: runs every timer made
+    // with AfterOrAtExit now, in the order they fall due, and those they make in turn.
+    // While they run IsExiting holds, so that work they would hand to later timers is done
+    // at once. Other timers stay; nothing else runs.
+    void RunExitTimers();
+    bool IsExiting() const { return _exiting; }
 
     // Keeps a task running without anyone awaiting it. A task that ends with an error has it
     // logged.
@@ -47,11 +57,18 @@ public:
     std::size_t SpawnedTasks() const { return _spawned.size(); }
 
 private:
+    struct Timer {
+        std::function<void()> action;
+        bool runsAtExit = false;
+    };
+
+    TimerId Add(int64_t delayMs, Timer timer);
     void CollectFinishedTasks();
 
     int64_t _nowMs;
     uint64_t _nextSequence = 0;
-    std::map<TimerId, std::function<void()>> _timers;
+    bool _exiting = false;
+    std::map<TimerId, Timer> _timers;
     std::vector<Task<void>> _spawned;
 };
 

@@ -12,7 +12,7 @@ DebounceDispatcher::~DebounceDispatcher() = default;
 void DebounceDispatcher::Dispatch(Action action) {
     _state->_prevDebouncedAction = action;
     std::weak_ptr<State> state = _state;
-    Runtime::MainScheduler().After(_debounceMs, [state, action = std::move(action)] {
+    Runtime::MainScheduler().AfterOrAtExit(_debounceMs, [state, action = std::move(action)] {
         const auto live = state.lock();
         if (live && live->_prevDebouncedAction == action) {
             (*action)();

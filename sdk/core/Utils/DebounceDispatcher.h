@@ -23,7 +23,8 @@ public:
     DebounceDispatcher(const DebounceDispatcher&) = delete;
     DebounceDispatcher& operator=(const DebounceDispatcher&) = delete;
 
-    // Returns at once; the wait runs on the installed scheduler.
+    // Returns at once; the wait runs on the installed scheduler, and a clean exit
+    // (Scheduler::RunExitTimers) ends it early, so that no dispatched action is lost.
     void Dispatch(Action action);
 
 private:

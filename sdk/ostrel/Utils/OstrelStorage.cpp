@@ -100,6 +100,10 @@ Json OstrelStorage::GetFetchCache() {
     }
 }
 
+bool OstrelStorage::HasFetchCache() {
+    return !Storage::GetString(kFetchCache).empty();
+}
+
 void OstrelStorage::SaveFetchCache(const Json& document) {
     Storage::SetString(kFetchCache, Core::CompactText(document));
 }

@@ -29,6 +29,7 @@ public:
     // The stored document; fails with "Config cache is empty" when there is none, and
     // with a KorvexError saying so when it is not a JSON object.
     static Core::Json GetFetchCache();
+    static bool HasFetchCache();
     static void SaveFetchCache(const Core::Json& document);
     // Unix epoch milliseconds; 0 (the epoch) when nothing usable is stored.
     static int64_t GetFetchTime();

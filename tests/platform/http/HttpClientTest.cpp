@@ -183,6 +183,52 @@ TEST(HttpClient, AResponseIsHandedOutOnce) {
     EXPECT_FALSE(client.TakeResponse(id).has_value());
 }
 
+// Replies of a known length and chunked ones (no length up front) alike: the body is
+// taken up to the cap, and a longer one fails the transfer with an error that says why.
+TEST(HttpClient, AReplyBodyOverTheCapFailsTheTransfer) {
+    constexpr std::size_t kCap = 64 * 1024;
+    LoopbackServer server;
+    const auto reply = [](std::size_t bytes, bool chunked) {
+        return [bytes, chunked](const httplib::Request&, httplib::Response& response) {
+            if (!chunked) {
+                response.set_content(std::string(bytes, 'x'), "text/plain");
+                return;
+            }
+            response.set_chunked_content_provider(
+                "text/plain",
+                [bytes, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                    if (sent >= bytes) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string chunk(std::min<std::size_t>(4096, bytes - sent), 'x');
+                    sent += chunk.size();
+                    return sink.write(chunk.data(), chunk.size());
+                });
+        };
+    };
+    server.Server().Get("/at-cap", reply(kCap, false));
+    server.Server().Get("/over-cap", reply(kCap + 1, false));
+    server.Server().Get("/chunked-at-cap", reply(kCap, true));
+    server.Server().Get("/chunked-over-cap", reply(4 * kCap, true));
+    server.Start();
+    HttpClientOptions options;
+    options.maxReplyBytes = kCap;
+    HttpClient client(options);
+
+    for (const std::string path : {"/at-cap", "/chunked-at-cap"}) {
+        const HttpResponse response = Fetch(client, {"GET", server.Url() + path, {}, {}});
+        EXPECT_EQ(response.statusCode, 200) << path;
+        EXPECT_EQ(response.body.size(), kCap) << path;
+    }
+    for (const std::string path : {"/over-cap", "/chunked-over-cap"}) {
+        const HttpResponse response = Fetch(client, {"GET", server.Url() + path, {}, {}});
+        EXPECT_TRUE(response.networkError) << path;
+        EXPECT_EQ(response.error, "Reply body is larger than the limit of 65536 bytes") << path;
+        EXPECT_TRUE(response.body.empty()) << path;
+    }
+}
+
 // A TLS server with a certificate no authority signed: the client must refuse it.
 TEST(HttpClient, RefusesATlsPeerWhoseCertificateItCannotVerify) {
     const auto dir =

@@ -23,6 +23,9 @@ std::optional<std::string> PlainMember(const Json& reply, const char* name) {
 }  // namespace
 
 Task<void> GeoPropsProvider::CollectProps() {
+    if (_requestWrapper.BaseUrl().empty()) {
+        co_return;  // no endpoint set: the values stay none
+    }
     try {
         const Json reply = co_await _requestWrapper.Get("");
         _country = PlainMember(reply, "countryCode");

@@ -10,7 +10,7 @@ namespace KorvexSdk::Core::DeviceProperties::Providers {
 
 // Country code and city of the device's IP address, from one GET to the geolocation
 // endpoint (a setting). Failures are logged at information level and leave the values
-// none; there is no retry.
+// none; there is no retry. Without an endpoint nothing is asked.
 class GeoPropsProvider {
 public:
     void SetEndpoint(std::string url) { _requestWrapper.SetBaseUrl(std::move(url)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/tween/TweenOwner.h"
 #include "platform/engine/tween/TweenValue.h"
 

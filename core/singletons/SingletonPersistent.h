@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 
 // Base of the single-instance services that survive scene changes: the first instance wins
-// and is kept; a later one destroys its own object at the end of the frame.
+// and is kept; a later one destroys its own object at once, so it never starts.
 // Derived classes put their own wake-up work in OnAwake, which only the winner runs.
 template <class T>
 class SingletonPersistent : public engine::Component {
@@ -11,13 +12,7 @@ public:
     static T* Instance() { return _instance; }
 
     void Awake() final {
-        if (_instance != nullptr) {
-            GetEngine().Destroy(GetGameObject());
-            return;
-        }
-        _instance = static_cast<T*>(this);
-        GetEngine().DontDestroyOnLoad(GetGameObject());
-        OnAwake();
+        if (MyUtilites::ClaimSoleInstance(_instance, static_cast<T&>(*this))) OnAwake();
     }
     void OnDestroy() override {
         if (_instance == this) _instance = nullptr;
