@@ -2,7 +2,7 @@
 
 #include "core/events/Payload.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "ui/progress/Gradient.h"
 
 namespace engine {
