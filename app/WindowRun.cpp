@@ -17,6 +17,10 @@ namespace {
 constexpr float kLongestFrameSeconds = 1.0f / 15.0f;
 // Screenshot runs step like headless ones, so the same shot comes out every time.
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+// Drawing changes nothing in the game, so a screenshot run draws only its last moments:
+// enough frames for the GPU caches and the sun's map to settle, not the whole run under a
+// software renderer.
+constexpr float kScreenshotDrawnSeconds = 0.25f;
 
 // Wall-clock time since the last call, clamped.
 class FrameClock {
@@ -47,6 +51,10 @@ int RunWindow(const PlayOptions& options) {
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
         engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
+        if (options.screenshot &&
+            engine.GetTime().TimeSinceStart() + kScreenshotDrawnSeconds < options.screenshotAt) {
+            continue;
+        }
         world.Render(engine, drawable);
         interface.Draw(engine.Interface(), drawable);
         if (options.screenshot &&

@@ -6,6 +6,9 @@
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "content/models/Ground.h"
+#include "content/models/ModelCache.h"
+#include "content/plot/ExteriorChoice.h"
+#include "content/plot/InteriorFurnishing.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
@@ -65,6 +68,11 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};
+    // What a plot may remember by name: the chosen windows, doors and furniture.
+    config._objectCatalogue = ExteriorCatalogue();
+    for (engine::Prefab& piece : FurnitureCatalogue())
+        config._objectCatalogue.push_back(std::move(piece));
+    config._transparentShadow = models::ModelCache::Of(engine).GetMaterials().ghost;
 
     engine.CreateObject("VersionController").AddComponent<VersionController>();
     engine.CreateObject("GameManager").AddComponent<GameManager>();

@@ -1,8 +1,15 @@
 #include "content/PlotPhases.h"
 
+#include "construction/fence/FenceManager.h"
 #include "construction/foundation/Trough2.h"
+#include "construction/interior/HouseExteriorSelect.h"
+#include "construction/interior/Interior.h"
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/ExteriorChoice.h"
+#include "content/plot/FenceRound.h"
+#include "content/plot/FloorTiles.h"
+#include "content/plot/InteriorFurnishing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/Roof.h"
@@ -117,8 +124,20 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
 
     frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,          &trowel,
-                                                     &frame,      &roof.assembly, &roof.painting};
+    // The house as it stands, moving or restored, and its windows and door: what the
+    // interior lifts open.
+    const std::string& frameName = frame.GetGameObject().Name();
+    std::vector<engine::Transform*> house{
+        frame.GetTransform().Find(frameName),
+        build.Props().GetTransform().Find(frameName + " Done"), &roof.model.GetTransform()};
+    BuildPhase& windows = ExteriorChoice(build, variant, house);
+    BuildPhase& fence = FenceRound(build, variant);
+    BuildPhase& paving = FloorTiles(build, variant);
+    BuildPhase& interior = InteriorFurnishing(build, variant, house);
+
+    plot.GetComponent<BuildingManager>()->_phases = {
+        &foundation,    &slab,    &trowel, &frame,  &roof.assembly,
+        &roof.painting, &windows, &fence,  &paving, &interior};
 }
 
 }  // namespace content

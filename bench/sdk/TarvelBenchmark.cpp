@@ -1,17 +1,24 @@
-// The tracker's costs as a backlog grows: tracking one event, the debounced rewrite of the
-// whole queue, and the request body that carries it.
+// The tracker's costs as a backlog grows: tracking one event, the frames of a game with a
+// long backlog beside a plain serialisation of the same queue, and a request body.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/store/SettingsStore.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Runtime.h"
 #include "sdk/tarvel/Tarvel.h"
 #include "sdk/tarvel/TarvelApi.h"
+#include "sdk/tarvel/TarvelDocuments.h"
 #include "sdk/tarvel/TarvelStorage.h"
 
 namespace {
@@ -65,6 +72,9 @@ public:
         for (int64_t i = 0; i < events; ++i) {
             TarvelStorage::PushEvent(std::to_string(i), {"phase_finished", TypicalParams(), i});
         }
+        // The saves the filling asked for run, and their document is stored, before timing.
+        _scheduler->Update(_scheduler->NowMs() + 1000);
+        KorvexSdk::Core::Korvex::SavePendingDocuments();
     }
 
 private:
@@ -103,21 +113,76 @@ void BM_TrackEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackEvent);
 
-// What each debounced save of the events queue does: serialise all of it and store it.
-void BM_EventsQueueRewrite(benchmark::State& state) {
+// The peer of the frame below: what one save of the events queue costs when the whole
+// document is serialised and stored on the main thread.
+void BM_PlainQueueSerialisation(benchmark::State& state) {
     BenchSdk sdk;
     sdk.FillQueue(state.range(0));
     for (auto _ : state) {
-        TarvelStorage::WriteEvents();
+        platform::Settings().SetString(
+            "@KORVEX_SDK/TARVEL/ED", KorvexSdk::Core::CompactText(KorvexSdk::Tarvel::EventsDocument(
+                                         TarvelStorage::Events())));
     }
-    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EventsQueueRewrite)
-    ->RangeMultiplier(10)
-    ->Range(1'000, 100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PlainQueueSerialisation)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The main thread's processor time: what a frame's work costs, without the time the thread
+// waited for a processor (on a busy machine that can be longer than the work).
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Frames of a game with a backlog of range(0) events, paced at 60 per second: each tracks an
+// event, and every fourth second a delivered batch of the oldest leaves the queue. Every
+// change is followed by its debounced save, so frames run saves, hand finished documents to
+// the store and remove batches, while the tracker's delivery cycles build their requests.
+// The time is the main thread's processor time for the SDK's work per frame; "worst_ms" is
+// the longest frame, "worst_wall_ms" the longest by the wall clock.
+void BM_FrameWithBacklog(benchmark::State& state) {
+    constexpr int64_t kFrameMs = 16;
+    constexpr int kFramesPerCycle = 240;
+    BenchSdk sdk;
+    sdk.StartTracker();
+    sdk.FillQueue(state.range(0));
+    auto& scheduler = KorvexSdk::Core::Runtime::MainScheduler();
+    int frame = 0;
+    double worstMs = 0.0;
+    double worstWallMs = 0.0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpuMs = ThreadCpuMs();
+        KorvexSdk::Tarvel::Tarvel::TrackEvent("phase_finished", TypicalParams());
+        if (++frame % kFramesPerCycle == 0) {
+            std::vector<std::string> batch;
+            for (const auto& entry : TarvelStorage::Events().Entries()) {
+                if (batch.size() == KorvexSdk::Tarvel::Tarvel::MaxEntriesPerRequest) break;
+                batch.push_back(entry.first);
+            }
+            TarvelStorage::RemoveEvents(batch);
+        }
+        scheduler.Update(scheduler.NowMs() + kFrameMs);
+        const double ms = ThreadCpuMs() - startCpuMs;
+        worstMs = std::max(worstMs, ms);
+        worstWallMs = std::max(worstWallMs, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
+        state.SetIterationTime(ms / 1000.0);
+        nextFrame += std::chrono::milliseconds(kFrameMs);
+        std::this_thread::sleep_until(nextFrame);
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_wall_ms"] = worstWallMs;
+}
+BENCHMARK(BM_FrameWithBacklog)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The body of one delivery request for the whole backlog, as compact JSON text.
 void BM_EventsRequestBody(benchmark::State& state) {

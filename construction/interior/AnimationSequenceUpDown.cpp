@@ -12,11 +12,12 @@ namespace {
 using DataObjectAnimation = AnimationSequenceUpDown::DataObjectAnimation;
 
 // Heights to a millionth, truncated, so that objects laid at one height share a layer
-// whatever the rounding of their positions.
+// whatever the rounding of their positions. An object hidden at grouping time (a stand-in
+// that a restored look replaced) is no part of the house: bringing it back would show it.
 std::vector<DataObjectAnimation> Layers(const std::vector<engine::Transform*>& objects) {
     std::map<int64_t, DataObjectAnimation> byHeight;
     for (engine::Transform* object : objects) {
-        if (object == nullptr) continue;
+        if (object == nullptr || !object->GetGameObject().ActiveInHierarchy()) continue;
         const glm::vec3 at = object->Position();
         DataObjectAnimation& layer =
             byHeight[static_cast<int64_t>(static_cast<double>(at.y) * 1000000.0)];

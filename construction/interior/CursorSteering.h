@@ -12,20 +12,19 @@ namespace engine {
 class Engine;
 }
 
-// Turns "bring the cursor to this point" into finger moves for a cursor that follows the
-// finger's displacement: the finger presses low in the middle of the screen and slides by
-// the screen distance that carries the cursor there, at a finger's pace, lifting to start
-// over before it would leave the screen.
+// Turns "bring the cursor to this point" into finger slides for a cursor that follows the
+// finger's displacement: by the screen distance that carries the cursor there, at a
+// finger's pace.
 class CursorSteering {
 public:
-    // The finger's next move; `arrived` tells whether the cursor is already there (within
-    // `tolerance` on the ground).
+    // The finger's next slide, or a wait once the cursor is there (within `tolerance` on the
+    // ground), which `arrived` then tells.
     FingerTarget Toward(engine::Engine& engine, const CustomGameCursor& cursor,
                         const glm::vec3& target, float deltaSeconds, float tolerance,
                         bool& arrived);
 
     // How fast a finger slides, in screen heights a second.
-    float _speed = 1.2f;
+    float _speed = 0.8f;
 
 private:
     glm::vec2 _lastPointer{0.0f};

@@ -71,11 +71,11 @@ void Interior::ActivateNextItem() {
         _cursor->GetTransform().SetPosition(
             {_startPosition.x, item.GetTransform().Position().y, _startPosition.z});
     }
-    const DataSelect* choices = item.GetDataSelect();
-    if (choices != nullptr && !choices->Items().empty()) {
-        EventManager::EmitEvent(choices->Items().size() == 2 ? EventNames::SHOW_SELECT_POPUP
-                                                             : EventNames::SHOW_SELECT_MENU,
-                                MyUtilites::Payload::Record(*choices));
+    const DataSelect& choices = item.GetDataSelect();
+    if (!choices.Items().empty()) {
+        EventManager::EmitEvent(choices.Items().size() == 2 ? EventNames::SHOW_SELECT_POPUP
+                                                            : EventNames::SHOW_SELECT_MENU,
+                                MyUtilites::Payload::Record(choices));
         return;
     }
     if (_cursor != nullptr) {

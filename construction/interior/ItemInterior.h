@@ -5,8 +5,8 @@
 
 #include "construction/interior/CreatorShadow.h"
 #include "platform/engine/Component.h"
+#include "ui/popups/DataSelect.h"
 
-class DataSelect;
 class ItemSelectGameObject;
 
 namespace engine {
@@ -31,11 +31,12 @@ public:
     void ReplaceRender(const ItemSelectGameObject& data, engine::Transform& cursor,
                        Completion callbackComplete);
 
-    const DataSelect* GetDataSelect() const { return _dataSelect; }
+    // The models offered for this piece; none when empty.
+    const DataSelect& GetDataSelect() const { return _dataSelect; }
     const CreatorShadow::DataShadow& Shadow() const { return _dataShadow; }
 
     std::string _idSave;
-    const DataSelect* _dataSelect = nullptr;
+    DataSelect _dataSelect;
     float _timeAnimation = 1.0f;
     float _delayComplete = 1.0f;
 

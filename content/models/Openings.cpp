@@ -18,21 +18,12 @@ engine::Color Shade(const engine::Color& c, float k) {
 struct Palette {
     std::shared_ptr<engine::Material> material;
     engine::Color frame;
-    engine::Color accent;  // shutters, knobs, hinges
+    engine::Color accent;
 };
 
 Palette PaletteOf(OpeningStyle style, const Materials& m) {
-    switch (style) {
-        case OpeningStyle::Cottage:
-            return {m.paint, {0.80f, 0.58f, 0.36f, 1.0f}, {0.38f, 0.66f, 0.45f, 1.0f}};
-        case OpeningStyle::Modern:
-            return {m.paint, {0.25f, 0.27f, 0.31f, 1.0f}, {0.85f, 0.86f, 0.88f, 1.0f}};
-        case OpeningStyle::Plain:
-            return {m.wood, {0.9f, 0.9f, 0.9f, 1.0f}, {0.8f, 0.8f, 0.8f, 1.0f}};
-        case OpeningStyle::Classic:
-            break;
-    }
-    return {m.paint, {0.97f, 0.97f, 0.95f, 1.0f}, {0.95f, 0.76f, 0.32f, 1.0f}};
+    const OpeningLook look = LookOf(style);
+    return {style == OpeningStyle::Plain ? m.wood : m.paint, look.frame, look.accent};
 }
 
 // Four sides round a `width` x `height` opening centred on `centre`.
@@ -54,7 +45,7 @@ void WindowParts(StaticParts& parts, const Materials& m, OpeningStyle style, flo
     FrameAround(parts, p, {0, 0, 0}, width, height);
     parts.Add(m.glass, *engine::BoxMesh({width - kFrame, height - kFrame, 0.02f}), Pose({}));
     const float bar = style == OpeningStyle::Modern ? 0.04f : 0.05f;
-    if (style != OpeningStyle::Modern && style != OpeningStyle::Plain) {
+    if (LookOf(style).crossBars) {
         // Cross bars split the glass into four panes.
         parts.Add(p.material, *engine::BoxMesh({bar, height - kFrame, 0.05f}), Pose({}), p.frame);
         parts.Add(p.material, *engine::BoxMesh({width - kFrame, bar, 0.05f}), Pose({}), p.frame);
@@ -67,7 +58,7 @@ void WindowParts(StaticParts& parts, const Materials& m, OpeningStyle style, flo
     // A sill under it, jutting out of the wall.
     parts.Add(p.material, *engine::BoxMesh({width + 0.14f, 0.06f, kDepth + 0.1f}),
               Pose({0, -height * 0.5f - 0.03f, -0.05f}), Shade(p.frame, 0.92f));
-    if (style == OpeningStyle::Cottage) {
+    if (LookOf(style).shutters) {
         // Shutters either side, with slats.
         const auto shutter = engine::BoxMesh({width * 0.42f, height, 0.04f});
         const auto slat = engine::BoxMesh({width * 0.38f, 0.03f, 0.015f});
@@ -95,6 +86,7 @@ void DoorParts(StaticParts& parts, const Materials& m, OpeningStyle style) {
               Pose({0, (h - kFrame) * 0.5f, 0}), leaf);
     switch (style) {
         case OpeningStyle::Classic:
+        case OpeningStyle::Seaside:
             // Two raised panels and a brass knob.
             for (const float y : {0.55f, 1.35f})
                 parts.Add(p.material, *engine::BoxMesh({w * 0.6f, 0.55f, 0.03f}),
@@ -133,6 +125,22 @@ std::string Named(const char* kind, OpeningStyle style) {
 }
 
 }  // namespace
+
+OpeningLook LookOf(OpeningStyle style) {
+    switch (style) {
+        case OpeningStyle::Cottage:
+            return {{0.80f, 0.58f, 0.36f, 1.0f}, {0.38f, 0.66f, 0.45f, 1.0f}, true, true};
+        case OpeningStyle::Modern:
+            return {{0.25f, 0.27f, 0.31f, 1.0f}, {0.85f, 0.86f, 0.88f, 1.0f}, false, false};
+        case OpeningStyle::Seaside:
+            return {{0.62f, 0.80f, 0.90f, 1.0f}, {0.97f, 0.97f, 0.95f, 1.0f}, true, true};
+        case OpeningStyle::Plain:
+            return {{0.9f, 0.9f, 0.9f, 1.0f}, {0.8f, 0.8f, 0.8f, 1.0f}, false, false};
+        case OpeningStyle::Classic:
+            break;
+    }
+    return {{0.97f, 0.97f, 0.95f, 1.0f}, {0.95f, 0.76f, 0.32f, 1.0f}, true, false};
+}
 
 engine::GameObject& WindowModel(engine::GameObject& parent, OpeningStyle style) {
     return StaticModel(parent, Named("Window", style),

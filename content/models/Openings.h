@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/render/Color.h"
 
 namespace content::models {
 
@@ -9,8 +10,20 @@ enum class OpeningStyle {
     Classic,  // white frames with cross bars, a white panelled door with a brass knob
     Cottage,  // wooden frames with green shutters, a plank door with iron hinges
     Modern,   // slim dark frames with one big pane, a dark door with a glass strip
+    Seaside,  // pale blue frames with white shutters, a sea-blue panelled door
     Plain,    // bare timber frames: the builder's stand-ins before a style is chosen
 };
+
+// What tells the styles apart: the colours of their frames and of their accents (shutters,
+// knobs, hinges), and whether their windows have cross bars and shutters. Menus draw their
+// pictures from the same.
+struct OpeningLook {
+    engine::Color frame;
+    engine::Color accent;
+    bool crossBars;
+    bool shutters;
+};
+OpeningLook LookOf(OpeningStyle style);
 
 // Sizes of the openings the models fill (width, height), in metres.
 inline constexpr float kWindowWidth = 1.2f;

@@ -96,7 +96,7 @@ public:
             assembly._nodes.push_back(&Stage(assembly, plan));
         RestoredRoof(assembly);
         PainterRoof& painting = Painting();
-        return {assembly, painting};
+        return {assembly, painting, *_roof};
     }
 
 private:

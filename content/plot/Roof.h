@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/GameObject.h"
+
 #include "content/models/RoofPieces.h"
 
 class BuildPhase;
@@ -22,10 +24,12 @@ struct RoofSettings {
 // the rafters' spacing.
 models::RoofShape RoofShapeOf(int variant);
 
-// The roof's two top-level phases, in order.
+// The roof's two top-level phases, in order, and the roof itself: every piece stands under
+// `model`, built or not.
 struct RoofPhases {
     BuildPhase& assembly;
     BuildPhase& painting;
+    engine::GameObject& model;
 };
 
 // The roof of a plot, built by the player in stages from the beams to the ridge with the

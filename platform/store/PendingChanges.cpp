@@ -2,7 +2,7 @@
 
 namespace platform::store_detail {
 
-void PendingChanges::Set(std::string_view key, const StoreValue& value) {
+void PendingChanges::Set(std::string_view key, const HeldValue& value) {
     Record(key, value);
 }
 
@@ -25,7 +25,7 @@ void PendingChanges::PutBack(PendingChanges&& older) {
     _deletesAll = older._deletesAll;
 }
 
-void PendingChanges::Record(std::string_view key, std::optional<StoreValue> change) {
+void PendingChanges::Record(std::string_view key, std::optional<HeldValue> change) {
     if (auto it = _changes.find(key); it != _changes.end()) {
         it->second = std::move(change);
     } else {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/SettingsStore.h"
+#include "platform/store/HeldValue.h"
 
 namespace platform::store_detail {
 
@@ -15,9 +15,9 @@ namespace platform::store_detail {
 class PendingChanges {
 public:
     // Key order, so that a batch walks the file's key index from one end to the other.
-    using Changes = std::map<std::string, std::optional<StoreValue>, std::less<>>;
+    using Changes = std::map<std::string, std::optional<HeldValue>, std::less<>>;
 
-    void Set(std::string_view key, const StoreValue& value);
+    void Set(std::string_view key, const HeldValue& value);
     void Delete(std::string_view key);
     void DeleteAll();
 
@@ -30,7 +30,7 @@ public:
     const Changes& ByKey() const { return _changes; }
 
 private:
-    void Record(std::string_view key, std::optional<StoreValue> change);
+    void Record(std::string_view key, std::optional<HeldValue> change);
 
     bool _deletesAll = false;
     Changes _changes;

@@ -16,8 +16,13 @@ PersistQueue::~PersistQueue() {
     _persister.join();
 }
 
-void PersistQueue::Set(std::string_view key, const StoreValue& value) {
+void PersistQueue::Set(std::string_view key, const HeldValue& value) {
     Queue([&](PendingChanges& pending) { pending.Set(key, value); });
+}
+
+void PersistQueue::Retire(HeldValue value) {
+    std::lock_guard lock(_queueMutex);
+    _retired.push_back(std::move(value));
 }
 
 void PersistQueue::Delete(std::string_view key) {
@@ -38,13 +43,28 @@ void PersistQueue::Queue(Change&& change) {
     }
 }
 
+void PersistQueue::PersistSoon() {
+    {
+        std::lock_guard lock(_queueMutex);
+        if (!_firstUnwritten) {
+            return;
+        }
+        _persistSoon = true;
+    }
+    _queued.notify_one();
+}
+
 std::optional<std::string> PersistQueue::WriteNow() {
     std::lock_guard fileLock(_fileMutex);
     PendingChanges batch;
+    // Released when this returns, after the write.
+    std::vector<HeldValue> retired;
     {
         std::lock_guard lock(_queueMutex);
         batch = std::exchange(_pending, {});
+        retired = std::exchange(_retired, {});
         _firstUnwritten.reset();
+        _persistSoon = false;
     }
     if (batch.Empty()) {
         return std::nullopt;
@@ -74,7 +94,7 @@ void PersistQueue::PersistInBackground() {
             continue;
         }
         const auto due = *_firstUnwritten + _delay;
-        if (std::chrono::steady_clock::now() < due) {
+        if (!_persistSoon && std::chrono::steady_clock::now() < due) {
             _queued.wait_until(lock, due);
             continue;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/store/PendingChanges.h"
 #include "platform/store/StoreFile.h"
@@ -27,13 +28,19 @@ public:
     PersistQueue(const PersistQueue&) = delete;
     PersistQueue& operator=(const PersistQueue&) = delete;
 
-    void Set(std::string_view key, const StoreValue& value);
+    void Set(std::string_view key, const HeldValue& value);
+    // A value the store no longer holds, released by whichever thread writes next: freeing
+    // a text of many megabytes takes milliseconds, which the store's thread need not spend.
+    void Retire(HeldValue value);
     void Delete(std::string_view key);
     void DeleteAll();
 
     // Writes every queued change in one transaction and returns once it is durable. When the
     // file cannot take them, the changes stay queued and the reason is returned.
     std::optional<std::string> WriteNow();
+    // Has the persisting thread write what is queued at once, without waiting for the delay;
+    // returns at once.
+    void PersistSoon();
 
 private:
     template <class Change>
@@ -46,7 +53,9 @@ private:
     std::mutex _queueMutex;
     std::condition_variable _queued;
     PendingChanges _pending;
+    std::vector<HeldValue> _retired;
     std::optional<std::chrono::steady_clock::time_point> _firstUnwritten;
+    bool _persistSoon = false;
     bool _stopping = false;
     const std::chrono::milliseconds _delay;
     std::thread _persister;  // last, so that it starts after everything it uses

@@ -1,7 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <string>
 #include <unordered_map>
@@ -16,6 +15,7 @@ namespace platform {
 namespace {
 
 using store_detail::DamagedStoreFile;
+using store_detail::HeldValue;
 using store_detail::PersistQueue;
 using store_detail::StoreFile;
 
@@ -29,18 +29,8 @@ struct KeyHash {
     }
 };
 // Hashed, and looked up by string_view, so that reads allocate nothing.
-using ValueMap = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
-
-// Floats compare by their bits: -0 differs from 0, and a NaN is the same as itself.
-bool SameValue(const StoreValue& a, const StoreValue& b) {
-    if (a.index() != b.index()) {
-        return false;
-    }
-    if (const float* value = std::get_if<float>(&a)) {
-        return std::bit_cast<uint32_t>(*value) == std::bit_cast<uint32_t>(std::get<float>(b));
-    }
-    return a == b;
-}
+using ValueMap = std::unordered_map<std::string, HeldValue, KeyHash, std::equal_to<>>;
+using HeldText = std::shared_ptr<const std::string>;
 
 struct OpenedFile {
     StoreFile file;
@@ -70,33 +60,34 @@ struct SettingsStore::Impl {
         : file(std::move(path)), queue(std::move(opened.file), kAutoPersistDelay) {
         values.reserve(opened.entries.size());
         for (StoreEntry& entry : opened.entries) {
-            values.emplace(std::move(entry.key), std::move(entry.value));
+            values.emplace(std::move(entry.key), store_detail::Hold(std::move(entry.value)));
         }
     }
 
-    const StoreValue* Find(std::string_view key) const {
+    const HeldValue* Find(std::string_view key) const {
         const auto it = values.find(key);
         return it != values.end() ? &it->second : nullptr;
     }
 
     template <class T>
     T Read(std::string_view key, T defaultValue) const {
-        const StoreValue* value = Find(key);
+        const HeldValue* value = Find(key);
         const T* typed = value != nullptr ? std::get_if<T>(value) : nullptr;
         return typed != nullptr ? *typed : defaultValue;
     }
 
     void Write(std::string_view key, StoreValue value) {
+        const HeldValue held = store_detail::Hold(std::move(value));
         // Writing the value a key already holds changes nothing, so nothing is queued.
         if (const auto it = values.find(key); it != values.end()) {
-            if (SameValue(it->second, value)) {
+            if (store_detail::SameValue(it->second, held)) {
                 return;
             }
-            it->second = value;
+            queue.Retire(std::exchange(it->second, held));
         } else {
-            values.emplace(std::string(key), value);
+            values.emplace(std::string(key), held);
         }
-        queue.Set(key, value);
+        queue.Set(key, held);
     }
 
     void ReportFailure(const std::optional<std::string>& failure, std::string_view consequence) {
@@ -136,14 +127,14 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const StoreValue* value = _impl->Find(key);
-    const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
-    return text != nullptr ? *text : std::string(defaultValue);
+    const HeldValue* value = _impl->Find(key);
+    const HeldText* text = value != nullptr ? std::get_if<HeldText>(value) : nullptr;
+    return text != nullptr ? **text : std::string(defaultValue);
 }
 
 std::optional<StoreValue> SettingsStore::Get(std::string_view key) const {
-    const StoreValue* value = _impl->Find(key);
-    return value != nullptr ? std::optional<StoreValue>(*value) : std::nullopt;
+    const HeldValue* value = _impl->Find(key);
+    return value != nullptr ? std::optional<StoreValue>(store_detail::Copy(*value)) : std::nullopt;
 }
 
 void SettingsStore::SetInt(std::string_view key, int32_t value) {
@@ -158,8 +149,13 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     _impl->Write(key, std::string(value));
 }
 
+void SettingsStore::AdoptString(std::string_view key, std::string&& value) {
+    _impl->Write(key, std::move(value));
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     if (const auto it = _impl->values.find(key); it != _impl->values.end()) {
+        _impl->queue.Retire(std::move(it->second));
         _impl->values.erase(it);
         _impl->queue.Delete(key);
     }
@@ -168,6 +164,10 @@ void SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::DeleteAll() {
     _impl->values.clear();
     _impl->queue.DeleteAll();
+}
+
+void SettingsStore::PersistSoon() {
+    _impl->queue.PersistSoon();
 }
 
 void SettingsStore::Flush() {
@@ -179,7 +179,7 @@ std::vector<StoreEntry> SettingsStore::Entries() const {
     std::vector<StoreEntry> entries;
     entries.reserve(_impl->values.size());
     for (const auto& [key, value] : _impl->values) {
-        entries.push_back({key, value});
+        entries.push_back({key, store_detail::Copy(value)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });

@@ -47,11 +47,17 @@ public:
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // SetString that takes the text over: it is not copied, in memory or on its way to the
+    // file.
+    void AdoptString(std::string_view key, std::string&& value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // Writes every pending change to the file and waits until it is durable.
     void Flush();
+    // Has the store's own thread write every pending change to the file now, instead of
+    // within the second; returns at once.
+    void PersistSoon();
 
     // Every entry, sorted by key.
     std::vector<StoreEntry> Entries() const;

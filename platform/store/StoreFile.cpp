@@ -219,7 +219,7 @@ void StoreFile::Write(const PendingChanges& changes) {
                         _upsert.BindDouble(3, static_cast<double>(value));
                     } else {
                         _upsert.BindText(2, kStringKind);
-                        _upsert.BindText(3, value);
+                        _upsert.BindText(3, *value);
                     }
                 },
                 *change);

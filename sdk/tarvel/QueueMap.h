@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -7,8 +9,9 @@
 
 namespace KorvexSdk::Tarvel {
 
-// Queued records by unique key, in the order they were pushed. Pushing and looking a key
-// up take constant time, so a backlog of many thousands of entries stays cheap to grow.
+// Queued records by unique key, in the order they were pushed. Pushing, looking a key up and
+// removing the oldest entries take time that does not grow with the queue, so a backlog of
+// many thousands of entries stays cheap to grow and to drain.
 template <typename T>
 class QueueMap {
 public:
@@ -26,6 +29,13 @@ public:
 
     // Removes the entries of these keys; unknown keys are ignored. Returns how many went.
     size_t Remove(const std::vector<std::string>& keys) {
+        if (IsOldest(keys)) {
+            for (const std::string& key : keys) {
+                _keys.erase(key);
+            }
+            _entries.erase(_entries.begin(), _entries.begin() + static_cast<long>(keys.size()));
+            return keys.size();
+        }
         std::unordered_set<std::string> doomed;
         for (const std::string& key : keys) {
             if (_keys.erase(key) > 0) {
@@ -40,7 +50,7 @@ public:
     }
 
     bool Contains(const std::string& key) const { return _keys.contains(key); }
-    const std::vector<Entry>& Entries() const { return _entries; }
+    const std::deque<Entry>& Entries() const { return _entries; }
     size_t Size() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
     void Clear() {
@@ -58,7 +68,15 @@ public:
     }
 
 private:
-    std::vector<Entry> _entries;
+    // The keys are those of the oldest entries, in order: what a delivered batch removes.
+    bool IsOldest(const std::vector<std::string>& keys) const {
+        return keys.size() <= _entries.size() &&
+               std::equal(
+                   keys.begin(), keys.end(), _entries.begin(),
+                   [](const std::string& key, const Entry& entry) { return key == entry.first; });
+    }
+
+    std::deque<Entry> _entries;
     std::unordered_set<std::string> _keys;
 };
 

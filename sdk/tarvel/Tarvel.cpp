@@ -53,14 +53,16 @@ std::string UnstorableParamsReason(const Json& params) {
     return UnstorableReason(params);
 }
 
+// The oldest entries of a queue, at most a batch of them, and their keys.
 template <typename T>
 std::vector<T> Snapshot(const QueueMap<T>& queue, std::vector<std::string>& keys) {
+    const size_t count = std::min<size_t>(queue.Size(), Tarvel::MaxEntriesPerRequest);
     std::vector<T> records;
-    records.reserve(queue.Size());
-    keys.reserve(queue.Size());
-    for (const auto& [key, record] : queue.Entries()) {
-        keys.push_back(key);
-        records.push_back(record);
+    records.reserve(count);
+    keys.reserve(count);
+    for (auto entry = queue.Entries().begin(); records.size() < count; ++entry) {
+        keys.push_back(entry->first);
+        records.push_back(entry->second);
     }
     return records;
 }

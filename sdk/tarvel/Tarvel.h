@@ -9,14 +9,19 @@
 namespace KorvexSdk::Tarvel {
 
 // The SDK's analytics client. Events and user properties are queued in memory and in the
-// store; a delivery loop on the main-thread scheduler sends everything queued every 4 s,
-// waiting 4 s longer after each failed cycle in a row (at most 24 s) and 4 s again after a
-// success. Nothing queued is dropped: an entry leaves its queue when a request carrying it
-// was accepted.
+// store; a delivery loop on the main-thread scheduler sends the oldest of each queue, a
+// batch of at most MaxEntriesPerRequest, every 4 s, waiting 4 s longer after each failed
+// cycle in a row (at most 24 s) and 4 s again after a success, so a backlog drains over
+// several cycles in requests a collector takes. Nothing queued is dropped: an entry leaves
+// its queue when a request carrying it was accepted, and a batch the collector refuses is
+// offered again, first, until it is taken.
 class Tarvel {
 public:
     static constexpr int32_t CollectingInterval = 4000;
     static constexpr int32_t MaxIntervalSteps = 5;
+    // A typical event is about 100 bytes on the wire: a request stays far below the body
+    // limits collectors set, and 100,000 queued events drain in under 15 minutes.
+    static constexpr size_t MaxEntriesPerRequest = 500;
 
     // After Korvex::Initialize has completed: loads the queues, records "__last_session__"
     // and starts the delivery loop. Without an initialised SDK it logs an error and does

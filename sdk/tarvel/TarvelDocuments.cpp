@@ -27,29 +27,54 @@ void Require(bool ok, const std::string& key, const char* what) {
     }
 }
 
-}  // namespace
+Json Entry(const Data::EventData& event) {
+    Json entry = Json::object();
+    entry["Name"] = event.Name;
+    entry["Params"] = event.Params;
+    entry["Timestamp"] = event.Timestamp;
+    return entry;
+}
 
-Json EventsDocument(const EventsQueue& events) {
+Json Entry(const Data::UserPropData& prop) {
+    Json entry = Json::object();
+    entry["Name"] = prop.Name;
+    entry["Value"] = prop.Value;
+    return entry;
+}
+
+template <typename Queue>
+Json Document(const Queue& queue) {
     Json document = Json::object();
-    for (const auto& [key, event] : events.Entries()) {
-        Json entry = Json::object();
-        entry["Name"] = event.Name;
-        entry["Params"] = event.Params;
-        entry["Timestamp"] = event.Timestamp;
-        Core::Utils::AppendUniqueMember(document, key, std::move(entry));
+    for (const auto& [key, record] : queue.Entries()) {
+        Core::Utils::AppendUniqueMember(document, key, Entry(record));
     }
     return document;
 }
 
+template <typename Record>
+std::string MemberText(const std::string& key, const Record& record) {
+    std::string text = Core::CompactText(Json(key));
+    text += ':';
+    text += Core::CompactText(Entry(record));
+    return text;
+}
+
+}  // namespace
+
+Json EventsDocument(const EventsQueue& events) {
+    return Document(events);
+}
+
 Json UserPropsDocument(const UserPropsQueue& userProps) {
-    Json document = Json::object();
-    for (const auto& [key, prop] : userProps.Entries()) {
-        Json entry = Json::object();
-        entry["Name"] = prop.Name;
-        entry["Value"] = prop.Value;
-        Core::Utils::AppendUniqueMember(document, key, std::move(entry));
-    }
-    return document;
+    return Document(userProps);
+}
+
+std::string EventMemberText(const std::string& key, const Data::EventData& event) {
+    return MemberText(key, event);
+}
+
+std::string UserPropMemberText(const std::string& key, const Data::UserPropData& prop) {
+    return MemberText(key, prop);
 }
 
 EventsQueue EventsFromDocument(const std::string& text) {

@@ -18,6 +18,11 @@ using UserPropsQueue = QueueMap<Data::UserPropData>;
 Core::Json EventsDocument(const EventsQueue& events);
 Core::Json UserPropsDocument(const UserPropsQueue& userProps);
 
+// One member of a stored document as compact text, "key":{...}: the members joined by commas
+// within braces are the text CompactText writes of the whole document.
+std::string EventMemberText(const std::string& key, const Data::EventData& event);
+std::string UserPropMemberText(const std::string& key, const Data::UserPropData& prop);
+
 // Read a stored document in time linear in its size. Throw when the text is not JSON, or
 // std::runtime_error naming the entry when it has another shape.
 EventsQueue EventsFromDocument(const std::string& text);

@@ -5,6 +5,7 @@
 #include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/core/Utils/StoredDocument.h"
+#include "sdk/tarvel/QueueDocumentWriter.h"
 
 namespace KorvexSdk::Tarvel {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 struct StorageState {
     EventsQueue _events;
     UserPropsQueue _userProps;
+    QueueDocumentWriter _eventsWriter{std::string(TarvelStorage::kEventsDataStore)};
+    QueueDocumentWriter _userPropsWriter{std::string(TarvelStorage::kUserPropsStore)};
     // Each change of a queue is followed by its own write.
     Core::Utils::DebouncedSave _saveEvents{TarvelStorage::kSaveDelayMs, TarvelStorage::WriteEvents};
     Core::Utils::DebouncedSave _saveUserProps{TarvelStorage::kSaveDelayMs,
@@ -23,26 +26,27 @@ std::unique_ptr<StorageState>& State() {
     return state;
 }
 
-void SaveEvents() {
-    State()->_saveEvents.Request();
-}
-
-void SaveUserProps() {
-    State()->_saveUserProps.Request();
+// Loads a queue and gives its writer the same members: the stored text when it was read,
+// none when it was set aside.
+template <typename Queue, typename Read>
+void Load(std::string_view key, Queue& queue, QueueDocumentWriter& writer, Read read) {
+    auto text = std::make_shared<const std::string>(Core::Utils::Storage::GetString(key));
+    const bool loaded = Core::Utils::LoadStoredDocument(
+        key, *text, [&](const std::string& stored) { queue = read(stored); },
+        [&] { queue.Clear(); });
+    if (loaded && !text->empty()) {
+        writer.Seed(std::move(text));
+    } else {
+        writer.Clear();
+    }
 }
 
 }  // namespace
 
 void TarvelStorage::Initialize() {
     StorageState& state = *State();
-    Core::Utils::LoadStoredDocument(
-        kEventsDataStore,
-        [&](const std::string& text) { state._events = EventsFromDocument(text); },
-        [&] { state._events.Clear(); });
-    Core::Utils::LoadStoredDocument(
-        kUserPropsStore,
-        [&](const std::string& text) { state._userProps = UserPropsFromDocument(text); },
-        [&] { state._userProps.Clear(); });
+    Load(kEventsDataStore, state._events, state._eventsWriter, EventsFromDocument);
+    Load(kUserPropsStore, state._userProps, state._userPropsWriter, UserPropsFromDocument);
 }
 
 const EventsQueue& TarvelStorage::Events() {
@@ -54,25 +58,34 @@ const UserPropsQueue& TarvelStorage::UserProps() {
 }
 
 std::string TarvelStorage::PushEvent(std::string key, Data::EventData eventData) {
-    std::string used = State()->_events.Push(std::move(key), std::move(eventData));
-    SaveEvents();
+    StorageState& state = *State();
+    std::string used = state._events.Push(std::move(key), std::move(eventData));
+    state._eventsWriter.Append(used, EventMemberText(used, state._events.Entries().back().second));
+    state._saveEvents.Request();
     return used;
 }
 
 std::string TarvelStorage::PushUserProp(std::string key, Data::UserPropData userProp) {
-    std::string used = State()->_userProps.Push(std::move(key), std::move(userProp));
-    SaveUserProps();
+    StorageState& state = *State();
+    std::string used = state._userProps.Push(std::move(key), std::move(userProp));
+    state._userPropsWriter.Append(
+        used, UserPropMemberText(used, state._userProps.Entries().back().second));
+    state._saveUserProps.Request();
     return used;
 }
 
 void TarvelStorage::RemoveEvents(const std::vector<std::string>& keys) {
-    State()->_events.Remove(keys);
-    SaveEvents();
+    StorageState& state = *State();
+    state._events.Remove(keys);
+    state._eventsWriter.Remove(keys);
+    state._saveEvents.Request();
 }
 
 void TarvelStorage::RemoveUserProps(const std::vector<std::string>& keys) {
-    State()->_userProps.Remove(keys);
-    SaveUserProps();
+    StorageState& state = *State();
+    state._userProps.Remove(keys);
+    state._userPropsWriter.Remove(keys);
+    state._saveUserProps.Request();
 }
 
 void TarvelStorage::RemoveEvent(const std::string& key) {
@@ -84,13 +97,13 @@ void TarvelStorage::RemoveUserProp(const std::string& key) {
 }
 
 void TarvelStorage::WriteEvents() {
-    Core::Utils::Storage::SetString(kEventsDataStore,
-                                    Core::CompactText(EventsDocument(State()->_events)));
+    StorageState& state = *State();
+    state._eventsWriter.Write(state._events.Size());
 }
 
 void TarvelStorage::WriteUserProps() {
-    Core::Utils::Storage::SetString(kUserPropsStore,
-                                    Core::CompactText(UserPropsDocument(State()->_userProps)));
+    StorageState& state = *State();
+    state._userPropsWriter.Write(state._userProps.Size());
 }
 
 void TarvelStorage::ResetForTests() {

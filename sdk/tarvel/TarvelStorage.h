@@ -10,7 +10,9 @@
 namespace KorvexSdk::Tarvel {
 
 // The queues of events and user properties waiting for delivery, in memory and in the
-// store. Every change of a queue is followed, 500 ms later, by a write of that whole queue.
+// store. Every change of a queue is followed, 500 ms later, by a write of that whole queue,
+// in the stored format of every earlier install; the document is joined off the main thread
+// (QueueDocumentWriter), so a long backlog costs the frame nothing of its size.
 class TarvelStorage {
 public:
     static constexpr std::string_view kEventsDataStore = "TARVEL/ED";
@@ -32,7 +34,8 @@ public:
     static void RemoveEvent(const std::string& key);
     static void RemoveUserProp(const std::string& key);
 
-    // Write a whole queue now: what the debounced saves run.
+    // Write a whole queue as it stands now: what the debounced saves run. A long queue
+    // reaches the store a few milliseconds later.
     static void WriteEvents();
     static void WriteUserProps();
 

@@ -119,8 +119,8 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
     return plots;
 }
 
-// A street's three plots with their roofs built and painted, and the first plot of the next.
-constexpr int kStreetSeconds = 110;
+// Long enough for the three plots of a street, every job of each, and the next street's start.
+constexpr int kStreetSeconds = 240;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");

@@ -21,7 +21,8 @@ protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        const auto run = RunGame("--headless --autoplay --seconds 120 --data-dir " +
+        // Long enough to reach the third plot's foundation, past every job of the first two.
+        const auto run = RunGame("--headless --autoplay --seconds 200 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {

@@ -60,6 +60,10 @@ protected:
         phase.SetActive(false);
         lift = &phase.AddComponent<AnimationSequenceUpDown>();
         lift->_objectsToAnimation = house_parts;
+        // A stand-in hidden by a restored look is no part of the house.
+        standIn = &Box(house, "Wall Stand-in", {0, 2.5f, 0}, glm::vec3(1.0f), solid);
+        standIn->SetActive(false);
+        lift->_objectsToAnimation.push_back(&standIn->GetTransform());
         lift->_startYOffsetBrick = 5.0f;
         lift->_timeAnimation = 0.4f;
         lift->_delayBetweenObjects = 0.1f;
@@ -70,9 +74,9 @@ protected:
 
         lamp = &Piece(phase, "Lamp", {-1, 0.2f, 1}, "");
         chair = &Piece(phase, "Chair", {0, 0.3f, 1}, "CHAIR");
-        chair->_dataSelect = &Choices({"Chair Red", "Chair Blue"});
+        chair->_dataSelect = Choices({"Chair Red", "Chair Blue"});
         sofa = &Piece(phase, "Sofa", {1, 0.4f, 1}, "SOFA");
-        sofa->_dataSelect = &Choices({"Sofa Green", "Sofa Grey", "Sofa Pink"});
+        sofa->_dataSelect = Choices({"Sofa Green", "Sofa Grey", "Sofa Pink"});
         chooser = &engine->CreateObject("Chooser").AddComponent<Chooser>();
         events->Listen({EventNames::SHOW_SELECT_POPUP, EventNames::SHOW_SELECT_MENU,
                         EventNames::SELECTED_INTERIOR});
@@ -91,8 +95,8 @@ protected:
     }
 
     // A template per name, drawn with a mesh of its own, in the game's catalogue.
-    DataSelect& Choices(std::vector<std::string> names) {
-        auto& request = requests.emplace_back(std::make_unique<DataSelect>());
+    DataSelect Choices(std::vector<std::string> names) {
+        DataSelect request;
         for (const std::string& name : names) {
             auto& option = options->Add<ItemSelectGameObject>();
             option._keyEvent = EventNames::SELECTED_INTERIOR;
@@ -105,9 +109,9 @@ protected:
                                           renderer.SetSharedMaterial(solid);
                                       }};
             GameConfig::Instance()->_objectCatalogue.push_back(option._prefGameObject);
-            request->_items.push_back(&option);
+            request._items.push_back(&option);
         }
-        return *request;
+        return request;
     }
 
     void Start() {
@@ -121,8 +125,8 @@ protected:
 
     engine::GameObject* plot = nullptr;
     ItemSelectAssets* options = nullptr;
-    std::vector<std::unique_ptr<DataSelect>> requests;
     std::vector<engine::Transform*> house_parts;
+    engine::GameObject* standIn = nullptr;
     AnimationSequenceUpDown* lift = nullptr;
     Interior* interior = nullptr;
     ItemInterior* lamp = nullptr;
@@ -195,6 +199,7 @@ TEST_F(InteriorTest, ChoicesAreAskedByTheirCountSavedPerPlotAndPlacedByTheGuide)
         EXPECT_TRUE(part->GetGameObject().ActiveSelf());
         EXPECT_NEAR(part->Position().y, part->Position().x, 1e-4f);  // built at (y, y, 0)
     }
+    EXPECT_FALSE(standIn->ActiveSelf());
     // A late choice is not heard once the phase is over.
     EventManager::EmitEvent(EventNames::SELECTED_INTERIOR, *options);
     EXPECT_EQ(completions, 1);

@@ -142,6 +142,23 @@ double HalfWayThroughMixing(const std::filesystem::path& dir) {
     return -1.0;
 }
 
+// Game seconds of the first emission of `event` in a headless run under --autoplay with
+// `args`, into `dir`; negative when it never comes.
+double FirstTimeOf(const std::filesystem::path& dir, const std::string& args,
+                   const std::string& event) {
+    const std::filesystem::path trace = dir / "first.jsonl";
+    const std::string command = std::string(DOMVALE_BINARY) + " --headless --autoplay " + args +
+                                " --data-dir " + dir.string() + " --trace " + trace.string() +
+                                " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return -1.0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.value("event", "") == event) return entry.at("t").get<double>();
+    }
+    return -1.0;
+}
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -247,6 +264,51 @@ TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
     EXPECT_TRUE(stored.contains("CurrentApplicationVersion")) << dump;
     // The SDK's documents are written a moment after they change: closing writes them.
     EXPECT_TRUE(stored.contains("@KORVEX_SDK/USER_PROPERTIES")) << dump;
+}
+
+// The first plot built by the built-in player up to its fence, once with each of two
+// choice numbers, then relaunched in the window: the rebuilt house shows the windows and
+// door of the style chosen. The two runs differ in nothing else, so the pixels that differ
+// between their shots are the windows and the door, bright white in one and dark in the
+// other.
+TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
+    struct Built {
+        const char* name;
+        const char* choice;  // the menu's first style is white, its third dark
+    };
+    std::vector<Png> shots;
+    for (const Built& built : {Built{"classic", "0"}, Built{"modern", "2"}}) {
+        const std::filesystem::path traced = dir.Path() / (std::string(built.name) + "-traced");
+        std::filesystem::create_directories(traced);
+        const std::string choice = std::string("--autoplay-choice ") + built.choice;
+        const double fenced = FirstTimeOf(traced, choice + " --seconds 60", "FENCE_FULL_COMPLETE");
+        ASSERT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
+        const std::filesystem::path data = dir.Path() / built.name;
+        ASSERT_GT(FirstTimeOf(data, choice + " --seconds " + std::to_string(fenced + 0.1),
+                              "SELECTED_EXTERIOR"),
+                  0.0);
+        // Relaunched, the plot resumes with its paving, seen from the street.
+        shots.push_back(Shot(built.name, 4.5, false));
+        if (HasFailure()) return;
+    }
+    const Png& classic = shots[0];
+    const Png& modern = shots[1];
+    double classicLight = 0.0;
+    double modernLight = 0.0;
+    int differing = 0;
+    for (int y = 0; y < classic.height; ++y) {
+        for (int x = 0; x < classic.width; ++x) {
+            const glm::ivec3 a = classic.At(x, y);
+            const glm::ivec3 b = modern.At(x, y);
+            if (a == b) continue;
+            ++differing;
+            classicLight += (a.x + a.y + a.z) / 3.0;
+            modernLight += (b.x + b.y + b.z) / 3.0;
+        }
+    }
+    ASSERT_GT(differing, 2000) << "the two houses look the same";
+    EXPECT_GT(classicLight / differing, modernLight / differing + 40.0)
+        << "the white style is not lighter than the dark one where they differ";
 }
 
 }  // namespace

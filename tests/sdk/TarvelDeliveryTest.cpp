@@ -7,6 +7,7 @@
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/tarvel/Tarvel.h"
+#include "sdk/tarvel/TarvelDocuments.h"
 #include "sdk/tarvel/TarvelStorage.h"
 #include "tests/sdk/SdkEnvironment.h"
 
@@ -387,6 +388,66 @@ TEST_F(TarvelDelivery, ACleanExitStoresWhatWasTrackedWithoutWaitingForTheDebounc
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events.begin().value()["Name"], "last");
     EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/UP")).size(), 2u);
+}
+
+// A backlog the collector refused to take in one request: it goes in batches of the oldest,
+// and a batch the collector keeps refusing is offered again, first, never dropped.
+TEST_F(TarvelDelivery, ABacklogDrainsInBatchesOfTheOldestAndARefusedBatchWaitsAtTheFront) {
+    constexpr size_t kBacklog = 2 * Tarvel::MaxEntriesPerRequest + 7;
+    env.InitializeKorvex();
+    env.Server().SetFailure(StatusFailure(413, kEventPath));
+    Tarvel::Initialize();
+    for (size_t i = 0; i < kBacklog; ++i) {
+        Tarvel::TrackEvent("backlog", {{"i", i}});
+        env.Step(1);
+    }
+    RunUntilNextRequest();
+    RunUntilNextRequest();
+    const auto refused = RequestsTo(env, kEventPath);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].body, refused[1].body) << "the same oldest batch, offered again";
+    EXPECT_EQ(EventNamesOf(refused[0]).size(), Tarvel::MaxEntriesPerRequest);
+
+    env.Server().SetFailure(std::nullopt);
+    ASSERT_TRUE(env.RunUntil([&] { return TarvelStorage::Events().Empty(); }));
+    const auto all = RequestsTo(env, kEventPath);
+    ASSERT_EQ(all.size(), 5u);
+    std::vector<size_t> sizes;
+    for (size_t r = 2; r < all.size(); ++r) {
+        sizes.push_back(EventNamesOf(all[r]).size());
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{500, 500, 7}));
+    const auto delivered = env.Server().Events();
+    ASSERT_EQ(delivered.size(), kBacklog);
+    for (size_t i = 0; i < kBacklog; ++i) {
+        EXPECT_EQ(delivered[i].eventParams["i"], i) << "in queue order, each once";
+    }
+}
+
+// The document of a long queue is joined away from the frame; it is still the text the whole
+// queue serialises to, in the format earlier installs have stored, after pushes and removals.
+TEST_F(TarvelDelivery, ALongQueueIsStoredInTheFormatOfEarlierInstalls) {
+    env.InitializeKorvex();
+    env.Server().SetFailure(StatusFailure(503, kEventPath));
+    Tarvel::Initialize();
+    const auto storedText = [&] { return env.Store().GetString("@KORVEX_SDK/TARVEL/ED"); };
+    const auto plainText = [] {
+        return KorvexSdk::Core::CompactText(
+            KorvexSdk::Tarvel::EventsDocument(TarvelStorage::Events()));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        Tarvel::TrackEvent(i % 2 == 0 ? "even" : "n\xc3\xa9\xff", {{"i", i}, {"f", 0.1 * i}});
+    }
+    ASSERT_TRUE(env.RunUntil([&] { return storedText() == plainText(); }, 2'000));
+
+    env.Server().SetFailure(std::nullopt);
+    ASSERT_TRUE(env.RunUntil([&] { return TarvelStorage::Events().Size() < 3000; }));
+    ASSERT_TRUE(env.RunUntil([&] { return storedText() == plainText(); }, 2'000));
+    env.Restart();
+    env.InitializeKorvexAndTarvel();
+    EXPECT_EQ(
+        KorvexSdk::Core::CompactText(KorvexSdk::Tarvel::EventsDocument(TarvelStorage::Events())),
+        storedText());
 }
 
 TEST_F(TarvelDelivery, WithoutACollectorUrlEverythingIsQueuedAndStoredAndDeliveryBacksOff) {

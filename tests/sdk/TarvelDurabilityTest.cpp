@@ -144,4 +144,40 @@ TEST(TarvelDurability, EventsOfAKilledProcessAreDeliveredOnceByTheNext) {
     std::filesystem::remove_all(folder);
 }
 
+// Killed soon after the debounced save ran (500 ms after tracking), well before the store
+// would have persisted on its own: the save itself must have reached the disk.
+TEST(TarvelDurability, ADebouncedSaveReachesTheDiskWhenItRuns) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("domvale-durability-save-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    KorvexDevServer::DevServer server({kToken, folder / "server.db", 0});
+    const std::vector<std::string> common = {KORVEX_TRACKER_CHILD,
+                                             "--store",
+                                             (folder / "settings.db").string(),
+                                             "--server",
+                                             server.BaseUrl(),
+                                             "--token",
+                                             kToken};
+    KorvexDevServer::Failure refuse;
+    refuse.status = 503;
+    server.SetFailure(refuse);
+    {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"--track", std::to_string(kEvents)});
+        Child first(args);
+        ASSERT_TRUE(first.WaitForLine("TRACKED"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        first.Kill();
+    }
+
+    server.SetFailure(std::nullopt);
+    Child second(common);
+    EXPECT_TRUE(
+        WaitFor([&] { return server.Events().size() >= kEvents; }, std::chrono::seconds(30)))
+        << "delivered " << server.Events().size() << " of " << kEvents;
+    second.Kill();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

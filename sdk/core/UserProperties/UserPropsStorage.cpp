@@ -56,12 +56,12 @@ EventCountersMap UserPropsStorage::GetEventsCounters() {
 
 void UserPropsStorage::SaveUserProperties(const Json& map) {
     State()->_upUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
-        [&map] { Utils::Storage::SetString(kUserProperties, CompactText(map)); }));
+        [&map] { Utils::Storage::WriteDocument(kUserProperties, CompactText(map)); }));
 }
 
 void UserPropsStorage::SaveEventsCounters(const EventCountersMap& map) {
     State()->_ecUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
-        [&map] { Utils::Storage::SetString(kEventsCounters, CompactText(Json(map))); }));
+        [&map] { Utils::Storage::WriteDocument(kEventsCounters, CompactText(Json(map))); }));
 }
 
 void UserPropsStorage::ResetForTests() {

@@ -43,4 +43,9 @@ void Storage::SetString(std::string_view key, std::string_view value) {
     platform::Settings().SetString(StoreKey(key), value);
 }
 
+void Storage::WriteDocument(std::string_view key, std::string&& text) {
+    platform::Settings().AdoptString(StoreKey(key), std::move(text));
+    platform::Settings().PersistSoon();
+}
+
 }  // namespace KorvexSdk::Core::Utils

@@ -8,7 +8,7 @@ namespace KorvexSdk::Core::Utils {
 
 // The SDK's keys in the process's settings store (platform::Settings()), each stored under
 // StoragePrefix + "/" + key. Missing keys read as false, 0, 0.0 and the empty string. The SDK
-// never flushes: the store persists its writes on its own.
+// never flushes (which waits for the disk); its documents ask the store to persist soon.
 class Storage {
 public:
     static constexpr std::string_view StoragePrefix = "@KORVEX_SDK";
@@ -23,6 +23,11 @@ public:
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
+
+    // The write of a stored document that a debounced save runs: the store takes the text
+    // over without a copy and persists it at once, so that the save reaches the disk when
+    // it runs, not up to a second later.
+    static void WriteDocument(std::string_view key, std::string&& text);
 };
 
 }  // namespace KorvexSdk::Core::Utils

@@ -22,7 +22,12 @@ Json ParseObjectText(const std::string& text) {
 
 bool LoadStoredDocument(std::string_view key, const std::function<void(const std::string&)>& read,
                         const std::function<void()>& clear) {
-    const std::string text = Storage::GetString(key);
+    return LoadStoredDocument(key, Storage::GetString(key), read, clear);
+}
+
+bool LoadStoredDocument(std::string_view key, const std::string& text,
+                        const std::function<void(const std::string&)>& read,
+                        const std::function<void()>& clear) {
     if (text.empty()) {
         return true;
     }

@@ -18,6 +18,10 @@ std::string DamagedDocumentKey(std::string_view key);
 // returned, so one damaged document never keeps the SDK from starting.
 bool LoadStoredDocument(std::string_view key, const std::function<void(const std::string&)>& read,
                         const std::function<void()>& clear);
+// The same for the text already read from under key.
+bool LoadStoredDocument(std::string_view key, const std::string& text,
+                        const std::function<void(const std::string&)>& read,
+                        const std::function<void()>& clear);
 
 // The text as a JSON object; throws when it is not JSON or not an object.
 Json ParseObjectText(const std::string& text);

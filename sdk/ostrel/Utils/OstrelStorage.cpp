@@ -69,7 +69,7 @@ void WriteMap(std::string_view key, const std::map<int32_t, Value>& map) {
     for (const auto& [id, value] : map) {
         document[std::to_string(id)] = value;
     }
-    Storage::SetString(key, Core::CompactText(document));
+    Storage::WriteDocument(key, Core::CompactText(document));
 }
 
 }  // namespace

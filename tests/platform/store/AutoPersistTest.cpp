@@ -37,5 +37,21 @@ TEST(AutoPersistTest, WritesReachTheFileWithinASecondWithoutAFlush) {
     EXPECT_TRUE(log.Records().empty());
 }
 
+// Killed well within the store's own delay: only PersistSoon can have written the file.
+TEST(AutoPersistTest, PersistSoonWritesWithoutWaitingForTheDelay) {
+    TempDir dir;
+    const auto file = dir.Path() / "settings.db";
+    SettingsStore::Open(file)->SetInt("doomed", 1);
+
+    ChildProcess writer(STORE_UNFLUSHED_WRITER, {file.string(), "--persist-soon"});
+    ASSERT_EQ(writer.ReadLine(std::chrono::steady_clock::now() + 30s), "written");
+    std::this_thread::sleep_for(250ms);
+    writer.Kill();
+
+    const auto store = SettingsStore::Open(file);
+    EXPECT_EQ(store->GetString("unflushed.string"), "seven");
+    EXPECT_FALSE(store->HasKey("doomed"));
+}
+
 }  // namespace
 }  // namespace platform

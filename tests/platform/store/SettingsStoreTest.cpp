@@ -188,6 +188,22 @@ TEST_F(SettingsStoreTest, FlushWritesOnlyTheKeysThatChanged) {
     EXPECT_EQ(reopened->Entries().size(), 99u);
 }
 
+TEST_F(SettingsStoreTest, AnAdoptedTextIsReadWrittenAndReplacedLikeAnyOther) {
+    {
+        const auto store = Open();
+        std::string text(1 << 20, 'q');
+        store->AdoptString("long", std::move(text));
+        EXPECT_EQ(store->GetString("long"), std::string(1 << 20, 'q'));
+        store->Flush();
+        store->AdoptString("long", std::string("short"));
+        store->AdoptString("kept", std::string("same"));
+        store->AdoptString("kept", std::string("same"));
+    }
+    const auto store = Open();
+    EXPECT_EQ(store->GetString("long"), "short");
+    EXPECT_EQ(store->GetString("kept"), "same");
+}
+
 TEST_F(SettingsStoreTest, EntriesAreSortedByKey) {
     std::vector<std::string> keys = {"b",  "a", "B",  "_", "a.b", "a\xc3\xa4",
                                      "aa", "",  "10", "9", "a b"};

@@ -1,5 +1,6 @@
 // Changes a store without flushing it, prints "written", and then waits for input that never
-// comes, until it is killed: whatever reaches the file got there on the store's own.
+// comes, until it is killed: whatever reaches the file got there on the store's own. With
+// --persist-soon it asks the store to persist at once instead of within its second.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,8 +8,9 @@
 #include "platform/store/SettingsStore.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s STORE_FILE\n", argv[0]);
+    const bool persistSoon = argc == 3 && std::string(argv[2]) == "--persist-soon";
+    if (argc != 2 && !persistSoon) {
+        std::fprintf(stderr, "usage: %s STORE_FILE [--persist-soon]\n", argv[0]);
         return 2;
     }
     const auto store = platform::SettingsStore::Open(argv[1]);
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     store->SetFloat("unflushed.float", 0.5f);
     store->SetString("unflushed.string", "seven");
     store->DeleteKey("doomed");
+    if (persistSoon) {
+        store->PersistSoon();
+    }
     std::printf("written\n");
     std::fflush(stdout);
     // Input ends only when the test died; then there is no one left to kill this process.

@@ -1,0 +1,107 @@
+#include "content/plot/FenceRound.h"
+
+#include <cmath>
+
+#include "construction/fence/Fence.h"
+#include "construction/fence/FenceComposite.h"
+#include "construction/fence/FenceGuide.h"
+#include "construction/fence/FenceManager.h"
+#include "construction/fence/ToolFence.h"
+#include "content/models/Fence.h"
+#include "content/models/JobTools.h"
+#include "content/models/ModelCache.h"
+#include "content/plot/CursorRig.h"
+#include "content/plot/PlotBuilder.h"
+#include "core/phases/SwitcherObject.h"
+#include "input/CustomGameCursor.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/physics/BoxCollider.h"
+
+namespace content {
+namespace {
+
+// The fence stands on the edge of the 10 x 10 m site; the path comes in through a gap of
+// this half-width in the middle of the front.
+constexpr float kEdge = 5.0f;
+constexpr float kGateHalfWidth = 1.0f;
+// How much of a section's length (and depth) its ghost's trigger covers.
+constexpr glm::vec3 kTriggerShare{0.8f, 1.0f, 1.0f};
+
+struct Run {
+    glm::vec2 from;  // plot x, z
+    glm::vec2 to;
+};
+
+// Sections `kFenceSectionLength` long from `run.from` to `run.to`, turned along the run;
+// and, under `done`, the same sections standing, for a plot restored with its fence up.
+void Sections(engine::GameObject& runObject, engine::GameObject& done, const Run& run,
+              models::FenceStyle style) {
+    const glm::vec2 along = run.to - run.from;
+    const int count =
+        static_cast<int>(std::round(glm::length(along) / models::kFenceSectionLength));
+    const float yaw = -glm::degrees(std::atan2(along.y, along.x));
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 at =
+            run.from + along * ((static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+        engine::GameObject& section = PlacedChild(runObject, "Section " + std::to_string(i),
+                                                  {at.x, 0.0f, at.y}, {0.0f, yaw, 0.0f});
+        section.AddComponent<Fence>();
+        models::FenceSection(section, style);
+        models::FenceSection(
+            PlacedChild(done, section.Name(), {at.x, 0.0f, at.y}, {0.0f, yaw, 0.0f}), style);
+    }
+}
+
+}  // namespace
+
+FenceManager& FenceRound(PlotBuilder& build, int variant) {
+    auto& fence =
+        build.AddPhase<FenceManager>(build.PhasesRoot(), {.name = "Fence",
+                                                          .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                          .saveKey = "FENCE",
+                                                          .eventId = TypeEventID::FENCE});
+    engine::GameObject& phase = fence.GetGameObject();
+    const models::FenceStyle style = static_cast<models::FenceStyle>(variant % 3);
+    // Clockwise from the front left, as a player walking round would build it.
+    const Run runs[] = {
+        {{-kGateHalfWidth, -kEdge}, {-kEdge, -kEdge}},
+        {{-kEdge, -kEdge}, {-kEdge, kEdge}},
+        {{-kEdge, kEdge}, {kEdge, kEdge}},
+        {{kEdge, kEdge}, {kEdge, -kEdge}},
+        {{kEdge, -kEdge}, {kGateHalfWidth, -kEdge}},
+    };
+    engine::GameObject& done = build.Prop("Fence Done", glm::vec3(0.0f));
+    done.SetActive(false);
+    fence.GetGameObject().AddComponent<SwitcherObject>()._objectsToEnable = {&done};
+    for (const Run& run : runs) {
+        engine::GameObject& runObject = PlacedChild(phase, "Run", glm::vec3(0.0f));
+        runObject.AddComponent<FenceComposite>();
+        Sections(runObject, done, run, style);
+    }
+    fence._shadowMaterial = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
+    fence.CreateShadow();
+    // Each section is a body of its own: its ghost's trigger falls short of its neighbours',
+    // so that standing ghosts never touch one another and cost nothing until the mallet
+    // comes near.
+    for (const Fence* section : phase.GetComponentsInChildren<Fence>(true)) {
+        section->_collider->SetSize(section->_collider->Size() * kTriggerShare);
+    }
+
+    const CursorRig rig = MakeCursorRig(build, phase,
+                                        {.name = "Fence Mallet",
+                                         .start = {-kGateHalfWidth - 0.5f, 0.0f, -kEdge - 0.6f},
+                                         .areaCentre = {0.0f, 0.0f, 0.0f},
+                                         .areaHalfSize = {kEdge + 0.6f, 0.0f, kEdge + 0.6f},
+                                         // Steep enough to see the back fence over the roof.
+                                         .viewOffset = {0.0f, 11.0f, -4.5f},
+                                         .reach = 0.35f},
+                                        models::FenceMallet);
+    rig.cursor->GetGameObject().AddComponent<ToolFence>();
+    fence._cursor = rig.cursor;
+    fence._curiosity = rig.curiosity;
+    fence._camera = rig.camera;
+    phase.AddComponent<FenceGuide>();
+    return fence;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+
+class BuildPhase;
+
+namespace content {
+
+class PlotBuilder;
+
+// Paving, laid tile by tile: the path from the front gap to the door, then the terrace behind
+// the house, each an area of its own with its own tile cart.
+BuildPhase& FloorTiles(PlotBuilder& build, int variant);
+
+}  // namespace content

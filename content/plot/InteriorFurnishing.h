@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Prefab.h"
+
+class Interior;
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+class PlotBuilder;
+
+// Furnishing the house: `houseParts` (its walls, roof, windows and doors) lift away, and a
+// living room and a bedroom are furnished piece by piece, some pieces in a model the player
+// picks; then the house closes again. A restored plot shows the pieces in their saved looks.
+Interior& InteriorFurnishing(PlotBuilder& build, int variant,
+                             const std::vector<engine::Transform*>& houseParts);
+
+// Every furniture model a plot may remember, for the game's catalogue.
+std::vector<engine::Prefab> FurnitureCatalogue();
+
+}  // namespace content
