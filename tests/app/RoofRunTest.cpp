@@ -45,10 +45,12 @@ std::vector<json> FirstPlot(const std::vector<json>& trace) {
     return plot;
 }
 
-// The roof's events, in order, each run of one event counted once.
+// The roof's events, in order, each run of one event counted once, up to the coverage
+// reported (the jobs after the roof have menus of their own).
 std::vector<std::string> RoofEvents(const std::vector<json>& plot) {
     std::vector<std::string> steps;
     for (const json& line : plot) {
+        if (!steps.empty() && steps.back() == "ROOF_PAINT_COMPLETE") break;
         const std::string event = line.value("event", "");
         const bool roof =
             event.find("ROOF") != std::string::npos && event != "TOOL_ROOF_RAY_HIT_UPDATE";
