@@ -30,6 +30,7 @@ int RunHeadless(const PlayOptions& options) {
     auto nextFrame = std::chrono::steady_clock::now();
     while (!stopRequested && !run.TimeIsUp()) {
         engine.Step(kFrameSeconds);
+        run.CheckOutputs();
         if (options.realtime) {
             nextFrame +=
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);

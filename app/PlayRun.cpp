@@ -1,9 +1,8 @@
 #include "app/PlayRun.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/SettingsFile.h"
 #include "app/StoreLocation.h"
 #include "content/Scenes.h"
 #include "core/events/EventManager.h"
@@ -13,32 +12,11 @@
 #include "sdk/core/Korvex.h"
 
 namespace app {
-namespace {
-
-// The settings file must be a JSON object; a damaged one stops the run before it starts.
-content::GameSettings ReadSettings(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the settings file " + file.string());
-    try {
-        const nlohmann::json config = nlohmann::json::parse(in);
-        if (!config.is_object()) throw std::runtime_error("it is not a JSON object");
-        content::GameSettings settings;
-        if (config.contains("korvex")) {
-            settings.korvex = KorvexSdk::Core::ParseKorvexSettings(config.at("korvex"));
-        }
-        return settings;
-    } catch (const std::exception& error) {
-        throw std::runtime_error("the settings file " + file.string() +
-                                 " is damaged: " + error.what());
-    }
-}
-
-}  // namespace
 
 PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     platform::Log::SetVerbose(options.verbose);
     const content::GameSettings settings =
-        options.configFile ? ReadSettings(*options.configFile) : content::GameSettings{};
+        options.configFile ? ReadSettingsFile(*options.configFile) : content::GameSettings{};
 
     platform::Application::SetPersistentDataPath(options.dataDir);
     _lock.emplace(platform::Application::PersistentDataPath());
@@ -72,6 +50,10 @@ PlayRun::~PlayRun() {
     _engine.reset();
     KorvexSdk::Core::Korvex::SavePendingDocuments();
     _store->Flush();
+}
+
+void PlayRun::CheckOutputs() const {
+    if (_trace && _trace->Failure()) throw std::runtime_error(*_trace->Failure());
 }
 
 bool PlayRun::TimeIsUp() const {

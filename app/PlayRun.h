@@ -19,7 +19,7 @@ namespace app {
 // written or tracked is lost.
 class PlayRun {
 public:
-    // Throws std::runtime_error when the settings file is unreadable or damaged, and
+    // Throws SettingsFileError when the settings file is unreadable or damaged, and
     // platform::DataDirectoryInUse when another game runs on the data directory.
     explicit PlayRun(const PlayOptions& options);
     ~PlayRun();
@@ -29,6 +29,9 @@ public:
     engine::Engine& GetEngine() { return *_engine; }
     // True once the run's --seconds of game time have passed.
     bool TimeIsUp() const;
+    // Throws std::runtime_error once an output of the run (the trace) could not be written:
+    // a run whose record is lost stops and fails.
+    void CheckOutputs() const;
 
 private:
     std::optional<double> _seconds;

@@ -2,7 +2,9 @@
 
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <set>
+#include <variant>
 
 #include "app/StoreLocation.h"
 #include "platform/log/Log.h"
@@ -32,20 +34,19 @@ public:
     void SetSkippedExperiment(int32_t, bool) override {}
 };
 
-// The store of the data directory, copied aside with its journal.
+// The entries of the data directory's store, read without touching it, in a store of their
+// own that the offline collection may write to.
 class StoreSnapshot {
 public:
     explicit StoreSnapshot(const std::filesystem::path& file) {
+        const std::vector<platform::StoreEntry> entries = platform::ReadSettingsStore(file);
         _dir = std::filesystem::temp_directory_path() /
                ("domvale-remote-config-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir);
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            const std::filesystem::path from = file.string() + suffix;
-            if (std::filesystem::exists(from)) {
-                std::filesystem::copy_file(from, _dir / (file.filename().string() + suffix));
-            }
-        }
         _store = platform::SettingsStore::Open(_dir / file.filename());
+        for (const platform::StoreEntry& entry : entries) {
+            std::visit([&](const auto& value) { Put(entry.key, value); }, entry.value);
+        }
     }
     ~StoreSnapshot() {
         _store.reset();
@@ -55,6 +56,10 @@ public:
     platform::SettingsStore& Store() { return *_store; }
 
 private:
+    void Put(const std::string& key, int32_t value) { _store->SetInt(key, value); }
+    void Put(const std::string& key, float value) { _store->SetFloat(key, value); }
+    void Put(const std::string& key, const std::string& value) { _store->SetString(key, value); }
+
     std::filesystem::path _dir;
     std::unique_ptr<platform::SettingsStore> _store;
 };
@@ -100,9 +105,15 @@ int ShowRemoteConfig(const std::filesystem::path& dataDir, std::ostream& out) {
         std::cerr << "domvale: no settings store in " << dataDir.string() << '\n';
         return 1;
     }
+    std::optional<StoreSnapshot> snapshot;
+    try {
+        snapshot.emplace(file);
+    } catch (const platform::DamagedSettingsStore& damage) {
+        std::cerr << "domvale: " << damage.what() << '\n';
+        return 1;
+    }
     platform::Log::SetEchoToStderr(false);  // offline collection fails its network steps
-    StoreSnapshot snapshot(file);
-    platform::ScopedSettings installed(snapshot.Store());
+    platform::ScopedSettings installed(snapshot->Store());
     CollectPropertiesOffline();
     platform::Log::SetEchoToStderr(true);
 

@@ -1,5 +1,7 @@
 #include "app/Trace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <variant>
@@ -26,7 +28,7 @@ nlohmann::json PayloadValue(const MyUtilites::Payload& payload) {
 }  // namespace
 
 Trace::Trace(const std::filesystem::path& file, const engine::Time& time)
-    : _out(file, std::ios::trunc), _time(time) {
+    : _file(file), _out(file, std::ios::trunc), _time(time) {
     if (!_out) throw std::runtime_error("cannot write the trace file " + file.string());
 }
 
@@ -40,7 +42,7 @@ void Trace::Emission(std::string_view name, const MyUtilites::Payload& payload) 
     line["frame"] = _time.FrameCount();
     line["event"] = name;
     line["payload"] = PayloadValue(payload);
-    _out << line.dump() << '\n' << std::flush;
+    WriteLine(line.dump());
 }
 
 void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
@@ -52,7 +54,15 @@ void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
     line["t"] = _time.TimeSinceStart();
     line["analytics"] = report.name;
     line["params"] = std::move(params);
-    _out << line.dump() << '\n' << std::flush;
+    WriteLine(line.dump());
+}
+
+void Trace::WriteLine(const std::string& line) {
+    // Each line goes out whole at once, so a full disk shows at the line it cut.
+    _out << line << '\n' << std::flush;
+    if (!_out && !_failure) {
+        _failure = "cannot write the trace file " + _file.string() + ": " + std::strerror(errno);
+    }
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/events/Payload.h"
@@ -21,8 +23,15 @@ public:
     void Emission(std::string_view name, const MyUtilites::Payload& payload);
     void Analytics(const platform::vendors::AnalyticsReport& report);
 
+    // Why the trace stopped reaching its file, once a line could not be written.
+    const std::optional<std::string>& Failure() const { return _failure; }
+
 private:
+    void WriteLine(const std::string& line);
+
+    std::filesystem::path _file;
     std::ofstream _out;
+    std::optional<std::string> _failure;
     const engine::Time& _time;
 };
 

@@ -51,6 +51,7 @@ int RunWindow(const PlayOptions& options) {
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
         engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
+        run.CheckOutputs();
         if (options.screenshot &&
             engine.GetTime().TimeSinceStart() + kScreenshotDrawnSeconds < options.screenshotAt) {
             continue;

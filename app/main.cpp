@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/RemoteConfigView.h"
+#include "app/SettingsFile.h"
 #include "app/StoreDump.h"
 #include "app/WindowRun.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(command);
+    } catch (const app::SettingsFileError& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "domvale: " << error.what() << '\n';
         return 1;

@@ -4,6 +4,9 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace render {
@@ -26,8 +29,18 @@ std::vector<unsigned char> ReadPixelsTopDown(glm::ivec2 size) {
 
 void WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size) {
     const std::vector<unsigned char> pixels = ReadPixelsTopDown(size);
-    if (stbi_write_png(file.string().c_str(), size.x, size.y, 3, pixels.data(), size.x * 3) == 0) {
-        throw std::runtime_error("cannot write the screenshot " + file.string());
+    // Written through a stream of our own: the library's file writer reports success
+    // whether or not its bytes reached the file.
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const auto write = [](void* stream, void* data, int length) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), length);
+    };
+    const bool encoded =
+        stbi_write_png_to_func(write, &out, size.x, size.y, 3, pixels.data(), size.x * 3) != 0;
+    out.close();
+    if (!encoded || !out) {
+        throw std::runtime_error("cannot write the screenshot " + file.string() + ": " +
+                                 std::strerror(errno));
     }
 }
 

@@ -37,6 +37,11 @@ struct OpenedFile {
     std::vector<StoreEntry> entries;
 };
 
+std::string DamageLine(const std::filesystem::path& path, const DamagedStoreFile& damage) {
+    return "settings store " + path.string() + " is damaged or is not a settings store (" +
+           damage.what() + ")";
+}
+
 OpenedFile OpenReplacingDamage(const std::filesystem::path& path) {
     try {
         StoreFile file(path);
@@ -46,14 +51,21 @@ OpenedFile OpenReplacingDamage(const std::filesystem::path& path) {
         // The damaged file is closed by now, so it can be moved.
         const std::filesystem::path aside =
             store_detail::MoveAsideDamaged(path, std::chrono::system_clock::now());
-        Log::Error("settings store " + path.string() + " is damaged or is not a settings store (" +
-                   damage.what() + "); moved it aside to " + aside.string() +
+        Log::Error(DamageLine(path, damage) + "; moved it aside to " + aside.string() +
                    " and started an empty store");
     }
     return {StoreFile(path), {}};
 }
 
 }  // namespace
+
+std::vector<StoreEntry> ReadSettingsStore(const std::filesystem::path& file) {
+    try {
+        return store_detail::ReadStoreFile(file);
+    } catch (const DamagedStoreFile& damage) {
+        throw DamagedSettingsStore(DamageLine(file, damage));
+    }
+}
 
 struct SettingsStore::Impl {
     Impl(std::filesystem::path path, OpenedFile opened)

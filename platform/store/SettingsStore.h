@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,19 @@ struct StoreEntry {
     std::string key;
     StoreValue value;
 };
+
+// A store file that is damaged or is not a settings store.
+class DamagedSettingsStore : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every entry of a store file, sorted by key, for tools that look at an install: the file
+// is opened read-only, so nothing in it changes, nothing is moved, and a game running on it
+// is not disturbed. Throws DamagedSettingsStore with one line naming the file and what is
+// wrong, and std::runtime_error when the file cannot be read at all (a missing one among
+// them).
+std::vector<StoreEntry> ReadSettingsStore(const std::filesystem::path& file);
 
 // The key-value settings store of one install, kept in one SQLite file.
 //

@@ -24,10 +24,11 @@ void ThrowSqliteError(sqlite3* db, int code, std::string_view doing) {
     throw SqliteError(code, message);
 }
 
-Connection::Connection(const std::filesystem::path& file) {
+Connection::Connection(const std::filesystem::path& file, OpenMode mode) {
     sqlite3* db = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
     // SQLite hands back a handle even when opening fails; it carries the error message.
     _db.reset(db);
     if (code != SQLITE_OK) {

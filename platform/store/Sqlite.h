@@ -27,12 +27,18 @@ private:
 // Throws the connection's last error, for the call that returned code.
 [[noreturn]] void ThrowSqliteError(sqlite3* db, int code, std::string_view doing);
 
+enum class OpenMode {
+    // Reading and writing, creating the file when it is missing.
+    ReadWrite,
+    // Reading only; the file must exist.
+    ReadOnly,
+};
+
 // One open database connection.
 class Connection {
 public:
     Connection() = default;
-    // Opens for reading and writing, creating the file when it is missing.
-    explicit Connection(const std::filesystem::path& file);
+    explicit Connection(const std::filesystem::path& file, OpenMode mode = OpenMode::ReadWrite);
 
     sqlite3* Handle() const { return _db.get(); }
     // Runs statements that return no rows the caller needs.

@@ -78,6 +78,68 @@ std::optional<StoreValue> DecodeValue(const Statement& row) {
     return std::nullopt;
 }
 
+bool IsBlank(const Connection& connection) {
+    return QueryInt(connection, "SELECT count(*) FROM sqlite_master") == 0 &&
+           QueryInt(connection, "PRAGMA application_id") == 0 &&
+           QueryInt(connection, "PRAGMA user_version") == 0;
+}
+
+void CheckIsStore(const Connection& connection) {
+    const int64_t applicationId = QueryInt(connection, "PRAGMA application_id");
+    if (applicationId != kApplicationId) {
+        throw DamagedStoreFile("it is a SQLite database of something else (application id " +
+                               std::to_string(applicationId) + ")");
+    }
+    const int64_t version = QueryInt(connection, "PRAGMA user_version");
+    if (version != kSchemaVersion) {
+        throw DamagedStoreFile("its schema version is " + std::to_string(version) +
+                               ", this build reads version " + std::to_string(kSchemaVersion));
+    }
+    if (QueryInt(connection,
+                 "SELECT count(*) FROM pragma_table_info('entries') "
+                 "WHERE name IN ('key', 'kind', 'value')") != 3) {
+        throw DamagedStoreFile("it has no entries table of key, kind and value");
+    }
+    // A cut or overwritten file often reads until a write lands on the broken page; the
+    // check walks every page now, while the file can still be moved aside whole.
+    const std::string verdict = QueryText(connection, "PRAGMA quick_check");
+    if (verdict != "ok") {
+        throw DamagedStoreFile("integrity check: " + verdict);
+    }
+}
+
+std::vector<StoreEntry> ReadEntries(const Connection& connection,
+                                    const std::filesystem::path& path) {
+    Statement rows(connection, "SELECT key, kind, value FROM entries ORDER BY key");
+    std::vector<StoreEntry> entries;
+    try {
+        rows.Run([&] {
+            std::optional<StoreValue> value = DecodeValue(rows);
+            if (!value) {
+                throw DamagedStoreFile("entry \"" + std::string(rows.ColumnText(0)) +
+                                       "\" holds no value of its kind");
+            }
+            entries.push_back({std::string(rows.ColumnText(0)), std::move(*value)});
+        });
+    } catch (const SqliteError& error) {
+        if (error.MeansDamagedFile()) {
+            throw DamagedStoreFile(sqlite3_errstr(error.Code()));
+        }
+        throw std::runtime_error("cannot read the settings store " + path.string() + ": " +
+                                 error.what());
+    }
+    return entries;
+}
+
+// SQLite's errors that mean the bytes are not a sound store, as DamagedStoreFile.
+[[noreturn]] void ThrowOpenError(const SqliteError& error, const std::filesystem::path& path) {
+    if (error.MeansDamagedFile()) {
+        throw DamagedStoreFile(sqlite3_errstr(error.Code()));
+    }
+    throw std::runtime_error("cannot open or create the settings store " + path.string() + ": " +
+                             error.what());
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path) : _path(path) {
@@ -93,14 +155,11 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _path(path) {
         if (sqlite3_db_readonly(_connection.Handle(), "main") == 1) {
             throw SqliteError(SQLITE_READONLY, "the file is read-only");
         }
-        const bool blank = QueryInt(_connection, "SELECT count(*) FROM sqlite_master") == 0 &&
-                           QueryInt(_connection, "PRAGMA application_id") == 0 &&
-                           QueryInt(_connection, "PRAGMA user_version") == 0;
-        if (blank) {
+        if (IsBlank(_connection)) {
             UseDurableJournal();
             CreateSchema();
         } else {
-            CheckIsStore();
+            CheckIsStore(_connection);
             UseDurableJournal();
         }
         SetCheckpointOnClose(true);
@@ -111,35 +170,7 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _path(path) {
         _begin = Statement(_connection, "BEGIN IMMEDIATE");
         _commit = Statement(_connection, "COMMIT");
     } catch (const SqliteError& error) {
-        if (error.MeansDamagedFile()) {
-            throw DamagedStoreFile(sqlite3_errstr(error.Code()));
-        }
-        throw std::runtime_error("cannot open or create the settings store " + _path.string() +
-                                 ": " + error.what());
-    }
-}
-
-void StoreFile::CheckIsStore() {
-    const int64_t applicationId = QueryInt(_connection, "PRAGMA application_id");
-    if (applicationId != kApplicationId) {
-        throw DamagedStoreFile("it is a SQLite database of something else (application id " +
-                               std::to_string(applicationId) + ")");
-    }
-    const int64_t version = QueryInt(_connection, "PRAGMA user_version");
-    if (version != kSchemaVersion) {
-        throw DamagedStoreFile("its schema version is " + std::to_string(version) +
-                               ", this build reads version " + std::to_string(kSchemaVersion));
-    }
-    if (QueryInt(_connection,
-                 "SELECT count(*) FROM pragma_table_info('entries') "
-                 "WHERE name IN ('key', 'kind', 'value')") != 3) {
-        throw DamagedStoreFile("it has no entries table of key, kind and value");
-    }
-    // A cut or overwritten file often reads until a write lands on the broken page; the
-    // check walks every page now, while the file can still be moved aside whole.
-    const std::string verdict = QueryText(_connection, "PRAGMA quick_check");
-    if (verdict != "ok") {
-        throw DamagedStoreFile("integrity check: " + verdict);
+        ThrowOpenError(error, _path);
     }
 }
 
@@ -174,25 +205,7 @@ void StoreFile::UseDurableJournal() {
 }
 
 std::vector<StoreEntry> StoreFile::ReadAll() {
-    Statement rows(_connection, "SELECT key, kind, value FROM entries ORDER BY key");
-    std::vector<StoreEntry> entries;
-    try {
-        rows.Run([&] {
-            std::optional<StoreValue> value = DecodeValue(rows);
-            if (!value) {
-                throw DamagedStoreFile("entry \"" + std::string(rows.ColumnText(0)) +
-                                       "\" holds no value of its kind");
-            }
-            entries.push_back({std::string(rows.ColumnText(0)), std::move(*value)});
-        });
-    } catch (const SqliteError& error) {
-        if (error.MeansDamagedFile()) {
-            throw DamagedStoreFile(sqlite3_errstr(error.Code()));
-        }
-        throw std::runtime_error("cannot read the settings store " + _path.string() + ": " +
-                                 error.what());
-    }
-    return entries;
+    return ReadEntries(_connection, _path);
 }
 
 void StoreFile::Write(const PendingChanges& changes) {
@@ -231,6 +244,21 @@ void StoreFile::Write(const PendingChanges& changes) {
             sqlite3_exec(_connection.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
         throw;
+    }
+}
+
+std::vector<StoreEntry> ReadStoreFile(const std::filesystem::path& path) {
+    if (!StartsLikeSqlite(path)) {
+        throw DamagedStoreFile("it is not a SQLite database");
+    }
+    try {
+        const Connection connection(path, OpenMode::ReadOnly);
+        sqlite3_busy_timeout(connection.Handle(), kBusyTimeoutMs);
+        if (IsBlank(connection)) return {};
+        CheckIsStore(connection);
+        return ReadEntries(connection, path);
+    } catch (const SqliteError& error) {
+        ThrowOpenError(error, path);
     }
 }
 

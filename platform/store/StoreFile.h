@@ -11,10 +11,16 @@
 namespace platform::store_detail {
 
 // The file holds something, but not a store this build can read.
-class DamagedStoreFile : public std::runtime_error {
+class DamagedStoreFile : public DamagedSettingsStore {
 public:
-    using std::runtime_error::runtime_error;
+    using DamagedSettingsStore::DamagedSettingsStore;
 };
+
+// Every entry of the store at the path, sorted by key, read without writing to the file or
+// its log: a game may be running on it, and a crashed run's log stays for the game to fold
+// in. An empty file (a store not made yet) reads as no entries. Throws DamagedStoreFile, and
+// std::runtime_error when the file cannot be opened (a missing one among them).
+std::vector<StoreEntry> ReadStoreFile(const std::filesystem::path& path);
 
 // The store's SQLite file: one table of (key, kind, value) rows, in write-ahead-log mode
 // with full syncs, marked with an application id and a schema version so that any other
@@ -34,7 +40,6 @@ public:
     void Write(const PendingChanges& changes);
 
 private:
-    void CheckIsStore();
     void CreateSchema();
     void UseDurableJournal();
     void SetCheckpointOnClose(bool checkpoint);

@@ -29,6 +29,12 @@ int Count(const std::vector<nlohmann::json>& trace, const std::string& member,
     return count;
 }
 
+// A window run of the game under a virtual display.
+Result RunUnderVirtualDisplay(const std::string& args) {
+    return testing_support::RunCommand("xvfb-run -a -s '-screen 0 1280x1280x24' " +
+                                       std::string(DOMVALE_BINARY) + " " + args);
+}
+
 class AppTest : public ::testing::Test {
 protected:
     testing_support::TempDir dir;
@@ -204,26 +210,94 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
     }
 }
 
-TEST_F(AppTest, DamagedSettingsFileIsOneClearLine) {
+TEST_F(AppTest, ABadSettingsFileIsOnePlainLineThatNeverQuotesIt) {
     const auto config = dir.Path() / "config.json";
-    std::ofstream(config) << "{ not json";
-    const Result result =
-        RunGame("--headless --seconds 1 --data-dir " + DataDir() + " --config " + config.string());
-    EXPECT_NE(result.exitCode, 0);
-    EXPECT_NE(result.output.find(config.string() + " is damaged"), std::string::npos)
-        << result.output;
+    struct Case {
+        const char* content;  // none: no file
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{nullptr, "cannot be read: No such file or directory"},
+             Case{"  \n", "is empty: a JSON object was expected"},
+             Case{"{ SECRET-abc }", "is not valid JSON at line 1, column 3: expected a name in"},
+             Case{"{\"korvex\": {\"token\": \"SECRET-abc", "ends too early, at line 1, column"},
+             Case{"{\"korvex\":\n {\"token\": SECRET-abc}}",
+                  "is not valid JSON at line 2, column 12: expected a value"},
+             // A raw tab inside the text.
+             Case{"{\"korvex\": {\"token\": \"SECRET\t-abc\"}}",
+                  "is not valid JSON at line 1, column 29"},
+             Case{"[\"SECRET-abc\"]", "must hold a JSON object, not array"},
+             Case{"{\"korvex\": {\"token\": [\"SECRET-abc\"]}}",
+                  "is wrong: korvex.token must be a string, not array"},
+         }) {
+        std::filesystem::remove(config);
+        if (c.content != nullptr) std::ofstream(config) << c.content;
+        const Result result = RunGame("--headless --seconds 1 --data-dir " + DataDir() +
+                                      " --config " + config.string());
+        const std::string shown = c.content != nullptr ? c.content : "(no file)";
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.output.starts_with("domvale: the settings file " + config.string() +
+                                              " " + c.says))
+            << shown << ": " << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+        EXPECT_EQ(result.output.find("SECRET"), std::string::npos) << result.output;
+    }
+}
+
+TEST_F(AppTest, AnOutputThatCannotBeWrittenFailsTheRunInOneLine) {
+    struct Case {
+        std::string command;
+        const char* says;
+    };
+    std::vector<Case> cases{{"--headless --seconds 3 --trace /dev/full", "the trace file"}};
+    // The screenshot needs the window, under a virtual display where there is one.
+    if (std::system("command -v xvfb-run >/dev/null") == 0) {
+        cases.push_back({"--screenshot /dev/full --at 0.05", "the screenshot"});
+    }
+    for (const Case& c : cases) {
+        const std::string run = c.command + " --data-dir " + DataDir();
+        const Result result =
+            c.command.starts_with("--screenshot") ? RunUnderVirtualDisplay(run) : RunGame(run);
+        EXPECT_NE(result.exitCode, 0) << c.command;
+        // The game's one line; the virtual display may have its own say.
+        const std::string line = std::string("domvale: cannot write ") + c.says +
+                                 " /dev/full: No space left on device\n";
+        EXPECT_NE(result.output.find(line), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("domvale:"), result.output.rfind("domvale:")) << result.output;
+    }
+}
+
+TEST_F(AppTest, InspectorsOfADamagedStoreSaySoAndLeaveItWhereItIs) {
+    std::filesystem::create_directories(DataDir());
+    const auto storeFile = std::filesystem::path(DataDir()) / "settings.sqlite";
+    const std::string garbage(4096, 'x');
+    std::ofstream(storeFile, std::ios::binary) << garbage;
+    for (const char* inspector : {"store dump", "remote-config"}) {
+        const Result result = RunGame(std::string(inspector) + " --data-dir " + DataDir());
+        EXPECT_NE(result.exitCode, 0) << inspector;
+        EXPECT_EQ(result.output, "domvale: settings store " + storeFile.string() +
+                                     " is damaged or is not a settings store (it is not a "
+                                     "SQLite database)\n")
+            << inspector;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"settings.sqlite"}) << inspector;
+        std::ifstream in(storeFile, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << inspector;
+    }
 }
 
 TEST_F(AppTest, ASecondGameOnTheSameDataDirectoryRefusesInOneLine) {
+    const std::string trace = TraceFile("first");
     const pid_t first = fork();
     if (first == 0) {
         execl(DOMVALE_BINARY, DOMVALE_BINARY, "--headless", "--realtime", "--data-dir",
-              DataDir().c_str(), static_cast<char*>(nullptr));
+              DataDir().c_str(), "--trace", trace.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The first game holds the directory once its store is there.
-    const auto storeFile = std::filesystem::path(DataDir()) / "settings.sqlite";
-    for (int wait = 0; wait < 500 && !std::filesystem::exists(storeFile); ++wait)
+    // The first game holds the directory, and stops cleanly on a signal, once it plays.
+    for (int wait = 0; wait < 500 && std::ifstream(trace).peek() == EOF; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     const Result second = RunGame("--headless --seconds 1 --data-dir " + DataDir());

@@ -119,6 +119,33 @@ TEST_P(DamagedStoreTest, IsReportedOnceMovedAsideWholeAndReplacedByAnEmptyStore)
     EXPECT_TRUE(log.Records().empty());
 }
 
+TEST_P(DamagedStoreTest, ReadingItForATooSaysSoAndLeavesItWhereAndAsItWas) {
+    const DamageCase& damage = GetParam();
+    damage.make(_file);
+    if (damage.withCompanions) {
+        WriteBytes(WithSuffix(_file, "-wal"), RandomBytes(3000, 2));
+        WriteBytes(WithSuffix(_file, "-shm"), RandomBytes(1000, 3));
+    }
+    const std::string original = ReadBytes(_file);
+
+    try {
+        ReadSettingsStore(_file);
+        FAIL() << "read a damaged store";
+    } catch (const DamagedSettingsStore& error) {
+        EXPECT_NE(std::string(error.what()).find(_file.string()), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ReadBytes(_file), original);
+    if (damage.withCompanions) {
+        EXPECT_EQ(ReadBytes(WithSuffix(_file, "-wal")), RandomBytes(3000, 2));
+        EXPECT_EQ(ReadBytes(WithSuffix(_file, "-shm")), RandomBytes(1000, 3));
+    }
+    for (const auto& entry : fs::directory_iterator(_dir.Path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.db.damaged-"))
+            << entry.path();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
     ::testing::Values(

@@ -1,0 +1,102 @@
+#include "app/SettingsFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace app {
+namespace {
+
+// The tokens the JSON parser names as the one it wanted next, in plain words. Its messages
+// may also quote the file, so nothing else is taken from them.
+struct Token {
+    std::string_view parserName;
+    std::string_view words;
+};
+constexpr std::array<Token, 9> kTokens = {{
+    {"'[', '{', or a literal", "a value"},
+    {"end of input", "the end of the file"},
+    {"string literal", "a name in double quotes"},
+    {"':'", "a colon"},
+    {"','", "a comma"},
+    {"']'", "a closing ]"},
+    {"'}'", "a closing }"},
+    {"'['", "an opening ["},
+    {"'{'", "an opening {"},
+}};
+
+// What the parser expected, when its message ends by naming one of its tokens.
+std::string_view ExpectedToken(std::string_view message) {
+    for (const Token& token : kTokens) {
+        const std::string ending = "; expected " + std::string(token.parserName);
+        if (message.ends_with(ending)) return token.words;
+    }
+    return {};
+}
+
+// The line and column (from 1) of the byte at `offset` (from 0).
+std::string Place(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
+    throw SettingsFileError("the settings file " + file.string() + " " + what);
+}
+
+nlohmann::json Parse(const std::filesystem::path& file, const std::string& text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; })) {
+        Fail(file, "is empty: a JSON object was expected");
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser counts the byte it stopped at from 1.
+        const size_t at = error.byte > 0 ? error.byte - 1 : 0;
+        if (at >= text.size()) {
+            Fail(file, "ends too early, at " + Place(text, at) + ": its JSON is not complete");
+        }
+        const std::string_view expected = ExpectedToken(error.what());
+        Fail(file, "is not valid JSON at " + Place(text, at) + ": expected " +
+                       (expected.empty() ? "a value (text in double quotes, a number, true, "
+                                           "false, null, an object or an array)"
+                                         : std::string(expected)));
+    }
+}
+
+}  // namespace
+
+content::GameSettings ReadSettingsFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Fail(file, std::string("cannot be read: ") + std::strerror(errno));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) Fail(file, std::string("cannot be read: ") + std::strerror(errno));
+
+    const nlohmann::json config = Parse(file, text);
+    if (!config.is_object()) {
+        Fail(file, std::string("must hold a JSON object, not ") + config.type_name());
+    }
+    content::GameSettings settings;
+    if (const auto korvex = config.find("korvex"); korvex != config.end()) {
+        try {
+            settings.korvex = KorvexSdk::Core::ParseKorvexSettings(*korvex);
+        } catch (const std::invalid_argument& error) {
+            // Names the member and the kinds, never its value.
+            Fail(file, std::string("is wrong: ") + error.what());
+        }
+    }
+    return settings;
+}
+
+}  // namespace app
