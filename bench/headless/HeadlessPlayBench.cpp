@@ -1,52 +1,87 @@
-// Headless play as soak and replay runs use it: `domvale --headless` for a stretch of game
-// time, from a fresh data folder, set-up included. The counter is game seconds per wall
-// second (the goal is 1,000 or more for the built-in player's three plots); beside it, the
-// same run with nobody playing, the floor that the engine and the idle scene cost.
+// Headless play as soak and replay runs start it: the `domvale` binary with --headless for
+// a stretch of game time, from a fresh data folder, start-up and shutdown included. Each
+// run is a process of its own, so that no run inherits another's state. The counters are
+// game seconds per wall second (the goal: 1,000 or more) and per processor second of the
+// game, for the built-in player's first three plots and for a soak of fifteen; beside them,
+// the same binary with nobody playing, and a run of no game time at all: what a run costs
+// before and after its frames.
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/HeadlessRun.h"
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-// Long enough for the built-in player to finish three plots.
-constexpr double kGameSeconds = 53.0;
+// Long enough for the built-in player to finish three plots, and fifteen.
+constexpr double kThreePlotsSeconds = 53.0;
+constexpr double kSoakSeconds = 265.0;
 
-void Play(benchmark::State& state, bool autoplay) {
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+// Runs the game headless for `seconds` of game time, waits for it to end and returns the
+// processor seconds it used (a busy machine stretches the wall time, less so these).
+double RunGame(const std::filesystem::path& dataDir, double seconds, bool autoplay) {
+    std::vector<std::string> args{DOMVALE_BINARY,          "--headless", "--seconds",
+                                  std::to_string(seconds), "--data-dir", dataDir.string()};
+    if (autoplay) args.emplace_back("--autoplay");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the headless run failed");
+    }
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+void Play(benchmark::State& state, double seconds, bool autoplay) {
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("domvale-bench-" + std::to_string(::getpid()));
     int run = 0;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::filesystem::path dataDir = root / std::to_string(run++);
         std::filesystem::create_directories(dataDir);
-        app::PlayOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.seconds = kGameSeconds;
-        options.autoplay = autoplay;
         state.ResumeTiming();
-        app::RunHeadless(options);
+        cpuSeconds += RunGame(dataDir, seconds, autoplay);
     }
     std::filesystem::remove_all(root);
     state.counters["game_s_per_s"] =
-        benchmark::Counter(kGameSeconds, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void HeadlessAutoplay(benchmark::State& state) {
-    Play(state, true);
-}
-void HeadlessIdle(benchmark::State& state) {
-    Play(state, false);
+        benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["game_s_per_cpu_s"] =
+        seconds * static_cast<double>(state.iterations()) / std::max(cpuSeconds, 1e-9);
 }
 
 }  // namespace
 
-BENCHMARK(HeadlessAutoplay)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(HeadlessIdle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Play, Autoplay, kThreePlotsSeconds, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Play, AutoplaySoak, kSoakSeconds, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Play, Idle, kThreePlotsSeconds, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Play, StartAndStop, 0.0, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -54,7 +55,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->IsAlive()) {
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
+                if (auto* found = As<T>(c.get())) return found;
             }
         }
         return nullptr;
@@ -63,8 +64,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->IsAlive())
-                found.push_back(t);
+            if (auto* t = As<T>(c.get()); t != nullptr && c->IsAlive()) found.push_back(t);
         }
         return found;
     }
@@ -95,6 +95,18 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // The component as T, or null. A final component class is told by its exact type,
+    // which costs a fraction of a cast that walks the class hierarchy (interface walks ask
+    // every object this, every frame).
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     Handle<GameObject> GetHandle() { return Handle<GameObject>(this, Watch()); }
 
 private:

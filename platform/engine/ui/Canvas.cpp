@@ -28,12 +28,20 @@ ScreenPlacement Canvas::RootPlacement() const {
             glm::vec2(ScaleFactor())};
 }
 
+void Canvas::Awake() {
+    GetEngine().Interface().Adopt(*this);
+}
+
 void Canvas::OnEnable() {
     GetEngine().Interface().Register(*this);
 }
 
 void Canvas::OnDisable() {
     GetEngine().Interface().Unregister(*this);
+}
+
+void Canvas::OnDestroy() {
+    GetEngine().Interface().Forget(*this);
 }
 
 }  // namespace engine

@@ -26,8 +26,10 @@ public:
     // The whole screen, at the canvas's scale.
     ScreenPlacement RootPlacement() const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     glm::vec2 _referenceResolution{1080.0f, 2340.0f};

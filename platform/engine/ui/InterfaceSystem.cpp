@@ -14,7 +14,7 @@ namespace {
 bool IsPointerTarget(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsAlive() || !component->Enabled()) continue;
-        if (dynamic_cast<const Button*>(component.get()) != nullptr) return true;
+        if (GameObject::As<Button>(component.get()) != nullptr) return true;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic != nullptr && graphic->RaycastTarget()) return true;
     }
@@ -26,7 +26,7 @@ Button* HandlingButton(GameObject& target) {
     for (Transform* at = &target.GetTransform(); at != nullptr; at = at->Parent()) {
         GameObject& object = at->GetGameObject();
         for (const auto& component : object.Components()) {
-            auto* button = dynamic_cast<Button*>(component.get());
+            auto* button = GameObject::As<Button>(component.get());
             if (button != nullptr && button->IsAlive() && button->IsActiveAndEnabled())
                 return button;
         }
@@ -87,16 +87,19 @@ GameObject* InterfaceSystem::TargetAt(glm::vec2 pixel) const {
 }
 
 Button* InterfaceSystem::FindButton(std::string_view objectName) const {
+    // Called by the built-in player every frame: names are compared before any component
+    // is looked at, and no placement is worked out.
     Button* found = nullptr;
-    ForEachInDrawOrder([&](GameObject& object, const ScreenPlacement&) {
-        if (found != nullptr || object.Name() != objectName) return;
+    FindInDrawOrder([&](GameObject& object) {
+        if (object.Name() != objectName) return false;
         for (const auto& component : object.Components()) {
-            auto* button = dynamic_cast<Button*>(component.get());
+            auto* button = GameObject::As<Button>(component.get());
             if (button != nullptr && button->IsAlive() && button->Enabled()) {
                 found = button;
-                return;
+                return true;
             }
         }
+        return false;
     });
     return found;
 }
@@ -113,6 +116,14 @@ void InterfaceSystem::Unregister(Canvas& canvas) {
     std::erase(_canvases, &canvas);
 }
 
+void InterfaceSystem::Adopt(const Canvas& canvas) {
+    _awakeCanvases.push_back(&canvas);
+}
+
+void InterfaceSystem::Forget(const Canvas& canvas) {
+    std::erase(_awakeCanvases, &canvas);
+}
+
 GameObject& InterfaceSystem::CanvasObject(const Canvas& canvas) {
     return canvas.GetGameObject();
 }
@@ -121,8 +132,10 @@ ScreenPlacement InterfaceSystem::RootPlacementOf(const Canvas& canvas) {
     return canvas.RootPlacement();
 }
 
-bool InterfaceSystem::IsNestedCanvas(const GameObject& object) {
-    return object.GetComponent<Canvas>() != nullptr;
+bool InterfaceSystem::IsNestedCanvas(const GameObject& object) const {
+    return std::ranges::any_of(_awakeCanvases, [&](const Canvas* canvas) {
+        return &canvas->GetGameObject() == &object && canvas->IsAlive();
+    });
 }
 
 }  // namespace engine

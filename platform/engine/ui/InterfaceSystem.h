@@ -66,6 +66,8 @@ private:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Adopt(const Canvas& canvas);
+    void Forget(const Canvas& canvas);
 
     // Each returns whether the interface takes it.
     bool Press(glm::vec2 pixel);
@@ -74,10 +76,32 @@ private:
 
     static GameObject& CanvasObject(const Canvas& canvas);
     static ScreenPlacement RootPlacementOf(const Canvas& canvas);
-    static bool IsNestedCanvas(const GameObject& object);
+    // Whether the object holds a canvas (enabled or not), whose tree the walks of the
+    // canvas above it leave out.
+    bool IsNestedCanvas(const GameObject& object) const;
+
+    // Every active object under the enabled canvases in draw order, without working out
+    // where each lands: visit(GameObject&) returns true to stop.
+    template <class Visit>
+    bool FindInDrawOrder(Visit&& visit) const {
+        for (const Canvas* canvas : _canvases) {
+            if (FindInTree(CanvasObject(*canvas), visit)) return true;
+        }
+        return false;
+    }
+    template <class Visit>
+    bool FindInTree(GameObject& object, Visit& visit) const {
+        if (visit(object)) return true;
+        for (Transform* child : object.GetTransform().Children()) {
+            GameObject& childObject = child->GetGameObject();
+            if (!childObject.ActiveInHierarchy() || IsNestedCanvas(childObject)) continue;
+            if (FindInTree(childObject, visit)) return true;
+        }
+        return false;
+    }
 
     template <class Visit>
-    static void VisitTree(GameObject& object, const ScreenPlacement& placement, Visit& visit) {
+    void VisitTree(GameObject& object, const ScreenPlacement& placement, Visit& visit) const {
         visit(object, placement);
         for (Transform* child : object.GetTransform().Children()) {
             GameObject& childObject = child->GetGameObject();
@@ -90,6 +114,9 @@ private:
     Engine& _engine;
     PictureLibrary _pictures;
     std::vector<Canvas*> _canvases;
+    // Every awake canvas, enabled or not: a few, so that telling a canvas's object apart
+    // is a short scan instead of a component search on every object of every walk.
+    std::vector<const Canvas*> _awakeCanvases;
     // Set while a press the interface took is held; the button it pressed, if any.
     bool _holdsPress = false;
     Handle<Button> _pressedButton;

@@ -174,6 +174,22 @@ TEST_F(ClickTest, FindsAButtonByNameAndTapsItAtItsCentre) {
     EXPECT_EQ(engine.Interface().FindButton("Missing"), nullptr);
 }
 
+// A canvas inside a canvas draws and takes the pointer in its own place: its parent's walks
+// leave it out, enabled or not; once its canvas is gone, its objects are the parent's again.
+TEST_F(ClickTest, ACanvasInsideACanvasIsLeftOutOfItsParentsWalks) {
+    GameObject& inner = Element("inner", {0, 0}, {400, 400});
+    Canvas& innerCanvas = inner.AddComponent<Canvas>();
+    CountingButton("Inside", {0, 0}, {100, 100}, clicks, &inner);
+    EXPECT_NE(engine.Interface().FindButton("Inside"), nullptr) << "drawn by its own canvas";
+
+    innerCanvas.SetEnabled(false);
+    EXPECT_EQ(engine.Interface().FindButton("Inside"), nullptr);
+    EXPECT_FALSE(TakesPress({50, 50}));
+
+    engine.DestroyImmediate(innerCanvas);
+    EXPECT_NE(engine.Interface().FindButton("Inside"), nullptr) << "the parent's object again";
+}
+
 TEST_F(ClickTest, ListenersOfADestroyedOwnerOrRemovedDuringAClickAreSkipped) {
     Button& button = CountingButton("ok", {0, 0}, {100, 100}, clicks);
     GameObject& owner = engine.CreateObject("owner");
