@@ -20,7 +20,7 @@ constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 // Drawing changes nothing in the game, so a screenshot run draws only its last moments:
 // enough frames for the GPU caches and the sun's map to settle, not the whole run under a
 // software renderer.
-constexpr float kScreenshotDrawnSeconds = 0.25f;
+constexpr double kScreenshotDrawnSeconds = 0.25;
 
 // Wall-clock time since the last call, clamped.
 class FrameClock {

@@ -1,4 +1,16 @@
+if(DOMVALE_SANITIZE AND DOMVALE_THREAD_SANITIZE)
+  message(FATAL_ERROR "DOMVALE_SANITIZE and DOMVALE_THREAD_SANITIZE exclude each other: \
+ThreadSanitizer cannot run beside AddressSanitizer")
+endif()
 if(DOMVALE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(DOMVALE_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(DOMVALE_SANITIZE OR DOMVALE_THREAD_SANITIZE)
+  # The engine's precondition checks, whatever the build type.
+  add_compile_definitions(DOMVALE_ASSERTIONS)
 endif()

@@ -5,17 +5,7 @@
 namespace content::models {
 
 ModelCache& ModelCache::Of(engine::Engine& engine) {
-    // Weak entries: a cache dies with the frame hooks of its engine, and an engine made
-    // later at the same address finds its entry expired and gets a new cache.
-    static std::unordered_map<const engine::Engine*, std::weak_ptr<ModelCache>> caches;
-    if (auto found = caches.find(&engine); found != caches.end()) {
-        if (auto cache = found->second.lock()) return *cache;
-    }
-    std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
-    auto cache = std::make_shared<ModelCache>();
-    caches[&engine] = cache;
-    engine.AddFrameHook([cache](float) {});
-    return *cache;
+    return engine.Service<ModelCache>();
 }
 
 const std::vector<MaterialMesh>& ModelCache::Meshes(

@@ -22,7 +22,8 @@ struct MaterialMesh {
 };
 
 // The meshes and materials of the models, made once per engine and shared by every copy
-// of a model, so a second plot costs no new geometry. It lives as long as its engine.
+// of a model, so a second plot costs no new geometry. One of the engine's services, it
+// lives as long as its engine.
 class ModelCache {
 public:
     static ModelCache& Of(engine::Engine& engine);

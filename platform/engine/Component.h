@@ -27,6 +27,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Its Start has run: only then do steps, pointer and trigger callbacks reach it.
+    bool HasStarted() const { return _started; }
 
     template <class T>
     T* GetComponent() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/camera/Camera.h"
 
 namespace engine {
@@ -45,13 +46,15 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- frame loop
 
 void Engine::Step(float deltaSeconds) {
+    ENGINE_ASSERT(OnOwnThread(), "a frame was run from a thread not the engine's");
     _time._unscaledDeltaTime = deltaSeconds;
     _time._deltaTime = deltaSeconds * _time._timeScale;
     _time._time += static_cast<double>(_time._deltaTime);
     ++_time._frameCount;
     _input.BeginFrame();
+    // Whatever was enabled since the last frame starts before input can reach it.
+    StartPass();
     if (!_interface->DispatchPointer()) _physics->DispatchPointer();
-
     StartPass();
 
     const float frameDelta = _time._deltaTime;
@@ -66,7 +69,9 @@ void Engine::Step(float deltaSeconds) {
         _physicsAccumulator -= fixedStep;
         _time._inPhysicsStep = true;
         _time._deltaTime = _time._fixedDeltaTime;
-        _fixedUpdates.ForEach([](Component& c) { c.FixedUpdate(); });
+        _fixedUpdates.ForEach([](Component& c) {
+            if (c._started) c.FixedUpdate();
+        });
         _physics->Step();
         _routines.ResumeAfterPhysicsStep();
         _time._inPhysicsStep = false;
@@ -165,6 +170,9 @@ void Engine::RemoveFrameHook(int id) {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was created from a thread not the engine's");
+    ENGINE_ASSERT(parent == nullptr || parent->GetGameObject().IsAlive(),
+                  "an object was created under a destroyed parent");
     Scene& scene = parent != nullptr ? parent->GetGameObject().GetScene() : *_activeScene;
     GameObject& object = scene.Add(std::make_unique<GameObject>(*this, scene, std::move(name)));
     if (parent != nullptr) {
@@ -203,21 +211,25 @@ void Engine::ActivateTree(GameObject& root) {
 }
 
 void Engine::Destroy(GameObject& object) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     if (object._destroyRequested || object._destroyed) return;
     object._destroyRequested = true;
     _pendingDestroy.push_back(object.GetHandle());
 }
 
 void Engine::Destroy(Component& component) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     if (component._destroyed) return;
     _pendingComponentDestroy.push_back(component.HandleOf<Component>());
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     DestroyNow(object);
 }
 
 void Engine::DestroyImmediate(Component& component) {
+    ENGINE_ASSERT(OnOwnThread(), "an object was destroyed from a thread not the engine's");
     DestroyNow(component);
 }
 

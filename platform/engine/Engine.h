@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/ComponentList.h"
+#include "platform/engine/EngineServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Prefab.h"
@@ -45,8 +47,11 @@ struct EngineSettings {
 //   disabled.
 // - OnEnable: right after Awake when the component is enabled, and whenever it or its
 //   object becomes enabled or active again. OnDisable mirrors it.
-// - Start: once, before the component's first physics step or frame, at the start pass
-//   of the next frame (a component enabled during a frame starts in the next one).
+// - Start: once, at the first start pass after the component is enabled, and before
+//   anything else reaches it: no physics step, frame, pointer or trigger callback goes to a
+//   component that has not started. A component enabled between frames or during input
+//   starts before that frame's physics; one enabled during physics starts in the same
+//   frame, before Update; one enabled later in a frame starts in the next frame.
 // - OnDestroy: when the component or its object is destroyed, after OnDisable; only for
 //   components that were awake. Children are disabled and destroyed after their parent.
 //   Destroy() takes effect at the end of the frame, DestroyImmediate() at once; either
@@ -54,10 +59,15 @@ struct EngineSettings {
 //   is released only at the end of the frame.
 // Deactivating an object stops the routines of its components.
 //
+// Preconditions, checked by ENGINE_ASSERT in debug and sanitizer builds: the engine, its
+// objects and components are used from the thread that made the engine; a handle is
+// followed (-> or *) only while its target lives; no object is created under a destroyed
+// one. (A component added to a destroyed object is allowed: it is never woken.)
+//
 // One frame (Step):
-// 1. time advances; queued input is applied; a press or release on the interface reaches
-//    its element, otherwise one on a collider reaches that object's components;
-// 2. start pass;
+// 1. time advances; queued input is applied; start pass;
+// 2. a press or release on the interface reaches its element, otherwise one on a collider
+//    reaches that object's components; start pass for components enabled by them;
 // 3. physics steps at the fixed rate: FixedUpdate of each component, trigger contacts,
 //    then routines waiting for a physics step;
 // 4. start pass for components enabled during physics;
@@ -87,6 +97,16 @@ public:
     PhysicsWorld& Physics() { return *_physics; }
     CameraSystem& Cameras() { return *_cameras; }
     InterfaceSystem& Interface() { return *_interface; }
+
+    // The engine's one service of type T (default-constructed on first use), which lives as
+    // long as the engine: for what is kept per engine, such as the render world.
+    template <class T>
+    T& Service() {
+        return _services.Get<T>();
+    }
+
+    // The engine is used from the thread that made it, and only from that one.
+    bool OnOwnThread() const { return std::this_thread::get_id() == _thread; }
 
     // Runs one frame of `deltaSeconds` unscaled time.
     void Step(float deltaSeconds);
@@ -167,6 +187,10 @@ private:
 
     static Engine* _current;
     Engine* _previous;
+    std::thread::id _thread = std::this_thread::get_id();
+    // Made before the scenes, so that it is destroyed after them: objects that die with the
+    // engine still find their services.
+    EngineServices _services;
     EngineSettings _settings;
     Time _time;
     Input _input;

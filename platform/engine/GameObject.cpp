@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/assert/Assert.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void GameObject::DeactivateComponents() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, unsigned callbacks) {
+    ENGINE_ASSERT(_engine.OnOwnThread(), "a component was added from a thread not the engine's");
     component->_gameObject = this;
     component->_callbacks = callbacks;
     Component& attached = *component;

@@ -43,10 +43,14 @@ bool AnyExists(const std::filesystem::path& file) {
 // A name beside the file that nothing uses yet: rename() would replace an earlier one.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file,
                                     std::chrono::system_clock::time_point now) {
-    const std::filesystem::path stamped = WithSuffix(file, (".damaged-" + UtcStamp(now)).c_str());
+    // Appended piece by piece: GCC 12 at -O3 takes `"-" + std::string` for an overlapping
+    // copy (a false -Wrestrict).
+    std::filesystem::path stamped = WithSuffix(file, ".damaged-");
+    stamped += UtcStamp(now);
     std::filesystem::path candidate = stamped;
     for (int attempt = 2; AnyExists(candidate); ++attempt) {
-        candidate = WithSuffix(stamped, ("-" + std::to_string(attempt)).c_str());
+        candidate = WithSuffix(stamped, "-");
+        candidate += std::to_string(attempt);
     }
     return candidate;
 }

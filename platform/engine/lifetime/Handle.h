@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/engine/assert/Assert.h"
+
 namespace engine {
 
 // Shared knowledge of whether an engine object still exists. Every object and component
@@ -47,8 +49,9 @@ public:
     Handle(const Handle<U>& other) : _target(other.RawUnchecked()), _watch(other.Watch()) {}
 
     T* Get() const { return _watch.Alive() ? _target : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Following a handle needs a live target; Get() is the way to ask whether it has one.
+    T* operator->() const { return Followed(); }
+    T& operator*() const { return *Followed(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(const Handle& other) const { return Get() == other.Get(); }
@@ -57,6 +60,12 @@ public:
     T* RawUnchecked() const { return _target; }
 
 private:
+    T* Followed() const {
+        T* target = Get();
+        ENGINE_ASSERT(target != nullptr, "a handle was followed to a destroyed or missing target");
+        return target;
+    }
+
     T* _target = nullptr;
     LifeWatch _watch;
 };

@@ -18,15 +18,15 @@ bool InMask(const Collider& collider, LayerMask mask) {
     return layer >= 0 && layer < Layers::kCount && (mask & Layers::MaskOf(layer)) != 0;
 }
 
-// Calls `call` on each enabled component of the object, in order. Components added by a
-// call wait for the next event; the walk stops when the object dies.
+// Calls `call` on each enabled component of the object that has started, in order.
+// Components added by a call wait for the next event; the walk stops when the object dies.
 template <class Call>
-void ForEachEnabledComponent(GameObject& object, Call&& call) {
+void ForEachStartedComponent(GameObject& object, Call&& call) {
     const auto& components = object.Components();
     const size_t count = components.size();
     for (size_t i = 0; i < count && i < components.size() && object.IsAlive(); ++i) {
         Component& component = *components[i];
-        if (component.IsActiveAndEnabled()) call(component);
+        if (component.IsActiveAndEnabled() && component.HasStarted()) call(component);
     }
 }
 
@@ -321,7 +321,7 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
     }
     const auto tell = [&](GameObject* object, Collider& other) {
         if (object == nullptr) return;
-        ForEachEnabledComponent(*object, [&](Component& component) {
+        ForEachStartedComponent(*object, [&](Component& component) {
             switch (event.kind) {
                 case Kind::Enter:
                     component.OnTriggerEnter(other);
@@ -433,7 +433,7 @@ void PhysicsWorld::PressPointer() {
                              : Handle<GameObject>();
     for (const Handle<GameObject>& pressed : {_pressedObject, _pressedBodyObject}) {
         if (GameObject* target = pressed.Get())
-            ForEachEnabledComponent(*target, [](Component& c) { c.OnPointerDown(); });
+            ForEachStartedComponent(*target, [](Component& c) { c.OnPointerDown(); });
     }
 }
 
@@ -442,7 +442,7 @@ void PhysicsWorld::ReleasePointer() {
     const Handle<GameObject> body = std::exchange(_pressedBodyObject, {});
     for (const Handle<GameObject>& pressed : {object, body}) {
         if (GameObject* target = pressed.Get())
-            ForEachEnabledComponent(*target, [](Component& c) { c.OnPointerUp(); });
+            ForEachStartedComponent(*target, [](Component& c) { c.OnPointerUp(); });
     }
 }
 

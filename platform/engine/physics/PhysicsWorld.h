@@ -31,8 +31,9 @@ class Transform;
 // their layers collide, and their volumes overlap. Each physics step, after FixedUpdate:
 // - OnTriggerEnter(other) the first step a pair touches, OnTriggerStay(other) every later
 //   step while it does, OnTriggerExit(other) the step it stops;
-// - each goes to the enabled components of both colliders' objects (each hearing about the
-//   other collider), and also of the body's object where the body sits on a parent;
+// - each goes to the enabled, started components of both colliders' objects (each hearing
+//   about the other collider), and also of the body's object where the body sits on a
+//   parent; a component that has not started yet hears nothing;
 // - a collider that is disabled, deactivated or destroyed ends its contacts at once: the
 //   other side gets OnTriggerExit then (during a step's callbacks, once the event under way
 //   has reached all its components). The side that left hears nothing more, and contacts
@@ -85,7 +86,7 @@ public:
     // Runs after the FixedUpdate of each physics step: trigger contacts begin, stay and end.
     void Step();
     // Runs once per frame, right after input. A press casts the pointer ray and calls
-    // OnPointerDown on the enabled components of the nearest collider's object (and of its
+    // OnPointerDown on the started components of the nearest collider's object (and of its
     // body's object, if that is a parent); the next release calls OnPointerUp on the same
     // components, wherever the pointer is then.
     void DispatchPointer();

@@ -17,9 +17,8 @@ class ParticleEmitter;
 // draws a frame walks them instead of the scene; they are in no particular order (sort by
 // render queue and distance when drawing).
 //
-// There is one world per engine, made on first use and kept alive by the engine itself (it
-// holds the world in a frame hook), so it lives exactly as long as its engine without the
-// engine knowing about rendering.
+// There is one world per engine, one of the engine's services: made on first use, it lives
+// exactly as long as its engine.
 class RenderWorld {
 public:
     static RenderWorld& Of(Engine& engine);

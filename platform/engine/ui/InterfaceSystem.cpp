@@ -59,7 +59,9 @@ bool InterfaceSystem::Press(glm::vec2 pixel) {
     _holdsPress = target != nullptr;
     if (target == nullptr) return false;
     Button* button = HandlingButton(*target);
-    if (button != nullptr && button->Interactable()) _pressedButton = button->HandleOf<Button>();
+    if (button != nullptr && button->HasStarted() && button->Interactable()) {
+        _pressedButton = button->HandleOf<Button>();
+    }
     return true;
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "tests/platform/engine/physics/PhysicsTestSupport.h"
 
 namespace {
 
@@ -171,6 +174,56 @@ TEST_F(LifecycleTest, OnlyComponentsThatUpdateAreScheduled) {
     static_assert(engine::StepCallbacksOf<Quiet>() == 0);
     static_assert(engine::StepCallbacksOf<Recorder>() == engine::kUpdate);
     static_assert(engine::StepCallbacksOf<Spawner>() == engine::kUpdate);
+}
+
+// Writes down what reaches it, in order.
+class Witness : public Component {
+public:
+    void Start() override { journal.emplace_back("Start"); }
+    void FixedUpdate() override { journal.emplace_back("FixedUpdate"); }
+    void Update() override { journal.emplace_back("Update"); }
+    void OnPointerDown() override { journal.emplace_back("PointerDown"); }
+    void OnTriggerEnter(engine::Collider&) override { journal.emplace_back("TriggerEnter"); }
+    void OnTriggerStay(engine::Collider&) override { journal.emplace_back("TriggerStay"); }
+};
+
+TEST_F(LifecycleTest, APressOnAComponentAddedBetweenFramesReachesItAfterItsStart) {
+    engine.CreateObject("camera").AddComponent<engine::Camera>();  // at the origin, facing +z
+    GameObject& box = engine.CreateObject("box");
+    box.GetTransform().SetPosition({0, 0, 5});
+    box.AddComponent<engine::BoxCollider>();
+    engine.Step(engine::test::kStep);
+
+    box.AddComponent<Witness>();
+    const auto& screen = engine.Cameras().GetScreen();
+    engine.GetInput().QueuePointerDown(
+        {static_cast<float>(screen.Width()) / 2.0f, static_cast<float>(screen.Height()) / 2.0f});
+    engine.Step(engine::test::kStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Start", "PointerDown", "FixedUpdate", "Update"}));
+}
+
+// Adds a Witness to its own object in its first physics step.
+class AddsWitnessInPhysics : public Component {
+public:
+    void FixedUpdate() override {
+        if (!std::exchange(_added, true)) GetGameObject().AddComponent<Witness>();
+    }
+
+private:
+    bool _added = false;
+};
+
+TEST_F(LifecycleTest, AComponentEnabledDuringPhysicsStartsThatFrameAndNothingReachesItBefore) {
+    GameObject& piece = engine::test::MakeSphere(engine, "piece", {0, 0, 0}, 0.5f, true);
+    engine::test::MakeTool(engine, {0.5f, 0, 0}, 0.5f);
+    piece.AddComponent<AddsWitnessInPhysics>();
+    // Two physics steps: the contact begins in the first, in which the witness is added,
+    // and stays in the second.
+    engine.Step(2 * engine::test::kStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Start", "Update"}));
+    engine.Step(engine::test::kStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Start", "Update", "FixedUpdate", "TriggerStay",
+                                                 "Update"}));
 }
 
 }  // namespace
