@@ -5,8 +5,10 @@
 #include "construction/roof/ToolRoof.h"
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
+#include "content/PhysicsSettings.h"
 #include "content/models/Ground.h"
 #include "content/models/ModelCache.h"
+#include "content/models/Trees.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/InteriorFurnishing.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
@@ -62,16 +64,19 @@ void BuildCameras(engine::Engine& engine) {
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     NameLayers(engine);
+    engine.Physics().SetCellSize(kPhysicsCellSize);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};
-    // What a plot may remember by name: the chosen windows, doors and furniture.
+    // What a plot may remember by name: the chosen windows, doors, furniture and tree.
     config._objectCatalogue = ExteriorCatalogue();
     for (engine::Prefab& piece : FurnitureCatalogue())
         config._objectCatalogue.push_back(std::move(piece));
+    for (const models::TreeKind kind : models::kTreeKinds)
+        config._objectCatalogue.push_back(models::TreeTemplate(kind));
     config._transparentShadow = models::ModelCache::Of(engine).GetMaterials().ghost;
 
     engine.CreateObject("VersionController").AddComponent<VersionController>();

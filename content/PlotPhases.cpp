@@ -10,14 +10,18 @@
 #include "content/plot/FenceRound.h"
 #include "content/plot/FloorTiles.h"
 #include "content/plot/InteriorFurnishing.h"
+#include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/Roof.h"
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
+#include "content/plot/TreePlanting.h"
 #include "core/phases/BuildingManager.h"
 #include "core/phases/EventBuildPhase.h"
 #include "core/phases/SwitcherObject.h"
+#include "garden/TileGrass.h"
+#include "garden/TileTree.h"
 #include "input/MoverBuildPhase.h"
 #include "input/ScaleViewsRender.h"
 #include "input/SelectTool.h"
@@ -133,11 +137,14 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     BuildPhase& windows = ExteriorChoice(build, variant, house);
     BuildPhase& fence = FenceRound(build, variant);
     BuildPhase& paving = FloorTiles(build, variant);
+    // The garden: the lawn is mowed, then the tree planted in it.
+    BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
+    BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
     BuildPhase& interior = InteriorFurnishing(build, variant, house);
 
     plot.GetComponent<BuildingManager>()->_phases = {
-        &foundation,    &slab,    &trowel, &frame,  &roof.assembly,
-        &roof.painting, &windows, &fence,  &paving, &interior};
+        &foundation, &slab,   &trowel, &frame, &roof.assembly, &roof.painting,
+        &windows,    &fence,  &paving, &lawn,  &tree,          &interior};
 }
 
 }  // namespace content

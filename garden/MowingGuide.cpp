@@ -14,8 +14,11 @@ FingerTarget MowingGuide::NextFingerTarget(float deltaSeconds) {
     if (cursor == nullptr || _sweepCentre == nullptr || _phase->Ending()) {
         return FingerTarget::Lift();
     }
-    if (_steering.Arrived(*cursor, Waypoint())) NextWaypoint();
-    return _steering.Towards(GetEngine(), *cursor, Waypoint(), deltaSeconds);
+    bool arrived = false;
+    const FingerTarget move =
+        _steering.Toward(GetEngine(), *cursor, Waypoint(), deltaSeconds, _tolerance, arrived);
+    if (arrived) NextWaypoint();
+    return move;
 }
 
 glm::vec3 MowingGuide::Waypoint() const {

@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "construction/interior/CursorSteering.h"
 #include "core/phases/FingerGuide.h"
-#include "garden/CursorSteering.h"
 #include "platform/engine/Component.h"
 
 class TileGrass;
@@ -21,6 +21,8 @@ public:
     engine::Transform* _sweepCentre = nullptr;
     glm::vec2 _sweepSize{1.0f};
     float _rowSpacing = 0.5f;
+    // Closer than this to a turn, the mower has reached it.
+    float _tolerance = 0.12f;
     CursorSteering _steering;
 
 private:

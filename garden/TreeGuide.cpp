@@ -16,18 +16,37 @@ FingerTarget TreeGuide::NextFingerTarget(float deltaSeconds) {
     switch (_phase->Stage()) {
         case TileTree::TypeStage::DIG_LAWN:
             if (cursor == nullptr || _holeAt == nullptr) return FingerTarget::Wait();
-            return _steering.Towards(GetEngine(), *cursor, _holeAt->Position(), deltaSeconds);
+            return Steer(*cursor, _holeAt->Position(), deltaSeconds);
         case TileTree::TypeStage::TREE_DOWN:
             return PlantSapling(deltaSeconds);
         case TileTree::TypeStage::TREE_GROW:
             if (cursor == nullptr || _phase->_tree == nullptr) return FingerTarget::Wait();
-            return _steering.Towards(GetEngine(), *cursor, _phase->_tree->GetTransform().Position(),
-                                     deltaSeconds);
+            return Water(*cursor, _phase->_tree->GetTransform().Position(), deltaSeconds);
         case TileTree::TypeStage::SELECT:
         case TileTree::TypeStage::DONE:
             break;
     }
     return FingerTarget::Lift();
+}
+
+FingerTarget TreeGuide::Steer(const CustomGameCursor& cursor, const glm::vec3& to,
+                              float deltaSeconds) {
+    bool arrived = false;
+    return _steering.Toward(GetEngine(), cursor, to, deltaSeconds, _tolerance, arrived);
+}
+
+FingerTarget TreeGuide::Water(const CustomGameCursor& cursor, const glm::vec3& tree,
+                              float deltaSeconds) {
+    bool arrived = false;
+    const FingerTarget move =
+        _steering.Toward(GetEngine(), cursor, tree, deltaSeconds, _tolerance, arrived);
+    if (!arrived) return move;
+    // Over the tree, water pours only while the finger is down: keep it down, still.
+    const engine::Input& input = GetEngine().GetInput();
+    if (input.PointerHeld()) return FingerTarget::HoldOnScreen(input.PointerPosition());
+    const engine::Screen& screen = GetEngine().Cameras().GetScreen();
+    return FingerTarget::HoldOnScreen(
+        {0.5f * static_cast<float>(screen.Width()), 0.5f * static_cast<float>(screen.Height())});
 }
 
 FingerTarget TreeGuide::PlantSapling(float deltaSeconds) const {

@@ -20,4 +20,11 @@ const std::shared_ptr<engine::Mesh>& ModelCache::Mesh(
     return _meshes.emplace(name, build()).first->second;
 }
 
+const std::shared_ptr<const engine::BlendShapeMesh>& ModelCache::BlendShapes(
+    const std::string& name,
+    const std::function<std::shared_ptr<const engine::BlendShapeMesh>()>& build) {
+    if (auto found = _blendShapes.find(name); found != _blendShapes.end()) return found->second;
+    return _blendShapes.emplace(name, build()).first->second;
+}
+
 }  // namespace content::models

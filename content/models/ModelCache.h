@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/models/Materials.h"
+#include "platform/engine/render/BlendShapeMesh.h"
 #include "platform/engine/render/Mesh.h"
 
 namespace engine {
@@ -37,10 +38,16 @@ public:
     const std::shared_ptr<engine::Mesh>& Mesh(
         const std::string& name, const std::function<std::shared_ptr<engine::Mesh>()>& build);
 
+    // A mesh with blend shapes stored under `name`, made by `build` the first time only.
+    const std::shared_ptr<const engine::BlendShapeMesh>& BlendShapes(
+        const std::string& name,
+        const std::function<std::shared_ptr<const engine::BlendShapeMesh>()>& build);
+
 private:
     Materials _materials = Materials::Make();
     std::unordered_map<std::string, std::vector<MaterialMesh>> _meshSets;
     std::unordered_map<std::string, std::shared_ptr<engine::Mesh>> _meshes;
+    std::unordered_map<std::string, std::shared_ptr<const engine::BlendShapeMesh>> _blendShapes;
 };
 
 }  // namespace content::models

@@ -22,7 +22,7 @@ protected:
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
         // Long enough to reach the third plot's foundation, past every job of the first two.
-        const auto run = RunGame("--headless --autoplay --seconds 200 --data-dir " +
+        const auto run = RunGame("--headless --autoplay --seconds 220 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {

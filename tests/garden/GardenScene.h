@@ -67,6 +67,15 @@ protected:
                 } else {
                     input.QueuePointerDown(at);
                 }
+            } else if (target.action == FingerTarget::Action::Drag) {
+                // A slide by the pixels given; pressed in the middle first when lifted.
+                const engine::Screen& screen = engine->Cameras().GetScreen();
+                if (down) {
+                    input.QueuePointerMove(input.PointerPosition() + glm::vec2(target.point));
+                } else {
+                    input.QueuePointerDown({0.5f * static_cast<float>(screen.Width()),
+                                            0.5f * static_cast<float>(screen.Height())});
+                }
             } else if (target.action == FingerTarget::Action::Tap && !down) {
                 input.QueuePointerDown(at);
                 tapping = true;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/GameObject.h"
+
+namespace content::models {
+
+// The top of a lawn above the site's dirt: short grass lies here, long grass stands on it.
+inline constexpr float kLawnHeight = 0.045f;
+
+// Draws on `object` one tuft of long grass, about 0.3 tall, standing on its origin: a few
+// blades, dark at the root and sunlit at the tips. Every tuft shares one mesh and one
+// material, so a lawn of thousands draws instanced.
+void GrassTuft(engine::GameObject& object);
+
+// A bed of short, mowed grass of `size` (x, z), its top at kLawnHeight: what a lawn looks
+// like under its long grass, and once it is mowed.
+engine::GameObject& LawnBed(engine::GameObject& parent, glm::vec2 size);
+
+// A continuous surface of long grass of `size` (x, z), its top just above kLawnHeight,
+// drawn with a texture of its own ("_MainTex", 64 pixels a metre) that mowing paints
+// shorter; its mesh collider reports where a ray lands on it, with texture coordinates.
+engine::GameObject& LongGrassSurface(engine::GameObject& parent, glm::vec2 size);
+
+}  // namespace content::models
