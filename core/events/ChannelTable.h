@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -31,20 +32,26 @@ public:
     void Clear();
 
 private:
-    // What a name is told apart by at a glance: its length with its first and last eight
-    // bytes (where event names differ; names alike there only share a probe run), and the
-    // hash of those. For names of up to sixteen bytes the key is the whole name.
+    // What a name is told apart by at a glance: its length with its first sixteen and last
+    // eight bytes, and the hash of the first and last eight (where event names differ;
+    // names alike there only share a probe run). For names of up to 24 bytes the key is
+    // the whole name, so that finding one compares a few words and no text.
     struct Key {
         std::uint64_t first = 0;
+        std::uint64_t second = 0;
         std::uint64_t last = 0;
         std::uint64_t size = 0;
         std::uint64_t hash = 0;
+
+        static constexpr std::size_t kWholeNameBytes = 24;
 
         static Key Of(std::string_view name) {
             Key key{.size = name.size()};
             if (name.size() >= 8) {
                 std::memcpy(&key.first, name.data(), 8);
                 std::memcpy(&key.last, name.data() + name.size() - 8, 8);
+                std::memcpy(&key.second, name.data() + 8,
+                            std::min<std::size_t>(8, name.size() - 8));
             } else {
                 std::memcpy(&key.first, name.data(), name.size());
             }
@@ -69,7 +76,8 @@ private:
         for (std::size_t at = key.hash & _mask;; at = (at + 1) & _mask) {
             const Slot& slot = _slots[at];
             if (!slot.channel) return at;
-            if (slot.key == key && (key.size <= 16 || slot.channel->name == name)) return at;
+            if (slot.key == key && (key.size <= Key::kWholeNameBytes || slot.channel->name == name))
+                return at;
         }
     }
     void Grow();

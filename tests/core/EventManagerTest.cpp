@@ -109,10 +109,15 @@ TEST_F(EventManagerTest, AListenerJoiningDuringAnEmissionHearsOnlyTheNextOne) {
     EXPECT_EQ(calls, (std::vector<std::string>{"early", "early", "late"}));
 }
 
-// Names of one length that differ only in their middle, made while an emission runs (the
-// channels outgrow their first table then): each emission still reaches its own listener.
+// Names of one length that differ only in their middle, short and long, made while an
+// emission runs (the channels outgrow their first table then): each emission still reaches
+// its own listener.
 TEST_F(EventManagerTest, NamesAlikeAtBothEndsAndChannelsMadeDuringAnEmissionStayApart) {
-    auto name = [](int i) { return "PHASE_OF_" + std::to_string(1000 + i) + "_IS_DONE"; };
+    auto name = [](int i) {
+        const std::string middle = std::to_string(1000 + i);
+        return i % 2 == 0 ? "PHASE_OF_" + middle + "_IS_DONE"
+                          : "PHASE_OF_THE_PLOT_" + middle + "_IS_DONE";
+    };
     constexpr int kNames = 100;
     auto& maker = engine->CreateObject("maker").AddComponent<Recorder>();
     maker.onFirst = [&] {
