@@ -8,6 +8,7 @@
 #include "core/session/GameConfig.h"
 #include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/SettingsStore.h"
 #include "ui/panels/UI.h"
 
 using MyUtilites::EventManager;
@@ -122,11 +123,14 @@ bool GameManager::MoveToNextPlot() {
         currentLevel.SetValue(next);
         return false;
     }
-    // The level number goes back to the first plot before the street number moves on: a
-    // stop between the two writes leaves a finished street at its first plot, which the
-    // next launch moves past again. The number never holds a plot that does not exist.
+    // Both numbers reach the store in one write: a stop between two writes would leave a
+    // finished street at its first plot, or a new street at its last. The level number
+    // never holds a plot that does not exist.
+    auto& street = Saves::CurrentStreet();
+    const int nextStreet = street.Value() + 1;
+    platform::Settings().SetInts({{currentLevel.Key(), 0}, {street.Key(), nextStreet}});
     currentLevel.SetValue(0);
-    Saves::CurrentStreet().Add(1);
+    street.SetValue(nextStreet);
     return true;
 }
 

@@ -20,6 +20,14 @@ void PersistQueue::Set(std::string_view key, const HeldValue& value) {
     Queue([&](PendingChanges& pending) { pending.Set(key, value); });
 }
 
+void PersistQueue::SetTogether(const std::vector<std::pair<std::string_view, HeldValue>>& values) {
+    if (values.empty()) return;
+    Queue([&](PendingChanges& pending) {
+        for (const auto& [key, value] : values)
+            pending.Set(key, value);
+    });
+}
+
 void PersistQueue::Retire(HeldValue value) {
     std::lock_guard lock(_queueMutex);
     _retired.push_back(std::move(value));

@@ -29,6 +29,8 @@ public:
     PersistQueue& operator=(const PersistQueue&) = delete;
 
     void Set(std::string_view key, const HeldValue& value);
+    // Queued at once, so that no batch the persisting thread takes holds only some of them.
+    void SetTogether(const std::vector<std::pair<std::string_view, HeldValue>>& values);
     // A value the store no longer holds, released by whichever thread writes next: freeing
     // a text of many megabytes takes milliseconds, which the store's thread need not spend.
     void Retire(HeldValue value);

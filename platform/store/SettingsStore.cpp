@@ -90,16 +90,21 @@ struct SettingsStore::Impl {
 
     void Write(std::string_view key, StoreValue value) {
         const HeldValue held = store_detail::Hold(std::move(value));
-        // Writing the value a key already holds changes nothing, so nothing is queued.
+        if (Take(key, held)) queue.Set(key, held);
+    }
+
+    // Puts the value in memory; false when the key holds it already, so that writing it
+    // changes nothing and nothing is queued.
+    bool Take(std::string_view key, const HeldValue& held) {
         if (const auto it = values.find(key); it != values.end()) {
             if (store_detail::SameValue(it->second, held)) {
-                return;
+                return false;
             }
             queue.Retire(std::exchange(it->second, held));
         } else {
             values.emplace(std::string(key), held);
         }
-        queue.Set(key, held);
+        return true;
     }
 
     void ReportFailure(const std::optional<std::string>& failure, std::string_view consequence) {
@@ -151,6 +156,14 @@ std::optional<StoreValue> SettingsStore::Get(std::string_view key) const {
 
 void SettingsStore::SetInt(std::string_view key, int32_t value) {
     _impl->Write(key, value);
+}
+
+void SettingsStore::SetInts(std::initializer_list<std::pair<std::string_view, int32_t>> values) {
+    std::vector<std::pair<std::string_view, HeldValue>> changed;
+    for (const auto& [key, value] : values) {
+        if (_impl->Take(key, value)) changed.emplace_back(key, value);
+    }
+    _impl->queue.SetTogether(changed);
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {

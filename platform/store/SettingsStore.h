@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,6 +61,9 @@ public:
     std::optional<StoreValue> Get(std::string_view key) const;
 
     void SetInt(std::string_view key, int32_t value);
+    // Several numbers that belong together: they reach the file in one transaction, all of
+    // them or none.
+    void SetInts(std::initializer_list<std::pair<std::string_view, int32_t>> values);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     // SetString that takes the text over: it is not copied, in memory or on its way to the

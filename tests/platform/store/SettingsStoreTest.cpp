@@ -111,6 +111,21 @@ TEST_F(SettingsStoreTest, WritingAnotherKindReplacesTheKindToo) {
     EXPECT_EQ(reopened->GetInt("level", -1), -1);
 }
 
+TEST_F(SettingsStoreTest, NumbersSetTogetherAreReadAndStoredLikeSingleOnes) {
+    {
+        const auto store = Open();
+        store->SetInt("level", 2);
+        store->Flush();
+        store->SetInts({{"level", 0}, {"street", 1}, {"unchanged", 0}});
+        EXPECT_EQ(store->GetInt("level", -1), 0);
+        EXPECT_EQ(store->GetInt("street"), 1);
+        store->SetInts({{"street", 1}});
+    }
+    const auto reopened = Open();
+    EXPECT_EQ(Describe(reopened->Entries()),
+              Describe({{"level", 0}, {"street", 1}, {"unchanged", 0}}));
+}
+
 TEST_F(SettingsStoreTest, DeletedKeysAreGoneFromMemoryAndFromTheFile) {
     {
         const auto store = Open();

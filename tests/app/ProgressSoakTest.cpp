@@ -1,0 +1,323 @@
+// The real game, autoplayed on one data directory and stopped again and again across the
+// whole street, by SIGKILL or by its own clean end: progress is never lost, never goes
+// back, never skips a plot, and the street ends with every plot built once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "tests/support/RunGame.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::RunGame;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// Roughly how many stops land across the street; each run goes on for a random part of
+// twice its share, so the number of runs stays the same however long the street grows.
+constexpr int kStopsAcrossTheStreet = 12;
+// A stuck game fails the test instead of looping.
+constexpr int kMostRuns = 6 * kStopsAcrossTheStreet;
+
+// The complete lines of a trace, so far: a killed run may leave half a line at the end.
+std::vector<Json> CompleteLines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<Json> lines;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(Json::parse(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> PlotsReported(const std::vector<Json>& trace, const std::string& name) {
+    std::vector<std::string> plots;
+    for (const Json& line : trace) {
+        if (line.value("analytics", "") == name) plots.push_back(line["params"].value("level", ""));
+    }
+    return plots;
+}
+
+// Where the street stands in a store: its building, then the plot being built.
+struct Progress {
+    int street = 0;
+    int level = 0;
+    auto operator<=>(const Progress&) const = default;
+};
+
+// What a data directory's store says: where the street stands, and every whole-number
+// entry of a plot (the phases' completion flags among them).
+struct Stored {
+    Progress at;
+    std::map<std::string, int> plotNumbers;
+};
+
+Stored Inspect(const std::string& dataDir, const std::vector<std::string>& plots) {
+    const auto dump = RunGame("store dump --data-dir " + dataDir);
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    Stored stored;
+    const Json all = Json::parse(dump.output.substr(dump.output.find('{')));
+    stored.at = {all.value("CurrentStreet", 0), all.value("CurrentLevel", 0)};
+    for (const auto& [key, value] : all.items()) {
+        const bool ofAPlot = std::any_of(
+            plots.begin(), plots.end(), [&](const std::string& id) { return key.starts_with(id); });
+        if (ofAPlot && value.is_number_integer()) stored.plotNumbers[key] = value.get<int>();
+    }
+    return stored;
+}
+
+// The first building of the street, played through in one run from an empty directory.
+struct Street {
+    std::vector<std::string> plots;  // ids, in order
+    double builtFrom = 0.0;          // game time of the first plot's start
+    double builtBy = 0.0;            // and of the last plot's end
+    double longestPhase = 0.0;       // game seconds of the longest top-level phase
+    std::map<std::string, int> flags;
+};
+
+// The longest time between a plot's top-level phases starting, and its end.
+double LongestPhase(const std::vector<Json>& trace) {
+    double longest = 0.0;
+    double last = -1.0;
+    for (const Json& line : trace) {
+        const std::string event = line.value("event", "");
+        if (event != "ON_START_BUILD_MANAGER" && event != "PRE_INIT_NEXT_BUILD_PHASE" &&
+            event != "ON_END_BUILD_MANAGER") {
+            continue;
+        }
+        const double t = line["t"].get<double>();
+        if (last >= 0.0) longest = std::max(longest, t - last);
+        last = t;
+    }
+    return longest;
+}
+
+Street BuildOnce(const fs::path& scratch) {
+    Street street;
+    // Doubled until the run gets past the whole street, however long later jobs make it.
+    for (int seconds = 240; seconds <= 3840 && street.plots.empty(); seconds *= 2) {
+        fs::remove_all(scratch);
+        const std::string trace = (scratch / "street.jsonl").string();
+        const auto run = RunGame("--headless --autoplay --seconds " + std::to_string(seconds) +
+                                 " --data-dir " + scratch.string() + " --trace " + trace);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const auto lines = CompleteLines(trace);
+        std::vector<double> ends;
+        std::vector<std::string> ended;
+        for (const Json& line : lines) {
+            const std::string report = line.value("analytics", "");
+            const bool ofALevel = report == "level_started" || report == "level_completed";
+            const std::string plot = ofALevel ? line["params"].value("level", "") : "";
+            if (report == "level_started" && street.builtFrom == 0.0) {
+                street.builtFrom = line["t"].get<double>();
+            }
+            // The rebuilt street's plots carry their building's number after a '#'.
+            if (report == "level_completed" && plot.find('#') == std::string::npos) {
+                ended.push_back(plot);
+                ends.push_back(line["t"].get<double>());
+            }
+        }
+        if (Inspect(scratch.string(), ended).at.street >= 1) {
+            street.plots = ended;
+            street.builtBy = ends.back();
+            street.longestPhase = LongestPhase(lines);
+        }
+    }
+    for (const auto& [key, value] : Inspect(scratch.string(), street.plots).plotNumbers) {
+        if (key.find('#') == std::string::npos) street.flags[key] = value;
+    }
+    return street;
+}
+
+class ProgressSoakTest : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    const std::string dataDir = (dir.Path() / "data").string();
+
+    // Plays the street on one directory in runs that end at random game times, each ended
+    // by `play(stopAt, trace)`, until it is built, checking the store after every run.
+    // Returns every run's trace.
+    // `killed`: a kill may land between a plot's end reaching the store and its report.
+    std::vector<std::vector<Json>> PlayInRuns(
+        bool killed, const std::function<void(double stopAt, const std::string& trace)>& play) {
+        const Street street = BuildOnce(dir.Path() / "street");
+        EXPECT_EQ(street.plots.size(), 3u);
+        EXPECT_FALSE(street.flags.empty());
+        const unsigned seed = std::random_device()();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const double share = (street.builtBy - street.builtFrom) / kStopsAcrossTheStreet;
+        std::uniform_real_distribution<double> playFor(0.0, 2.0 * share);
+
+        std::vector<std::vector<Json>> traces;
+        Stored before;
+        bool stalled = false;
+        for (int run = 0; run < kMostRuns && before.at.street == 0; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            const std::string trace = (dir.Path() / ("run" + std::to_string(run))).string();
+            // A phase stopped before its end starts over: after a run that finished none,
+            // the next one is long enough for the longest.
+            const double stopAt =
+                street.builtFrom + playFor(random) + (stalled ? street.longestPhase : 0.0);
+            play(stopAt, trace);
+            traces.push_back(CompleteLines(trace));
+
+            const Stored after = Inspect(dataDir, street.plots);
+            stalled = after.plotNumbers == before.plotNumbers;
+            EXPECT_GE(after.at, before.at) << "the street went back";
+            for (const auto& [key, value] : before.plotNumbers) {
+                EXPECT_EQ(after.plotNumbers.count(key) ? after.plotNumbers.at(key) : -1, value)
+                    << key << " was lost";
+            }
+            // A plot the level has moved past was built: every flag it has when built.
+            for (size_t plot = 0; plot < street.plots.size(); ++plot) {
+                if (after.at <= Progress{0, static_cast<int>(plot)}) continue;
+                for (const auto& [key, value] : street.flags) {
+                    if (!key.starts_with(street.plots[plot])) continue;
+                    EXPECT_EQ(after.plotNumbers.count(key), 1u) << key << ": a plot was skipped";
+                }
+            }
+            before = after;
+        }
+        EXPECT_EQ(before.at, (Progress{1, 0}))
+            << "the street was not built in " << kMostRuns << " runs";
+        // The first building's flags are the same as those of the street built in one go.
+        std::map<std::string, int> firstBuilding;
+        for (const auto& [key, value] : before.plotNumbers) {
+            if (key.find('#') == std::string::npos) firstBuilding[key] = value;
+        }
+        EXPECT_EQ(firstBuilding, street.flags);
+        ExpectEachPlotBuiltOnce(traces, street.plots, killed);
+        return traces;
+    }
+
+    // A finished plot never starts or ends its level again; `atMostOnce` where a kill may
+    // land between a plot's end reaching the store and its report.
+    static void ExpectEachPlotBuiltOnce(const std::vector<std::vector<Json>>& traces,
+                                        const std::vector<std::string>& plots, bool atMostOnce) {
+        std::set<std::string> built;
+        std::map<std::string, int> completions;
+        for (const auto& trace : traces) {
+            for (const Json& line : trace) {
+                const std::string report = line.value("analytics", "");
+                if (report != "level_started" && report != "level_completed") continue;
+                const std::string plot = line["params"].value("level", "");
+                EXPECT_EQ(built.count(plot), 0u) << report << " for " << plot << ", built before";
+                if (report == "level_completed") {
+                    built.insert(plot);
+                    ++completions[plot];
+                }
+            }
+        }
+        for (const std::string& plot : plots) {
+            if (atMostOnce) {
+                EXPECT_LE(completions[plot], 1) << plot;
+            } else {
+                EXPECT_EQ(completions[plot], 1) << plot;
+            }
+        }
+    }
+
+    std::string GameArgs(const std::string& trace) const {
+        return "--headless --autoplay --data-dir " + dataDir + " --trace " + trace;
+    }
+};
+
+// The game time of the last complete line of a growing trace, read from where it was left.
+class TraceTail {
+public:
+    explicit TraceTail(std::string file) : _file(std::move(file)) {}
+
+    double LastTime() {
+        std::ifstream in(_file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(_read));
+        const std::string more{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        _partial += more;
+        _read += more.size();
+        if (const size_t end = _partial.rfind('\n'); end != std::string::npos) {
+            const size_t start = _partial.rfind('\n', end == 0 ? 0 : end - 1);
+            const size_t from = start == std::string::npos || start == end ? 0 : start + 1;
+            _last = Json::parse(_partial.substr(from, end - from))["t"].get<double>();
+            _partial.erase(0, end + 1);
+        }
+        return _last;
+    }
+
+private:
+    std::string _file;
+    size_t _read = 0;
+    std::string _partial;
+    double _last = 0.0;
+};
+
+// Starts the game and kills it once its trace reaches `stopAt` game seconds (or it ends).
+void KillWhenTheTraceReaches(const std::string& gameArgs, double stopAt, const std::string& trace) {
+    // A bound for the run should no kill land: past the moment by more than a plot takes.
+    const std::string command = std::string(DOMVALE_BINARY) + " " + gameArgs + " --seconds " +
+                                std::to_string(stopAt + 600.0);
+    const pid_t game = fork();
+    if (game == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec " + command + " >/dev/null 2>&1").c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    TraceTail tail(trace);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(game, &status, WNOHANG) == 0) {
+        const bool reached = tail.LastTime() >= stopAt;
+        if (reached || std::chrono::steady_clock::now() > deadline) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+// Both soaks are off until a choice that opens as a resumed plot is shown can be answered:
+// a run stopped after a plot's window style was chosen and before its phase ended resumes
+// with the style menu open over the start panel, where neither the menu nor the start
+// button takes a tap, so the street stops there for good (seen in about a third of the
+// soaks). Run them with --gtest_also_run_disabled_tests.
+TEST_F(ProgressSoakTest,
+       DISABLED_KilledAtRandomMomentsAcrossTheStreetItIsBuiltOnceWithNothingLost) {
+    PlayInRuns(true, [&](double stopAt, const std::string& trace) {
+        KillWhenTheTraceReaches(GameArgs(trace), stopAt, trace);
+    });
+    // Then the game goes on with the street built anew.
+    const std::string trace = (dir.Path() / "after").string();
+    ASSERT_EQ(RunGame(GameArgs(trace) + " --seconds 20").exitCode, 0);
+    const auto after = CompleteLines(trace);
+    EXPECT_EQ(PlotsReported(after, "level_started"), std::vector<std::string>{"land_cottage#2"});
+}
+
+TEST_F(ProgressSoakTest, DISABLED_StoppedCleanlyAtRandomMomentsItIsBuiltOnceWithNothingLost) {
+    PlayInRuns(false, [&](double stopAt, const std::string& trace) {
+        const auto run = RunGame(GameArgs(trace) + " --seconds " + std::to_string(stopAt));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    });
+}
+
+}  // namespace
