@@ -8,8 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/PhysicsSettings.h"
@@ -23,6 +27,7 @@
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/MeshShapes.h"
+#include "platform/store/SettingsStore.h"
 
 namespace {
 
@@ -47,6 +52,12 @@ engine::Prefab Tuft(std::shared_ptr<engine::Mesh> mesh,
 
 void BM_MowingFrame(benchmark::State& state) {
     const auto tufts = static_cast<int>(state.range(0));
+    // Phases read the settings store as they start: a real one, in a folder of its own.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bench_garden_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto store = platform::SettingsStore::Open(folder / "settings.sqlite");
+    const platform::ScopedSettings installed(*store);
     engine::Engine engine;
     engine.Physics().SetCellSize(content::kPhysicsCellSize);
     engine.CreateObject("EventManager").AddComponent<MyUtilites::EventManager>();
@@ -108,6 +119,7 @@ void BM_MowingFrame(benchmark::State& state) {
         engine.Step(kFrame);
         ++frame;
     }
+    std::filesystem::remove_all(folder);
     state.counters["tufts"] = static_cast<double>(tufts);
     state.counters["cut_per_lap"] =
         static_cast<double>(cut) / static_cast<double>(std::max(1L, frame / kFramesPerLap - 1));

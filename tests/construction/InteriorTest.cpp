@@ -224,6 +224,29 @@ TEST(AnimationLayersTest, LayersAreHeightsTruncatedToAMillionth) {
     }
 }
 
+TEST(AnimationLayersTest, TheDownOnlyVariantBringsItsSecondListBackRaised) {
+    engine::Engine engine;
+    auto& sequence = engine.CreateObject("House").AddComponent<AnimationSequenceDown>();
+    sequence._startYOffsetBrick = 2.0f;
+    sequence._timeAnimation = 0.2f;
+    sequence._delayBetweenObjects = 0.1f;
+    engine::GameObject& lifted = engine.CreateObject("Lifted");
+    engine::GameObject& returning = engine.CreateObject("Returning");
+    returning.GetTransform().SetPosition({0, 1, 0});
+    sequence._objectsToAnimation = {&lifted.GetTransform()};
+    sequence._objectsToAnimationIntersectDown = {&returning.GetTransform()};
+    sequence.Init();
+    returning.SetActive(false);
+    bool done = false;
+    sequence.AnimationDown([&] { done = true; });
+    for (int i = 0; i < 30; ++i)
+        engine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(returning.ActiveSelf());
+    EXPECT_NEAR(returning.GetTransform().Position().y, 3.0f, 1e-4f);
+    EXPECT_EQ(lifted.GetTransform().Position(), glm::vec3(0.0f));  // not in its list
+}
+
 TEST(AnimationLayersTest, BrickFilterKeepsTheWallsBetweenAnchorAndView) {
     engine::Engine engine;
     auto& sequence = engine.CreateObject("House").AddComponent<AnimationSequenceUpDown>();
