@@ -7,4 +7,7 @@ add_library(domvale_warnings INTERFACE)
 target_compile_options(domvale_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wdouble-promotion
-  -Wformat=2 -Wimplicit-fallthrough $<$<BOOL:${DOMVALE_WERROR}>:-Werror>)
+  -Wformat=2 -Wimplicit-fallthrough $<$<BOOL:${DOMVALE_WERROR}>:-Werror>
+  # GCC 12 at -O3 sees overlapping copies in the standard library's `"text" + std::string`
+  # that cannot happen (a known false positive): still shown, never an error.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)

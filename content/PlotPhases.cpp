@@ -2,13 +2,17 @@
 
 #include "construction/fence/FenceManager.h"
 #include "construction/foundation/Trough2.h"
+#include "construction/house/FinalView.h"
+#include "construction/house/House.h"
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Interior.h"
-#include "content/models/House.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/FenceRound.h"
+#include "content/plot/FinalViewPhase.h"
 #include "content/plot/FloorTiles.h"
+#include "content/plot/HousePlan.h"
+#include "content/plot/HouseWalls.h"
 #include "content/plot/InteriorFurnishing.h"
 #include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
@@ -32,9 +36,7 @@ namespace content {
 namespace {
 
 // Where the foundation is mixed: in front of the site, on the street side.
-constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.6f};
-// The house frame's walls are this tall: the roof stands on them.
-constexpr float kFrameHeight = 2.4f;
+constexpr glm::vec3 kRigAt{-2.2f, 0.0f, -4.4f};
 using Model = engine::GameObject& (*)(engine::GameObject&);
 
 // A plot restored with `phase` done shows a copy of `model` at `at` in place of `moving`,
@@ -67,84 +69,54 @@ MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     return phase;
 }
 
-// A part of the house that drops in: built by `model`, it shows high above the plot at
-// `waiting` (plot space) when its phase starts, and glides to `at` in `seconds`.
-struct StageSettings {
-    PhaseSettings phase{};
-    Model model = nullptr;
-    glm::vec3 waiting{0.0f};
-    glm::vec3 at{0.0f};
-    float seconds = 1.0f;
-};
-
-MoverBuildPhase& Stage(PlotBuilder& build, engine::GameObject& parent,
-                       const StageSettings& settings) {
-    auto& phase = build.Mover(parent, {.phase = settings.phase, .seconds = settings.seconds});
-    engine::GameObject& stage =
-        build.GetEngine().CreateObject(settings.phase.name, &phase.GetGameObject().GetTransform());
-    stage.GetTransform().SetPosition(build.Plot().GetTransform().TransformPoint(settings.waiting));
-    settings.model(stage);
-    build.AddGlide(phase, {&stage.GetTransform(), settings.at});
-    RestoredLook(build, phase, stage, settings.at, settings.model);
-    return phase;
-}
-
 }  // namespace
 
 void BuildPlotPhases(engine::GameObject& plot, int variant) {
     PlotBuilder build(plot);
-    engine::GameObject& root = build.PhasesRoot();
-    const float pace = 1.0f + 0.25f * static_cast<float>(variant);
     const models::PlotBaseParts site = models::PlotBase(plot);
 
     // The foundation: mortar mixed at the trough. The last plot of the street has the tap
     // rig, the others the hands-on one.
     BuildPhase& foundation = variant < 2 ? static_cast<BuildPhase&>(MortarRig(build, kRigAt))
                                          : static_cast<BuildPhase&>(TapMortarRig(build, kRigAt));
-    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 3.8f, -6.0f),
-                                     kRigAt + glm::vec3(0.0f, 0.1f, 0.2f));
+    // Looking down on the trough from just in front of it, the plot behind: the rig fills
+    // the lower half of a tall screen instead of the road before it.
+    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 4.8f, -1.8f),
+                                     kRigAt + glm::vec3(0.0f, 0.0f, 1.4f));
 
     MoverBuildPhase& slab = PourSlab(build, *site.slab);
+    // Once the slab is poured the rig is cleared away, as a restored plot never shows it.
+    slab._disableAfteComplete.push_back(&foundation.GetGameObject());
     slab._camera = &build.View("Slab View", {1.5f, 13.0f, -11.0f}, {0.0f, 0.0f, 0.5f});
 
     // Before the walls, the player picks the trowel they will lay bricks with.
     BuildPhase& trowel = ToolChoice(build);
 
-    // The house's frame stands on the slab.
-    const float frameAt = models::kSlabThickness;
-    auto& frame = Stage(build, root,
-                        {.phase = {.name = "Frame",
-                                   .type = TypeCompleteBuildPhase::FULL,
-                                   .saveKey = "FRAME",
-                                   .eventId = TypeEventID::WALL_1},
-                         .model = models::HouseFrame,
-                         .waiting = {0, 7, 0},
-                         .at = {0, frameAt, 0},
-                         .seconds = pace * 1.5f});
-    // The roof over the frame, built by the player from the beams to the ridge, then painted.
-    const RoofPhases roof = Roof(build, {.shape = RoofShapeOf(variant),
-                                         .at = {0.0f, frameAt + kFrameHeight, 0.0f},
-                                         .variant = variant});
-
-    frame._camera = &build.View("Frame View", {-6, 9, -15}, {0, 1.5f, 0});
+    // The brick walls: one laid by hand, the others rising by themselves.
+    const HousePlan& plan = HousePlanOf(variant);
+    House& house = HouseWalls(build, variant);
+    // The roof on the walls, built by the player from the joists to the ridge, then painted.
+    const RoofPhases roof = Roof(build, plan, variant);
 
     // The house as it stands, moving or restored, and its windows and door: what the
     // interior lifts open.
-    const std::string& frameName = frame.GetGameObject().Name();
-    std::vector<engine::Transform*> house{
-        frame.GetTransform().Find(frameName),
-        build.Props().GetTransform().Find(frameName + " Done"), &roof.model.GetTransform()};
-    BuildPhase& windows = ExteriorChoice(build, variant, house);
+    std::vector<engine::Transform*> houseParts{
+        &house.GetTransform(), build.Props().GetTransform().Find("House Walls Done"),
+        &roof.model.GetTransform()};
+    BuildPhase& windows = ExteriorChoice(build, variant, houseParts);
     BuildPhase& fence = FenceRound(build, variant);
     BuildPhase& paving = FloorTiles(build, variant);
     // The garden: the lawn is mowed, then the tree planted in it.
     BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
     BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
-    BuildPhase& interior = InteriorFurnishing(build, variant, house);
+    BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
+
+    // Last, always: the fly-past of the finished house.
+    FinalView& finalView = FinalViewPhase(build, plan);
 
     plot.GetComponent<BuildingManager>()->_phases = {
-        &foundation, &slab,   &trowel, &frame, &roof.assembly, &roof.painting,
-        &windows,    &fence,  &paving, &lawn,  &tree,          &interior};
+        &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,
+        &fence,      &paving, &lawn,   &tree,  &interior,      &finalView};
 }
 
 }  // namespace content

@@ -20,58 +20,19 @@
 
 #include "app/PlayRun.h"
 #include "app/StoreLocation.h"
+#include "bench/render/FrameMeasure.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/MeshShapes.h"
 #include "platform/engine/render/Shaders.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/render/interface/InterfaceRenderer.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
 
-constexpr glm::ivec2 kFrame{1280, 720};
-constexpr double kSixtyHertzMs = 1000.0 / 60.0;
-
-// One window for the whole run, as the game has.
-struct Display {
-    render::Window window{render::WindowSettings{.width = kFrame.x, .height = kFrame.y}};
-    render::Renderer world;
-    render::InterfaceRenderer interface;
-};
-
-Display& GetDisplay() {
-    static Display display;
-    return display;
-}
-
-void MeasureFrames(benchmark::State& state, engine::Engine& engine) {
-    Display& display = GetDisplay();
-    const glm::ivec2 drawable = display.window.DrawableSize();
-    engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
-    double totalMs = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        display.world.Render(engine, drawable);
-        display.interface.Draw(engine.Interface(), drawable);
-        display.window.Present();
-        glFinish();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        state.SetIterationTime(ms / 1000.0);
-        totalMs += ms;
-    }
-    const render::FrameStats& stats = display.world.Stats();
-    state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-    state.counters["of_60Hz"] =
-        benchmark::Counter(totalMs / kSixtyHertzMs, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["drawn"] = stats.renderersDrawn;
-}
+using bench_render::kFrame;
+using bench_render::MeasureFrames;
 
 void BM_GameScene(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() /

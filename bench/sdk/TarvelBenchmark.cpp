@@ -184,6 +184,32 @@ BENCHMARK(BM_FrameWithBacklog)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The frame in which the tracker starts on a stored backlog: a long one is read on a thread
+// of its own, and merged in a later frame (timed too, as "merge_ms").
+void BM_LoadBacklog(benchmark::State& state) {
+    BenchSdk sdk;
+    sdk.FillQueue(state.range(0));
+    auto& scheduler = KorvexSdk::Core::Runtime::MainScheduler();
+    double worstMergeMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TarvelStorage::ResetForTests();  // a fresh process: nothing queued in memory
+        state.ResumeTiming();
+        TarvelStorage::Initialize();
+        state.PauseTiming();
+        while (TarvelStorage::IsLoading()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const double startCpuMs = ThreadCpuMs();
+            scheduler.Update(scheduler.NowMs() + 16);
+            worstMergeMs = std::max(worstMergeMs, ThreadCpuMs() - startCpuMs);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["merge_ms"] = worstMergeMs;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadBacklog)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // The body of one delivery request for the whole backlog, as compact JSON text.
 void BM_EventsRequestBody(benchmark::State& state) {
     BenchSdk sdk;

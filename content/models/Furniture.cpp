@@ -13,7 +13,6 @@ constexpr engine::Color kDarkWood{0.52f, 0.36f, 0.25f, 1.0f};
 constexpr engine::Color kLinen{0.96f, 0.94f, 0.90f, 1.0f};
 constexpr engine::Color kBrass{0.93f, 0.76f, 0.36f, 1.0f};
 constexpr engine::Color kPot{0.84f, 0.50f, 0.36f, 1.0f};
-constexpr engine::Color kLeaf{0.36f, 0.70f, 0.36f, 1.0f};
 
 engine::Color Shade(const engine::Color& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};

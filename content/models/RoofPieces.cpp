@@ -1,5 +1,6 @@
 #include "content/models/RoofPieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,7 +14,8 @@ constexpr float kTimber = 0.12f;         // rafters' and joists' width: stout, t
 constexpr float kTimberDepth = 0.16f;    // and height
 constexpr float kDeckThickness = 0.04f;  // the boards on the rafters
 constexpr float kShingleThickness = 0.07f;
-constexpr float kGableInset = 0.2f;  // the outer rafters stand this far in from the ends
+constexpr float kGableInset = 0.1f;       // the outer rafters stand on the gable walls' middle
+constexpr float kGableThickness = 0.06f;  // the gable's boards, flush with the wall below
 constexpr engine::Color kPlanksTint{1.0f, 0.93f, 0.82f, 1.0f};  // decking paler than beams
 
 // A mesh made once per engine under `key`.
@@ -46,6 +48,43 @@ void ProjectUv(engine::Mesh& mesh, const RoofShape& shape, const glm::vec3& cent
     mesh.SetUv(std::move(uv));
 }
 
+// A triangle in the y-z plane, `thickness` thick along x around x = 0: each face with its own
+// vertices, so the boards' edges read sharp in the light.
+std::shared_ptr<engine::Mesh> TriangularPrism(const std::string& name, const glm::vec2& baseLeft,
+                                              const glm::vec2& baseRight, const glm::vec2& apex,
+                                              float thickness) {
+    const float x = thickness * 0.5f;
+    const auto at = [](float side, const glm::vec2& zy) { return glm::vec3(side, zy.y, zy.x); };
+    const glm::vec3 middle(0.0f, (baseLeft.y + baseRight.y + apex.y) / 3.0f,
+                           (baseLeft.x + baseRight.x + apex.x) / 3.0f);
+    std::vector<std::vector<glm::vec3>> faces = {
+        {at(-x, baseLeft), at(-x, baseRight), at(-x, apex)},
+        {at(x, baseLeft), at(x, baseRight), at(x, apex)},
+    };
+    const glm::vec2 corners[] = {baseLeft, baseRight, apex};
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2& a = corners[i];
+        const glm::vec2& b = corners[(i + 1) % 3];
+        faces.push_back({at(-x, a), at(-x, b), at(x, b), at(x, a)});
+    }
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (std::vector<glm::vec3>& face : faces) {
+        // Wound to face away from the middle.
+        const glm::vec3 front = glm::cross(face[1] - face[0], face[2] - face[0]);
+        if (glm::dot(front, face[0] - middle) < 0.0f) std::reverse(face.begin(), face.end());
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), face.begin(), face.end());
+        for (std::uint32_t corner = 1; corner + 1 < face.size(); ++corner)
+            triangles.insert(triangles.end(), {first, first + corner, first + corner + 1});
+    }
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 std::string Key(const RoofShape& shape, const std::string& piece) {
     return "Roof " + shape.name + " " + piece;
 }
@@ -60,8 +99,15 @@ float RoofShape::SlopeLength() const {
     return std::sqrt(eaves * eaves + ridge * ridge);
 }
 
+float RoofShape::WallTop() const {
+    // The rafters' line where it passes over the walls' outer face, less the rafters' half
+    // depth measured straight down.
+    const float overhang = eaves - walls.y * 0.5f;
+    return ridge * overhang / eaves - kTimberDepth * 0.5f * SlopeLength() / eaves;
+}
+
 float RoofShape::BayX(int index) const {
-    const float half = length * 0.5f - kGableInset;
+    const float half = walls.x * 0.5f - kGableInset;
     return -half + 2.0f * half * static_cast<float>(index) / static_cast<float>(bays);
 }
 
@@ -84,10 +130,12 @@ glm::vec2 RoofUv(const RoofShape& shape, const glm::vec3& roofSpace) {
 
 engine::GameObject& Joist(engine::GameObject& parent, const RoofShape& shape, int bay) {
     auto mesh = Cached(parent, Key(shape, "Joist"), [&] {
-        return engine::BoxMesh({kTimber, kTimberDepth, 2.0f * shape.eaves - 0.2f});
+        // From the front wall's outer face to the back wall's, resting on their tops.
+        return engine::BoxMesh({kTimber, kTimberDepth, shape.walls.y});
     });
-    return Piece(parent, "Joist " + std::to_string(bay), {shape.BayX(bay), kTimberDepth * 0.5f, 0},
-                 {}, mesh, Palette(parent).wood);
+    return Piece(parent, "Joist " + std::to_string(bay),
+                 {shape.BayX(bay), shape.WallTop() + kTimberDepth * 0.5f, 0}, {}, mesh,
+                 Palette(parent).wood);
 }
 
 engine::GameObject& Rafter(engine::GameObject& parent, const RoofShape& shape, int bay, int side) {
@@ -101,17 +149,33 @@ engine::GameObject& Rafter(engine::GameObject& parent, const RoofShape& shape, i
 
 engine::GameObject& RidgeBeam(engine::GameObject& parent, const RoofShape& shape) {
     auto mesh = Cached(parent, Key(shape, "Ridge Beam"), [&] {
-        // The beam along the top, and a post under it at each gable.
+        // The beam along the top, and a post under it on each gable wall.
         engine::MeshBuilder beam;
         beam.Add(*engine::BoxMesh({shape.length - 0.3f, 0.18f, 0.1f}), Pose({0, 0, 0}));
-        const float postX = shape.length * 0.5f - kGableInset;
+        const float postX = shape.BayX(0);
+        const float post = shape.ridge - shape.WallTop();
         for (const float x : {-postX, postX}) {
-            beam.Add(*engine::BoxMesh({0.1f, shape.ridge, 0.1f}), Pose({x, -shape.ridge * 0.5f, 0}),
+            beam.Add(*engine::BoxMesh({0.1f, post, 0.1f}), Pose({x, -post * 0.5f, 0}),
                      {0.9f, 0.9f, 0.9f, 1.0f});
         }
         return beam.Build("Ridge Beam");
     });
     return Piece(parent, "Ridge Beam", {0, shape.ridge, 0}, {}, mesh, Palette(parent).wood);
+}
+
+engine::GameObject& Gable(engine::GameObject& parent, const RoofShape& shape, int side) {
+    // Under the rafters: from the walls' outer edges at their top up to below the ridge.
+    const float halfWidth = shape.walls.y * 0.5f;
+    auto mesh = Cached(parent, Key(shape, "Gable"), [&] {
+        const float apex = shape.ridge - kTimberDepth * 0.5f * shape.SlopeLength() / shape.eaves;
+        auto gable = TriangularPrism("Gable", {-halfWidth, 0.0f}, {halfWidth, 0.0f},
+                                     {0.0f, apex - shape.WallTop()}, kGableThickness);
+        gable->SetColors(std::vector<engine::Color>(gable->Vertices().size(), kPlanksTint));
+        return gable;
+    });
+    const float x = static_cast<float>(side) * (shape.walls.x * 0.5f - kGableThickness * 0.5f);
+    return Piece(parent, side < 0 ? "Gable Left" : "Gable Right", {x, shape.WallTop(), 0}, {}, mesh,
+                 Palette(parent).wood);
 }
 
 engine::GameObject& Decking(engine::GameObject& parent, const RoofShape& shape, int side,

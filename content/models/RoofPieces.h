@@ -9,19 +9,25 @@
 
 namespace content::models {
 
-// The roof over a house, in roof space: the origin is the middle of the top of the walls, x
-// runs along the ridge, the front slope faces -z. Each slope rises from its eave at z = ±eaves
-// (y = 0) to the ridge (z = 0, y = ridge).
+// The roof over a house, in roof space: the origin lies on the eaves' line in the middle of
+// the house, x runs along the ridge, the front slope faces -z. Each slope rises from its eave
+// at z = ±eaves (y = 0) to the ridge (z = 0, y = ridge). The walls it stands on are `walls`
+// (outer size along x and z) and their top lies WallTop() above the eaves' line, where the
+// underside of the rafters meets the walls' outer edge: the eaves hang past the walls and a
+// little below their top, as a roof's do.
 struct RoofShape {
-    std::string name;     // tells the meshes of differently shaped roofs apart
-    float length = 8.6f;  // along x, overhanging the gables
-    float eaves = 3.4f;   // half the span with the overhang
-    float ridge = 2.2f;   // above the top of the walls
-    int bays = 5;         // spaces between the rafters along x
+    std::string name;             // tells the meshes of differently shaped roofs apart
+    glm::vec2 walls{7.2f, 5.4f};  // the walls' outer size, along x and z
+    float length = 7.8f;          // along x, overhanging the gables
+    float eaves = 3.1f;           // half the span with the overhang
+    float ridge = 2.2f;           // above the eaves' line
+    int bays = 5;                 // spaces between the rafters along x
 
     float Pitch() const;        // degrees
     float SlopeLength() const;  // eave to ridge
-    // Along x: the rafters' and joists' line `index` of bays + 1.
+    float WallTop() const;
+    // Along x: the rafters' and joists' line `index` of bays + 1, the outer ones over the
+    // gable walls.
     float BayX(int index) const;
     // The slope on side -1 (front) or +1 (back): a point `along` (0 eave, 1 ridge) of the way
     // up at x, `lift` out of the rafters' line; and the turn (Euler degrees) that lays a
@@ -41,6 +47,9 @@ glm::vec2 RoofUv(const RoofShape& shape, const glm::vec3& roofSpace);
 engine::GameObject& Joist(engine::GameObject& parent, const RoofShape& shape, int bay);
 engine::GameObject& Rafter(engine::GameObject& parent, const RoofShape& shape, int bay, int side);
 engine::GameObject& RidgeBeam(engine::GameObject& parent, const RoofShape& shape);
+// The boarded triangle that closes the gable over the wall at side -1 (left, -x) or +1,
+// from the top of the wall up under the rafters.
+engine::GameObject& Gable(engine::GameObject& parent, const RoofShape& shape, int side);
 // The decking between the rafters: section `from` to `to` along the ridge (fractions of its
 // length).
 engine::GameObject& Decking(engine::GameObject& parent, const RoofShape& shape, int side,

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class ParticleEmitter;
 class Transform;
 }  // namespace engine

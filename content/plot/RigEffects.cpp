@@ -1,72 +1,20 @@
 #include "content/plot/RigEffects.h"
 
-#include <string>
-
+#include "content/plot/EffectKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/particles/ParticleEmitter.h"
-#include "platform/engine/render/Material.h"
-#include "platform/engine/render/Shaders.h"
 
 namespace content::effects {
 namespace {
 
-using engine::AnimatorConditionMode;
 using engine::AnimatorParameterType;
 using engine::Curve;
 using engine::TransformChannel;
 
-std::shared_ptr<engine::Material> ParticleMaterial(const engine::Color& color) {
-    auto material = std::make_shared<engine::Material>(std::string(engine::shaders::kUnlit));
-    material->SetMainColor(color);
-    material->SetRenderQueue(engine::kRenderQueueTransparent);
-    return material;
-}
-
-engine::ParticleEmitter& Emitter(engine::Transform& at, const char* name,
-                                 const engine::Color& color) {
-    engine::GameObject& object = at.GetGameObject().GetEngine().CreateObject(name, &at);
-    auto& emitter = object.AddComponent<engine::ParticleEmitter>();
-    emitter.SetSharedMaterial(ParticleMaterial(color));
-    emitter.Main().playOnEnable = false;
-    emitter.Main().simulationSpace = engine::ParticleSpace::World;
-    return emitter;
-}
-
-engine::AnimatorState State(const char* name, float duration, bool loop,
-                            std::vector<engine::TransformCurve> curves = {}) {
-    engine::AnimatorState state;
-    state.name = name;
-    state.duration = duration;
-    state.loop = loop;
-    state.transformCurves = std::move(curves);
-    return state;
-}
-
-// A move to `to` (from any other state when `from` is empty), when `parameter` is on (or,
-// with `whenOff`, off), or at the end of `from` when `parameter` is empty.
-engine::AnimatorTransition Transition(const char* from, const char* to, const char* parameter,
-                                      bool whenOff = false) {
-    engine::AnimatorTransition transition;
-    transition.from = from;
-    transition.to = to;
-    if (*parameter == '\0') {
-        transition.exitTime = 1.0f;
-    } else {
-        transition.conditions.push_back(
-            {parameter, whenOff ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If});
-    }
-    return transition;
-}
-
 // The turn of the child at `path` about its forward axis, over a state's time.
 engine::TransformCurve Tilt(const char* path, Curve curve) {
     return {path, TransformChannel::RotationZ, std::move(curve)};
-}
-
-// A curve holding `from` at the state's start and `to` after `seconds`.
-Curve Ramp(float from, float to, float seconds) {
-    return Curve::Linear(0.0f, from, seconds, to);
 }
 
 }  // namespace
@@ -169,6 +117,47 @@ std::shared_ptr<const engine::AnimatorController> WhiskSpin(const char* whiskPat
     };
     controller->defaultState = "Still";
     return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> MortarDabSpread() {
+    const auto scale = [](TransformChannel channel, Curve curve) {
+        return engine::TransformCurve{"", channel, std::move(curve)};
+    };
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Start", AnimatorParameterType::Trigger}};
+    engine::AnimatorState spread = State("LayerCement_Play", 1.0f, false,
+                                         {scale(TransformChannel::ScaleX, Ramp(1.0f, 1.15f, 1.0f)),
+                                          scale(TransformChannel::ScaleY, Ramp(1.0f, 0.4f, 1.0f)),
+                                          scale(TransformChannel::ScaleZ, Ramp(1.0f, 1.2f, 1.0f))});
+    spread.speed = 0.0f;
+    controller->states = {
+        State("Hidden", 0.0f, false, {scale(TransformChannel::ScaleY, Ramp(0, 0, 0))}),
+        // Thrown on: it lands, squashes and settles.
+        State(
+            "Drop", 0.25f, false,
+            {scale(TransformChannel::ScaleY, Curve({{0.0f, 0.0f}, {0.15f, 1.3f}, {0.25f, 1.0f}}))}),
+        std::move(spread),
+    };
+    controller->transitions = {Transition("Hidden", "Drop", "Start")};
+    controller->defaultState = "Hidden";
+    return controller;
+}
+
+engine::ParticleEmitter& Confetti(engine::Transform& at, const engine::Color& color) {
+    auto& emitter = Emitter(at, "Confetti", color);
+    engine::ParticleMain& main = emitter.Main();
+    main.playOnEnable = true;
+    main.duration = 1.2f;
+    main.looping = true;
+    main.startLifetime = 2.2f;
+    main.startSpeed = 6.0f;
+    main.startSize = 0.12f;
+    main.gravityModifier = 0.35f;
+    main.maxParticles = 160;
+    emitter.Emission().rateOverTime = 20.0f;
+    emitter.Emission().bursts = {{0.0f, 40}};
+    emitter.Shape() = {engine::ParticleShapeKind::Cone, 30.0f, 0.3f};
+    return emitter;
 }
 
 }  // namespace content::effects

@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "platform/engine/render/Color.h"
+
 namespace engine {
-class AnimatorController;
+struct AnimatorController;
 class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
-// The moving details of the mortar rigs: the particle effects the props play and the state
+// The moving details of the plot's jobs: the particle effects the props play and the state
 // machines that pose them.
 namespace content::effects {
 
@@ -31,5 +33,14 @@ std::shared_ptr<const engine::AnimatorController> PourSourceTipping(const char* 
 // The second rig's mixer: while the flag "isMixing" is on, the whisk at `whiskPath` spins
 // (the game sets the animator's speed to 0 when the finger is lifted).
 std::shared_ptr<const engine::AnimatorController> WhiskSpin(const char* whiskPath);
+
+// A mortar dab on a brick place: the trigger "Start" drops it in; the state
+// "LayerCement_Play", posed at the smear's progress (it does not play by itself), spreads
+// it flat under the trowel.
+std::shared_ptr<const engine::AnimatorController> MortarDabSpread();
+
+// Confetti of one colour bursting up from `at` and fluttering down, as soon as its object
+// is active, for as long as it stays so.
+engine::ParticleEmitter& Confetti(engine::Transform& at, const engine::Color& color);
 
 }  // namespace content::effects

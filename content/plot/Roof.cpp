@@ -1,5 +1,8 @@
 #include "content/plot/Roof.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "construction/roof/RoofStageGuide.h"
 #include "construction/roof/ToolRoof.h"
 #include "content/models/ModelCache.h"
+#include "content/plot/HousePlan.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RoofPalette.h"
 #include "core/phases/SwitcherObject.h"
@@ -39,17 +43,15 @@ using Animation = PlaneRoof::TypeAnimation;
 // The tool hovers this far over the ridge; its reach goes down past the joists.
 constexpr float kToolOverRidge = 1.3f;
 constexpr float kToolReachBelow = 0.3f;
-constexpr float kToolReachWidth = 0.5f;
+constexpr float kToolReachWidth = 0.3f;
 // World units the tool moves per pixel the finger slides.
 constexpr float kToolSense = 0.012f;
 // How far past the roof's edges the tool may go.
 constexpr float kToolMargin = 0.4f;
-// The paint: a texture of about 30 pixels a unit, brushed in discs as wide as the tool's
-// reach and a bit more, so a sweep over the coverage grid leaves no stripes between.
+// The paint: a texture of about 30 pixels a unit over the roof.
 constexpr glm::ivec2 kPaintSize{256, 256};
-constexpr int kBrushRadius = 18;
 // The coverage grid's spheres: a sweep must pass over every one.
-constexpr float kCoverageRadius = 0.45f;
+constexpr float kCoverageRadius = 0.35f;
 // How pieces come in: quick, so a stage never keeps the player waiting.
 constexpr float kPieceSeconds = 0.6f;
 constexpr engine::Color kCoverShade{0.86f, 0.86f, 0.86f, 1.0f};
@@ -78,11 +80,14 @@ struct StagePlan {
 
 class RoofBuild {
 public:
-    RoofBuild(PlotBuilder& build, const RoofSettings& settings)
-        : _build(build), _settings(settings), _shape(settings.shape) {}
+    RoofBuild(PlotBuilder& build, const HousePlan& plan, int variant)
+        : _build(build),
+          _variant(variant),
+          _shape(RoofShapeOf(plan, variant)),
+          _at(0.0f, plan.WallTop() - _shape.WallTop(), 0.0f) {}
 
     RoofPhases Make() {
-        _roof = &_build.Prop("Roof", _settings.at);
+        _roof = &_build.Prop("Roof", _at);
         MakeCover();
         MakeTool();
         MakeView();
@@ -114,8 +119,7 @@ private:
 
     void MakeTool() {
         const float over = _shape.ridge + kToolOverRidge;
-        _toolObject =
-            &_build.Prop("Roof Tool", _settings.at + glm::vec3(0.0f, over, -_shape.eaves));
+        _toolObject = &_build.Prop("Roof Tool", _at + glm::vec3(0.0f, over, -_shape.eaves));
         _toolObject->SetActive(false);
         _toolObject->AddComponent<engine::Rigidbody>();
         auto& reach = _toolObject->AddComponent<engine::BoxCollider>();
@@ -134,8 +138,7 @@ private:
 
     // The whole roof in one view from the street side, steady while the tool moves over it.
     void MakeView() {
-        _view = &_build.View("Roof View", _settings.at + ViewFrom(_shape),
-                             _settings.at + ViewAim(_shape));
+        _view = &_build.View("Roof View", _at + ViewFrom(_shape), _at + ViewAim(_shape));
     }
 
     void Drive(BuildPhaseCursor& phase) const {
@@ -174,11 +177,14 @@ private:
                  return std::vector<engine::GameObject*>{
                      &models::Decking(roof, shape, side, 0.3f, 0.7f)};
              }},
+            // The decking's ends, and the gables closed under them: the left gable comes
+            // with the front slope's pieces, the right with the back's.
             {"Roof Decking Ends", TypeRoofStages::SITE_PLANE, Animation::UP_OFFSET, true,
              [&shape](engine::GameObject& roof, int side) {
                  return std::vector<engine::GameObject*>{
                      &models::Decking(roof, shape, side, 0.0f, 0.3f),
-                     &models::Decking(roof, shape, side, 0.7f, 1.0f)};
+                     &models::Decking(roof, shape, side, 0.7f, 1.0f),
+                     &models::Gable(roof, shape, side)};
              }},
             {"Roof Shingles", TypeRoofStages::SHINGLES, Animation::SCALE, true,
              [&shape, &cover](engine::GameObject& roof, int side) {
@@ -256,7 +262,7 @@ private:
         Drive(painting);
         auto& options = painting.GetGameObject().AddComponent<ItemSelectAssets>();
         painting._dataColors._reward_key_event = "roof_color";
-        for (const RoofColour& colour : RoofColoursOffered(_settings.variant)) {
+        for (const RoofColour& colour : RoofColoursOffered(_variant)) {
             painting._dataColors._items.push_back(&options.Add<ItemSelectColor>(
                 "SELECTED_COLOR", std::string(colour.swatch), colour.color));
         }
@@ -282,8 +288,19 @@ private:
         paint._renderer = _coverLook;
         paint._collider = &collider;
         paint._sizeTexture = kPaintSize;
-        paint._scalingDraw = kBrushRadius;
+        paint._scalingDraw = BrushRadius();
         return object;
+    }
+
+    // The brush reaches as far round the tool, across the roof, as the spots the tool switches
+    // off reach: up to the far side of a spot touched by the tool's edge. So the paint covers
+    // what the coverage counts, and the roof is all but painted when it takes its colour.
+    int BrushRadius() const {
+        const float reach = kToolReachWidth * 0.5f + 2.0f * kCoverageRadius;
+        const float alongX = reach * static_cast<float>(kPaintSize.x) / _shape.length;
+        // Half the texture runs up each slope, from its eave to the ridge over `eaves`.
+        const float upSlope = reach / _shape.eaves * static_cast<float>(kPaintSize.y) * 0.5f;
+        return static_cast<int>(std::ceil(std::max(alongX, upSlope)));
     }
 
     // A grid of trigger spheres along each slope, just over the shingles.
@@ -310,8 +327,11 @@ private:
     }
 
     PlotBuilder& _build;
-    const RoofSettings& _settings;
-    const RoofShape& _shape;
+    int _variant;
+    RoofShape _shape;
+    // Where the roof's origin goes in plot space: its eaves' line, a little below the walls'
+    // top.
+    glm::vec3 _at;
     engine::GameObject* _roof = nullptr;
     std::shared_ptr<engine::Material> _cover;
     engine::GameObject* _toolObject = nullptr;
@@ -323,19 +343,35 @@ private:
 
 }  // namespace
 
-models::RoofShape RoofShapeOf(int variant) {
-    switch (variant) {
-        case 1:  // steep, rafters closer
-            return {.name = "Steep", .length = 8.6f, .eaves = 3.4f, .ridge = 2.7f, .bays = 6};
-        case 2:  // low and wide
-            return {.name = "Low", .length = 8.8f, .eaves = 3.6f, .ridge = 1.8f, .bays = 4};
+models::RoofShape RoofShapeOf(const HousePlan& plan, int variant) {
+    // The eaves reach past the front and back walls, the gables past the side walls.
+    constexpr float kEavesOverhang = 0.4f;
+    constexpr float kGableOverhang = 0.3f;
+    RoofShape shape{.walls = plan.size,
+                    .length = plan.size.x + 2.0f * kGableOverhang,
+                    .eaves = plan.size.y * 0.5f + kEavesOverhang};
+    switch (std::abs(variant) % 3) {
+        case 1:  // steep over the tall house, rafters closer
+            shape.name = "Steep";
+            shape.ridge = 2.9f;
+            shape.bays = 6;
+            break;
+        case 2:  // low over the long house
+            shape.name = "Low";
+            shape.ridge = 1.7f;
+            shape.bays = 6;
+            break;
         default:
-            return {.name = "Plain", .length = 8.6f, .eaves = 3.4f, .ridge = 2.2f, .bays = 5};
+            shape.name = "Plain";
+            shape.ridge = 2.3f;
+            shape.bays = 5;
+            break;
     }
+    return shape;
 }
 
-RoofPhases Roof(PlotBuilder& build, const RoofSettings& settings) {
-    return RoofBuild(build, settings).Make();
+RoofPhases Roof(PlotBuilder& build, const HousePlan& plan, int variant) {
+    return RoofBuild(build, plan, variant).Make();
 }
 
 }  // namespace content

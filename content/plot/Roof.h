@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
 #include "platform/engine/GameObject.h"
 
 #include "content/models/RoofPieces.h"
@@ -11,18 +9,12 @@ class BuildPhase;
 namespace content {
 
 class PlotBuilder;
+struct HousePlan;
 
-// Where a plot's roof goes and what it looks like: its shape, the middle of the top of its
-// walls in plot space, and the plot's variant (which colours it offers).
-struct RoofSettings {
-    models::RoofShape shape{};
-    glm::vec3 at{0.0f};
-    int variant = 0;
-};
-
-// The roof of plot `variant` over the 8 x 6 m house: the street's roofs differ in pitch and in
-// the rafters' spacing.
-models::RoofShape RoofShapeOf(int variant);
+// The roof of plot `variant` over its house `plan`: it covers the walls' footprint with
+// eaves and gables overhanging them; the street's roofs differ in pitch and in the rafters'
+// spacing.
+models::RoofShape RoofShapeOf(const HousePlan& plan, int variant);
 
 // The roof's two top-level phases, in order, and the roof itself: every piece stands under
 // `model`, built or not.
@@ -32,9 +24,10 @@ struct RoofPhases {
     engine::GameObject& model;
 };
 
-// The roof of a plot, built by the player in stages from the beams to the ridge with the
-// roof tool, then painted in the colour they choose. Both phases are saved ("ROOF",
-// "ROOF_PAINT"); a restored plot shows the finished roof in its stored colour.
-RoofPhases Roof(PlotBuilder& build, const RoofSettings& settings);
+// The roof of a plot on the walls of its house `plan`, built by the player in stages from the
+// joists to the ridge cap with the roof tool, then painted in the colour they choose. Both
+// phases are saved ("ROOF", "ROOF_PAINT"); a restored plot shows the finished roof in its
+// stored colour.
+RoofPhases Roof(PlotBuilder& build, const HousePlan& plan, int variant);
 
 }  // namespace content

@@ -149,6 +149,12 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return text != nullptr ? **text : std::string(defaultValue);
 }
 
+std::shared_ptr<const std::string> SettingsStore::GetSharedString(std::string_view key) const {
+    const HeldValue* value = _impl->Find(key);
+    const HeldText* text = value != nullptr ? std::get_if<HeldText>(value) : nullptr;
+    return text != nullptr ? *text : nullptr;
+}
+
 std::optional<StoreValue> SettingsStore::Get(std::string_view key) const {
     const HeldValue* value = _impl->Find(key);
     return value != nullptr ? std::optional<StoreValue>(store_detail::Copy(*value)) : std::nullopt;

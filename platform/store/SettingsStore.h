@@ -58,6 +58,9 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The text of a key without a copy, shared and immutable; none when the key holds no
+    // text.
+    std::shared_ptr<const std::string> GetSharedString(std::string_view key) const;
     std::optional<StoreValue> Get(std::string_view key) const;
 
     void SetInt(std::string_view key, int32_t value);

@@ -8,16 +8,16 @@
 #include <utility>
 #include <variant>
 
-#include "sdk/core/Json.h"
+#include <iterator>
+
 #include "sdk/core/Runtime.h"
-#include "sdk/core/Utils/ObjectMembers.h"
 #include "sdk/core/Utils/Storage.h"
 
 namespace KorvexSdk::Tarvel {
 namespace {
 
-struct Seeded {
-    std::shared_ptr<const std::string> text;
+struct Prepended {
+    std::vector<QueueDocumentWriter::Member> members;
 };
 struct Appended {
     std::string key;
@@ -30,24 +30,14 @@ struct Cleared {};
 struct WriteRequested {
     uint64_t number;
 };
-using Change = std::variant<Seeded, Appended, Removed, Cleared, WriteRequested>;
+using Change = std::variant<Prepended, Appended, Removed, Cleared, WriteRequested>;
 
 // The members' texts in queue order, as only the writer's thread sees them.
 class Members {
 public:
-    void Apply(Seeded& seeded) {
-        _members.clear();
-        try {
-            Core::Utils::ReadObjectMembers(
-                *seeded.text, [&](std::string&& key, Core::Json&& value) {
-                    std::string text = Core::CompactText(Core::Json(key));
-                    text += ':';
-                    text += Core::CompactText(value);
-                    _members.emplace_back(std::move(key), std::move(text));
-                });
-        } catch (const std::exception&) {
-            _members.clear();  // the queue set it aside and starts empty too
-        }
+    void Apply(Prepended& prepended) {
+        _members.insert(_members.begin(), std::make_move_iterator(prepended.members.begin()),
+                        std::make_move_iterator(prepended.members.end()));
     }
     void Apply(Appended& appended) {
         _members.emplace_back(std::move(appended.key), std::move(appended.text));
@@ -197,8 +187,8 @@ QueueDocumentWriter::~QueueDocumentWriter() {
     _thread.join();
 }
 
-void QueueDocumentWriter::Seed(std::shared_ptr<const std::string> documentText) {
-    _state->Post(Seeded{std::move(documentText)});
+void QueueDocumentWriter::Prepend(std::vector<Member> members) {
+    _state->Post(Prepended{std::move(members)});
 }
 
 void QueueDocumentWriter::Append(std::string key, std::string memberText) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace KorvexSdk::Tarvel {
@@ -30,9 +31,10 @@ public:
     QueueDocumentWriter(const QueueDocumentWriter&) = delete;
     QueueDocumentWriter& operator=(const QueueDocumentWriter&) = delete;
 
-    // The members as the stored document text holds them; a text that is not a JSON object
-    // seeds none.
-    void Seed(std::shared_ptr<const std::string> documentText);
+    // Members before all the others: a loaded queue, whose load may have finished after
+    // entries were pushed. Each is its key and its text.
+    using Member = std::pair<std::string, std::string>;
+    void Prepend(std::vector<Member> members);
     // memberText: the member as compact JSON, "key":{...}.
     void Append(std::string key, std::string memberText);
     void Remove(std::vector<std::string> keys);

@@ -29,6 +29,8 @@ std::unique_ptr<TarvelState>& State() {
     return state;
 }
 
+constexpr int64_t kLoadWaitMs = 4;
+
 std::string KeyOf(int64_t unixMs) {
     return std::to_string(unixMs);
 }
@@ -168,6 +170,10 @@ int64_t Tarvel::NextWaitMs() {
 
 Task<void> Tarvel::RunDataCollecting() {
     State()->_collectingRunning = true;
+    // The stored entries go before anything tracked since, so the first cycle waits for them.
+    while (TarvelStorage::IsLoading()) {
+        co_await Core::Delay(kLoadWaitMs);
+    }
     while (State()->_collectingRunning) {
         co_await CollectData();
         co_await Core::Delay(NextWaitMs());

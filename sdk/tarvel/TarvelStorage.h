@@ -20,8 +20,11 @@ public:
     static constexpr int32_t kSaveDelayMs = 500;
 
     // Loads both queues from the store; a damaged document is set aside (see
-    // StoredDocument) and its queue starts empty.
+    // StoredDocument) and its queue starts empty. A long stored queue is read on a thread of
+    // its own: until IsLoading ends, the queue holds only what was pushed since, and the
+    // stored entries are then put in front of them.
     static void Initialize();
+    static bool IsLoading();
 
     static const EventsQueue& Events();
     static const UserPropsQueue& UserProps();

@@ -126,7 +126,7 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
 }
 
 // Long enough for the three plots of a street, every job of each, and the next street's start.
-constexpr int kStreetSeconds = 300;
+constexpr int kStreetSeconds = 570;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,23 +15,25 @@ namespace {
 using nlohmann::json;
 using testing_support::RunGame;
 
-// The built-in player mixing the foundations of a whole street: one headless run from an
-// empty data directory, read back by every test of the suite.
+// The built-in player building a whole street: one headless run from an empty data
+// directory, read back by every test of the suite.
 class AutoplayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        // Long enough to reach the third plot's foundation, past every job of the first two.
-        const auto run = RunGame("--headless --autoplay --seconds 220 --data-dir " +
+        // Long enough for the whole street, every job of every plot.
+        const auto run = RunGame("--headless --autoplay --seconds 590 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {
             if (line.contains("event")) events.push_back(std::move(line));
+            if (line.contains("analytics")) analytics.push_back(std::move(line));
         }
     }
     static void TearDownTestSuite() {
         events.clear();
+        analytics.clear();
         dir.reset();
     }
 
@@ -49,10 +52,12 @@ protected:
 
     static std::unique_ptr<testing_support::TempDir> dir;
     static std::vector<json> events;
+    static std::vector<json> analytics;
 };
 
 std::unique_ptr<testing_support::TempDir> AutoplayTest::dir;
 std::vector<json> AutoplayTest::events;
+std::vector<json> AutoplayTest::analytics;
 
 bool IsProgress(const std::string& event) {
     return event.rfind("CHANGE_PROGRESS_", 0) == 0;
@@ -67,7 +72,11 @@ std::vector<std::string> Steps(const std::vector<json>& plot) {
     for (const json& line : plot) {
         const std::string event = line["event"];
         std::string step = event;
-        if (line["payload"].is_string()) step += ":" + line["payload"].get<std::string>();
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on `":" + std::string`.
+        if (line["payload"].is_string()) {
+            step += ':';
+            step += line["payload"].get<std::string>();
+        }
         if (!steps.empty() && steps.back() == step) {
             if (IsProgress(event)) {
                 EXPECT_GE(line["payload"].get<double>(), lastProgress) << event;
@@ -153,6 +162,69 @@ TEST_F(AutoplayTest, AFinishedRigHearsNoLaterPlot) {
         for (const json& line : Plot(plot))
             starts += line["event"] == "START_ANIMATION_MIXER" ? 1 : 0;
         EXPECT_EQ(starts, 1) << "plot " << plot;
+    }
+}
+
+TEST_F(AutoplayTest, FirstPlotLaysItsWallLineByLineRaisesTheOthersAndEndsWithTheFinalView) {
+    const std::vector<std::string> lineSteps{
+        "COMPLETE_UI_ALL_BRICK", "COMPLETE_SOLUTION_ALL_PLANE_BRICK",
+        "COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION", "BRICK_IN_STAGE_ALL_PUTT",
+        "BRICK_IN_STAGE_ALL_TOOK_ALIGNED"};
+    // The house's part of the plot: its wall events as they came (the house's own closing
+    // "aligned" carries the house), then the phases that followed and the plot's end.
+    std::vector<std::string> walls;
+    std::vector<std::string> after;
+    for (const json& line : Plot(0)) {
+        const std::string event = line["event"];
+        const bool wallStep =
+            std::find(lineSteps.begin(), lineSteps.end(), event) != lineSteps.end();
+        if (wallStep && line["payload"].is_null()) {
+            walls.push_back(event);
+        } else if (!walls.empty() && !IsProgress(event)) {
+            after.push_back(line["payload"].is_string()
+                                ? event + ":" + line["payload"].get<std::string>()
+                                : event);
+        }
+    }
+    // Every line goes through every step, in order, one line after another.
+    ASSERT_GE(walls.size(), 4 * lineSteps.size());
+    ASSERT_EQ(walls.size() % lineSteps.size(), 0u);
+    for (size_t i = 0; i < walls.size(); ++i)
+        EXPECT_EQ(walls[i], lineSteps[i % lineSteps.size()]) << "step " << i;
+
+    // Then the other walls rise, the house closes, and the final view is the last phase.
+    const auto at = [&](const std::string& event) {
+        return std::find(after.begin(), after.end(), event) - after.begin();
+    };
+    const auto raised = at("ON_COMPLETE_WALLS_FULL_ANIMATION");
+    const auto house = at("BRICK_IN_STAGE_ALL_TOOK_ALIGNED:House");
+    const auto finalView = at("PRE_INIT_NEXT_BUILD_PHASE:FinalView");
+    const auto end = at("ON_END_BUILD_MANAGER:BuildingManager");
+    ASSERT_LT(end, static_cast<std::ptrdiff_t>(after.size()));
+    EXPECT_LT(raised, house);
+    EXPECT_LT(house, finalView);
+    EXPECT_EQ(end, finalView + 1);
+    EXPECT_NEAR(TimeOf(Plot(0), "ON_END_BUILD_MANAGER") -
+                    TimeOf(Plot(0), "PRE_INIT_NEXT_BUILD_PHASE", true),
+                2.0, 0.05);
+
+    // Both wall phases report their end.
+    std::vector<std::string> finished;
+    for (const json& line : analytics) {
+        if (line["analytics"] == "phase_finished" && line["params"]["level"] == 0)
+            finished.push_back(line["params"]["phase_id"]);
+    }
+    for (const char* phase : {"wall_1", "wall_2"}) {
+        EXPECT_NE(std::find(finished.begin(), finished.end(), phase), finished.end()) << phase;
+    }
+}
+
+TEST_F(AutoplayTest, EveryPlotOfTheStreetIsBuiltToItsFinalView) {
+    for (int plot = 0; plot < 3; ++plot) {
+        const std::vector<json> lines = Plot(plot);
+        ASSERT_FALSE(lines.empty()) << "plot " << plot;
+        EXPECT_GT(TimeOf(lines, "ON_COMPLETE_WALLS_FULL_ANIMATION"), 0.0) << "plot " << plot;
+        EXPECT_EQ(lines.back()["event"], "ON_END_BUILD_MANAGER") << "plot " << plot;
     }
 }
 

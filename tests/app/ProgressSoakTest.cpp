@@ -78,7 +78,10 @@ Stored Inspect(const std::string& dataDir, const std::vector<std::string>& plots
     Stored stored;
     const Json all = Json::parse(dump.output.substr(dump.output.find('{')));
     stored.at = {all.value("CurrentStreet", 0), all.value("CurrentLevel", 0)};
-    for (const auto& [key, value] : all.items()) {
+    for (const auto& item : all.items()) {
+        // Named, not bound: Clang 14 cannot capture a structured binding in a lambda.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const bool ofAPlot = std::any_of(
             plots.begin(), plots.end(), [&](const std::string& id) { return key.starts_with(id); });
         if (ofAPlot && value.is_number_integer()) stored.plotNumbers[key] = value.get<int>();

@@ -51,15 +51,15 @@ TEST(RemoteConfigViewTest, ShowsEachValueWithItsOriginAndTheExperimentsStanding)
          {{"parameters",
            {Parameter(1, "interCooldown", 30, ordered_json::array()),
             Parameter(2, "delay_freaze_startup_application_ads", 30,
-                      {{{"value", 10}, {"condition_id", 3}}}),
+                      ordered_json::array({ordered_json{{"value", 10}, {"condition_id", 3}}})),
             Parameter(3, "rewardAmount", 1, ordered_json::array())}},
           {"conditions", {everyone}}}},
         {"experiments",
          {Experiment(
               7, "pacing",
               {Variant(1, "calm", "interCooldown", 60), Variant(2, "brisk", "interCooldown", 20)}),
-          Experiment(8, "rewards", {Variant(1, "double", "rewardAmount", 2)}),
-          Experiment(9, "fresh", {Variant(1, "only", "rewardAmount", 5)})}}};
+          Experiment(8, "rewards", ordered_json::array({Variant(1, "double", "rewardAmount", 2)})),
+          Experiment(9, "fresh", ordered_json::array({Variant(1, "only", "rewardAmount", 5)}))}}};
     {
         const auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
         store->SetString("@KORVEX_SDK/OSTREL/FC", document.dump());

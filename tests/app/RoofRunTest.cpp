@@ -16,7 +16,7 @@ using nlohmann::json;
 using testing_support::RunGame;
 
 // Long enough for the built-in player to build and paint the first plot's roof.
-constexpr const char* kFirstPlotSeconds = "50";
+constexpr const char* kFirstPlotSeconds = "80";
 
 struct RoofRun {
     std::vector<json> trace;
@@ -88,7 +88,7 @@ TEST(RoofRunTest, TheFirstPlotsRoofIsBuiltPieceByPieceThenPainted) {
     const auto pieces = std::count_if(plot.begin(), plot.end(), [](const json& line) {
         return line.value("event", "") == "ROOF_PIECE_COMPLETE";
     });
-    EXPECT_EQ(pieces, 32);
+    EXPECT_EQ(pieces, 34);
     EXPECT_EQ(run.stored.value("land_cottageROOF", 0), 1);
     EXPECT_EQ(run.stored.value("land_cottageROOF_PAINT", 0), 1);
 }

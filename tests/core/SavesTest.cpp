@@ -97,7 +97,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, number, text)
 struct OtherRecord {
     int number = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OtherRecord, number)
+// Only ever read.
+void from_json(const nlohmann::json& json, OtherRecord& record) {
+    json.at("number").get_to(record.number);
+}
 
 TEST_F(SavesTest, SerializerRoundTripsRecordsOfTheRequestedTypeOnly) {
     Serializer::Save("progress", Record{7, "seven"});

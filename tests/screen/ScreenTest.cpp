@@ -269,11 +269,6 @@ TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
     EXPECT_TRUE(stored.contains("@KORVEX_SDK/USER_PROPERTIES")) << dump;
 }
 
-// The first plot built by the built-in player up to its fence, once with each of two
-// choice numbers, then relaunched in the window: the rebuilt house shows the windows and
-// door of the style chosen. The two runs differ in nothing else, so the pixels that differ
-// between their shots are the windows and the door, bright white in one and dark in the
-// other.
 // A plot built by the built-in player with `choice` up to its fence, then relaunched: the
 // plot resumes with its paving, seen from the street, the house before it with its windows,
 // door and roof as they were chosen.
@@ -281,7 +276,7 @@ Png ScreenTest::RebuiltUpToItsFence(const std::string& name, const std::string& 
     const std::filesystem::path traced = dir.Path() / (name + "-traced");
     std::filesystem::create_directories(traced);
     const std::string options = "--autoplay-choice " + choice;
-    const double fenced = FirstTimeOf(traced, options + " --seconds 60", "FENCE_FULL_COMPLETE");
+    const double fenced = FirstTimeOf(traced, options + " --seconds 130", "FENCE_FULL_COMPLETE");
     EXPECT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
     const std::filesystem::path data = dir.Path() / name;
     EXPECT_GT(FirstTimeOf(data, options + " --seconds " + std::to_string(fenced + 0.1),
@@ -294,6 +289,11 @@ Png ScreenTest::RebuiltUpToItsFence(const std::string& name, const std::string& 
 constexpr int kRoofRowsFromTop = 110;
 constexpr int kWallsFromTop = 160;
 
+// The first plot built by the built-in player up to its fence, once with each of two
+// choice numbers, then relaunched in the window: the rebuilt house shows the windows and
+// door of the style chosen. The two runs differ in nothing else, so the pixels that differ
+// between their shots are the windows and the door, bright white in one and dark in the
+// other.
 TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     struct Built {
         const char* name;
@@ -361,6 +361,37 @@ TEST_F(ScreenTest, ARelaunchedRoofIsDrawnInTheColourChosenForIt) {
         }
     }
     EXPECT_GT(differing, total * 9 / 10) << "the two roofs look alike";
+}
+
+// The share of the shot's pixels that are brick: a warm red, much redder than green or blue.
+double BrickShare(const Png& shot) {
+    int bricks = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const glm::ivec3 c = shot.At(x, y);
+            bricks += c.x > 120 && c.x - c.y > 70 && c.x - c.z > 80 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(bricks) / (shot.width * shot.height);
+}
+
+TEST_F(ScreenTest, TheFirstPlotsWallRisesUnderTheTrowelAndTheOtherWallsCloseTheHouse) {
+    const std::filesystem::path traced = dir.Path() / "walls-traced";
+    std::filesystem::create_directories(traced);
+    const double firstLine = FirstTimeOf(traced, "--seconds 30", "COMPLETE_UI_ALL_BRICK");
+    ASSERT_GT(firstLine, 0.0) << "an autoplayed run lays no wall";
+    const std::filesystem::path whole = dir.Path() / "walls-whole";
+    std::filesystem::create_directories(whole);
+    const double raised = FirstTimeOf(whole, "--seconds 120", "ON_COMPLETE_WALLS_FULL_ANIMATION");
+    ASSERT_GT(raised, firstLine);
+
+    // Half-way up the wall: courses laid and the next line being worked; then the whole
+    // house standing, a moment after its last course has landed.
+    const Png laying = Shot("walls-laying", firstLine + 20.0, true);
+    const Png finished = Shot("walls-finished", raised + 1.0, true);
+    if (HasFailure()) return;
+    EXPECT_GT(BrickShare(laying), 0.04) << "no wall in the middle of being laid";
+    EXPECT_GT(BrickShare(finished), BrickShare(laying)) << "no brick house once its walls are up";
 }
 
 }  // namespace

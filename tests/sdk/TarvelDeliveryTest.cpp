@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/log/Log.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Utils/Storage.h"
@@ -424,9 +427,11 @@ TEST_F(TarvelDelivery, ABacklogDrainsInBatchesOfTheOldestAndARefusedBatchWaitsAt
     }
 }
 
-// The document of a long queue is joined away from the frame; it is still the text the whole
-// queue serialises to, in the format earlier installs have stored, after pushes and removals.
-TEST_F(TarvelDelivery, ALongQueueIsStoredInTheFormatOfEarlierInstalls) {
+// The document of a long queue is joined away from the frame, and read back on a thread of
+// its own at the next start; it is still the text the whole queue serialises to, in the
+// format earlier installs have stored, after pushes, removals and a restart.
+TEST_F(TarvelDelivery, ALongQueueIsStoredInTheFormatOfEarlierInstallsAndLoadsInFront) {
+    constexpr int kQueued = 6000;  // long enough to be read on a thread of its own
     env.InitializeKorvex();
     env.Server().SetFailure(StatusFailure(503, kEventPath));
     Tarvel::Initialize();
@@ -435,19 +440,34 @@ TEST_F(TarvelDelivery, ALongQueueIsStoredInTheFormatOfEarlierInstalls) {
         return KorvexSdk::Core::CompactText(
             KorvexSdk::Tarvel::EventsDocument(TarvelStorage::Events()));
     };
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < kQueued; ++i) {
         Tarvel::TrackEvent(i % 2 == 0 ? "even" : "n\xc3\xa9\xff", {{"i", i}, {"f", 0.1 * i}});
+        env.Step(1);
     }
     ASSERT_TRUE(env.RunUntil([&] { return storedText() == plainText(); }, 2'000));
-
     env.Server().SetFailure(std::nullopt);
-    ASSERT_TRUE(env.RunUntil([&] { return TarvelStorage::Events().Size() < 3000; }));
+    ASSERT_TRUE(env.RunUntil([&] { return TarvelStorage::Events().Size() < kQueued; }));
     ASSERT_TRUE(env.RunUntil([&] { return storedText() == plainText(); }, 2'000));
+    const size_t left = TarvelStorage::Events().Size();
+    const std::string oldest = TarvelStorage::Events().Entries().front().first;
+
     env.Restart();
-    env.InitializeKorvexAndTarvel();
-    EXPECT_EQ(
-        KorvexSdk::Core::CompactText(KorvexSdk::Tarvel::EventsDocument(TarvelStorage::Events())),
-        storedText());
+    env.Server().SetFailure(StatusFailure(503, kEventPath));
+    env.InitializeKorvex();
+    Tarvel::Initialize();
+    Tarvel::TrackEvent("during_load");
+    EXPECT_TRUE(TarvelStorage::IsLoading());
+    // The load runs on a thread of its own: real time ends it, stepped time only sees it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (TarvelStorage::IsLoading() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        env.Step(4);
+    }
+    ASSERT_FALSE(TarvelStorage::IsLoading());
+    ASSERT_EQ(TarvelStorage::Events().Size(), left + 1);
+    EXPECT_EQ(TarvelStorage::Events().Entries().front().first, oldest);
+    EXPECT_EQ(TarvelStorage::Events().Entries().back().second.Name, "during_load");
+    EXPECT_TRUE(env.RunUntil([&] { return storedText() == plainText(); }, 2'000));
 }
 
 TEST_F(TarvelDelivery, WithoutACollectorUrlEverythingIsQueuedAndStoredAndDeliveryBacksOff) {

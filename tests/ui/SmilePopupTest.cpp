@@ -95,8 +95,10 @@ TEST_F(SmilePopupTest, AKindWithoutTemplatesShowsNothingAndSaysSo) {
 
 TEST_F(SmilePopupTest, ASecondPopupDestroysItselfAndTheFirstStaysInUse) {
     engine::GameObject& canvas = *popup->GetGameObject().Parent();
-    const engine::Handle<engine::GameObject> second =
-        AddPopup(canvas, "SecondSmilePopup").GetGameObject().GetHandle();
+    engine::GameObject& object = engine->CreateObject("SecondSmilePopup", &canvas.GetTransform());
+    const engine::Handle<engine::GameObject> second = object.GetHandle();
+    // A duplicate destroys its object at once: nothing may be built under it afterwards.
+    object.AddComponent<SmilePopup>();
     EXPECT_FALSE(second);
     EXPECT_EQ(SmilePopup::Instance(), popup);
 

@@ -39,6 +39,11 @@ std::string Storage::GetString(std::string_view key) {
     return platform::Settings().GetString(StoreKey(key));
 }
 
+std::shared_ptr<const std::string> Storage::GetSharedString(std::string_view key) {
+    std::shared_ptr<const std::string> text = platform::Settings().GetSharedString(StoreKey(key));
+    return text != nullptr ? text : std::make_shared<const std::string>();
+}
+
 void Storage::SetString(std::string_view key, std::string_view value) {
     platform::Settings().SetString(StoreKey(key), value);
 }

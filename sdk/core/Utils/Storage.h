@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     static float GetFloat(std::string_view key);
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key);
+    // The same text without a copy; an empty text when the key holds none.
+    static std::shared_ptr<const std::string> GetSharedString(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
 
     // The write of a stored document that a debounced save runs: the store takes the text

@@ -5,6 +5,7 @@
 #include "sdk/ostrel/Parameters/Parameter.h"
 #include "sdk/ostrel/Resolvers/Conditions/ConditionsResolver.h"
 #include "sdk/ostrel/Utils/DocumentError.h"
+#include "tests/sdk/ostrel/Documents.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ Json ParameterData(const char* key, Json defaultValue, Json valuesByConditions) 
             {"key", key},
             {"value", defaultValue},
             {"description", nullptr},
-            {"conditions", valuesByConditions}};
+            {"conditions", ostrel_test::AsList(std::move(valuesByConditions))}};
 }
 
 Json ValueFor(int conditionId, Json value) {

@@ -8,6 +8,12 @@ namespace ostrel_test {
 
 using KorvexSdk::Core::Json;
 
+// A member that holds a list. A braced `{one}` given for a Json parameter is an array of
+// `one` to GCC and a copy of `one` to Clang: either way it is the list of that one here.
+inline Json AsList(Json list) {
+    return list.is_array() ? list : Json::array({std::move(list)});
+}
+
 // Pieces of configuration documents, with every member present.
 inline Json VariantParameter(const std::string& key, Json value, bool useDefault = false) {
     return {{"key", key}, {"value", std::move(value)}, {"use_default_value", useDefault}};
@@ -17,7 +23,7 @@ inline Json Variant(int id, Json percentage, Json parameters) {
     return {{"id", id},
             {"name", "v" + std::to_string(id)},
             {"percentage", std::move(percentage)},
-            {"parameters", std::move(parameters)}};
+            {"parameters", AsList(std::move(parameters))}};
 }
 
 inline Json Experiment(int id, const std::string& status, double percentage, Json variants) {
@@ -27,7 +33,7 @@ inline Json Experiment(int id, const std::string& status, double percentage, Jso
             {"status", status},
             {"new_users_only", false},
             {"percentage", percentage},
-            {"variants", std::move(variants)},
+            {"variants", AsList(std::move(variants))},
             {"segments", Json::array()},
             {"performed_events", Json::array()}};
 }
@@ -44,7 +50,7 @@ inline Json Condition(int id, int priority, Json segments) {
     return {{"id", id},
             {"name", "c" + std::to_string(id)},
             {"priority", priority},
-            {"segments", std::move(segments)},
+            {"segments", AsList(std::move(segments))},
             {"performed_events", Json::array()}};
 }
 
@@ -54,7 +60,7 @@ inline Json Parameter(const std::string& key, Json defaultValue,
             {"key", key},
             {"value", std::move(defaultValue)},
             {"description", ""},
-            {"conditions", std::move(valuesByConditions)}};
+            {"conditions", AsList(std::move(valuesByConditions))}};
 }
 
 inline Json ValueFor(int conditionId, Json value) {
@@ -63,8 +69,9 @@ inline Json ValueFor(int conditionId, Json value) {
 
 inline Json Document(Json parameters, Json conditions, Json experiments) {
     return {{"remote_config",
-             {{"parameters", std::move(parameters)}, {"conditions", std::move(conditions)}}},
-            {"experiments", std::move(experiments)}};
+             {{"parameters", AsList(std::move(parameters))},
+              {"conditions", AsList(std::move(conditions))}}},
+            {"experiments", AsList(std::move(experiments))}};
 }
 
 }  // namespace ostrel_test

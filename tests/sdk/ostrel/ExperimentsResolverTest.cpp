@@ -167,7 +167,7 @@ TEST_F(ExperimentsResolverTest, NewUsersOnlyAndEntryConditionsGateNewEntries) {
     Json newUsersOnly = CooldownExperiment(1, "running", 100);
     newUsersOnly["new_users_only"] = true;
     Json germansOnly = CooldownExperiment(2, "running", 100);
-    germansOnly["segments"] = {ostrel_test::CountrySegment("de")};
+    germansOnly["segments"] = Json::array({ostrel_test::CountrySegment("de")});
     user.Properties = {{"device_country", "fr"}};
     install.firstLaunch = false;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// What each level's building has collected, kept in the settings store under "KEY_BUILDING"
+// as {"levelsDataBuild":[{"collectBricks":[…]},…]}, one entry per level number. While the
+// game configuration fakes the progress (FakeProgressSave), that list stands in for it and
+// nothing is stored.
+struct DataLevelProgressBuilding {
+    std::vector<int> collectBricks;
+};
+
+struct CommonDataProgressBuilding {
+    std::vector<DataLevelProgressBuilding> levelsDataBuild;
+};
+
+class ProgressBuilding {
+public:
+    static constexpr std::string_view KEY_BUILDING = "KEY_BUILDING";
+
+    // The current level's numbers; none when it has no entry.
+    static std::optional<std::vector<int>> GetData();
+    static void Save(const std::vector<int>& collectBricks);
+    // Reads the stored record, storing an empty one first when there is none.
+    static void Load();
+
+private:
+    static void Store();
+
+    inline static std::optional<CommonDataProgressBuilding> _data;
+    // The store the record was read from: a newly installed store is read afresh. Compared
+    // only.
+    inline static const void* _loadedFrom = nullptr;
+};

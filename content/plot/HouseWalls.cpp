@@ -1,0 +1,260 @@
+#include "content/plot/HouseWalls.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "construction/house/House.h"
+#include "construction/house/HouseAnimation.h"
+#include "construction/house/HouseStage.h"
+#include "construction/house/SkinSwitcher.h"
+#include "construction/walls/Brick.h"
+#include "construction/walls/PuttiKnifeJobBricks.h"
+#include "construction/walls/SolutionPiece.h"
+#include "construction/walls/WallGuide.h"
+#include "construction/walls/WallStage.h"
+#include "content/models/Bricks.h"
+#include "content/models/ModelKit.h"
+#include "content/plot/HousePlan.h"
+#include "content/plot/PlotBuilder.h"
+#include "content/plot/RigEffects.h"
+#include "content/plot/WallLayout.h"
+#include "core/phases/SwitcherObject.h"
+#include "input/CustomGameCursor.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/camera/VirtualCamera.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
+
+namespace content {
+namespace {
+
+// The trowel's touch: a ball this big at the bricks' middle height, and the looks it shows
+// hovering above the open line, a little out from the wall towards the player.
+constexpr float kTrowelReach = 0.2f;
+constexpr glm::vec3 kLookAbove{0.0f, 0.24f, 0.0f};
+constexpr float kLookOut = 0.3f;
+constexpr float kLookSize = 1.7f;
+// A drag of one pixel carries the trowel this far: a thumb's sweep crosses the wall.
+constexpr float kTrowelSense = 0.012f;
+// Automatic courses: each drops from this high, this long after the one below, and lands
+// after this long (longer than the delay, so the last landing ends the walls).
+constexpr glm::vec3 kCourseDrop{0.0f, 1.4f, 0.0f};
+constexpr float kCourseDelay = 0.22f;
+constexpr float kCourseLanding = 0.55f;
+
+// Whether `piece` of the hand-laid wall lies in its stretch laid by hand.
+bool HandLaid(const HousePlan& plan, const BrickPiece& piece) {
+    const WallPlan& wall = plan.walls[static_cast<size_t>(plan.handLaidWall)];
+    const float along = glm::dot(piece.centre - wall.start, wall.Direction());
+    return along >= plan.handLaidFrom && along < plan.handLaidTo;
+}
+
+// A place of `piece` under `wall`: its trigger, its brick, its marker and its mortar.
+Brick& Place(engine::GameObject& wall, const BrickPiece& piece, const engine::Color& color) {
+    engine::GameObject& object = PlacedChild(wall, "Place", piece.centre, {0, piece.yaw, 0});
+    object.GetTransform().SetLocalScale({piece.length / kBrickLength, 1.0f, 1.0f});
+    auto& brick = object.AddComponent<Brick>();
+    auto& trigger = object.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    // A little thicker than the wall, so a trowel riding along its line touches it.
+    trigger.SetSize({kBrickLength, kCourseHeight, kWallThickness + 0.1f});
+    brick._collider = &trigger;
+
+    engine::GameObject& model = models::Child(object, "Brick");
+    model.SetTag("Brick");
+    models::BrickModel(model, color);
+    brick._render = &model.GetTransform();
+    brick._ui = &models::BrickMarker(object);
+
+    engine::GameObject& mortar = models::Child(object, "Mortar", {0, -kCourseHeight * 0.5f, 0});
+    auto& solution = mortar.AddComponent<SolutionPiece>();
+    for (int shape = 0; shape < models::kMortarDabShapes; ++shape)
+        solution._meshes.push_back(&models::MortarDab(mortar, shape));
+    auto& animator = mortar.AddComponent<engine::Animator>();
+    animator.SetController(effects::MortarDabSpread());
+    solution._anim = &animator;
+    solution._speedProgress = 1.0f;
+    brick._solution = &solution;
+    return brick;
+}
+
+// One look of the trowel (its root grows and shrinks as looks change): the chosen trowel,
+// turned as the step needs, in a hand that may carry something too.
+struct TrowelLook {
+    engine::Transform* root;
+    engine::GameObject* hand;
+};
+
+TrowelLook Look(engine::GameObject& tool, const char* name, const glm::vec3& euler,
+                const glm::vec3& out) {
+    engine::GameObject& look = PlacedChild(tool, name, kLookAbove + out, euler);
+    // A trowel a little larger than life, so it reads at a glance on a phone.
+    engine::GameObject& hand = models::Child(look, "Hand");
+    hand.GetTransform().SetLocalScale(glm::vec3(kLookSize));
+    auto& skins = hand.AddComponent<SkinSwitcher>();
+    // Skin numbers start at 1 (0 is "not chosen yet").
+    skins._skinsContainer = {nullptr, &models::Trowel(hand, false), &models::Trowel(hand, true)};
+    return {&look.GetTransform(), &hand};
+}
+
+PuttiKnifeJobBricks& Trowel(PlotBuilder& build, WallStage& wall, const WallPlan& plan,
+                            float stretch, const engine::Color& bricks, engine::Transform& height) {
+    auto& tool = build.AddPhase<PuttiKnifeJobBricks>(
+        height.GetGameObject(), {.name = "Trowel", .type = TypeCompleteBuildPhase::ONLY_SELF});
+    engine::GameObject& object = tool.GetGameObject();
+    // It starts at the wall's near end, where the first line begins.
+    const glm::vec3 along = plan.Direction();
+    object.GetTransform().SetLocalPosition(along * (kBrickLength * 0.5f - stretch * 0.5f));
+    object.AddComponent<engine::Rigidbody>();
+    auto& reach = object.AddComponent<engine::SphereCollider>();
+    reach.SetIsTrigger(true);
+    reach.SetRadius(kTrowelReach);
+    tool._collider = &reach;
+
+    auto& cursor = object.AddComponent<CustomGameCursor>();
+    cursor._anchorBoundsMouseController = &height;
+    const float run = stretch * 0.5f - kBrickLength * 0.25f;
+    cursor._boundsMouseController = std::abs(along.x) > std::abs(along.z)
+                                        ? glm::vec3(run, 0.0f, 0.05f)
+                                        : glm::vec3(0.05f, 0.0f, run);
+    cursor._sence = kTrowelSense;
+    tool._cursor = &cursor;
+
+    // The blade points along the wall; each look turns it for its step.
+    const float yaw = glm::degrees(std::atan2(-along.z, along.x));
+    const glm::vec3 out = plan.Outward() * kLookOut;
+    const TrowelLook throwing = Look(object, "Throw", {0, yaw, 12}, out);
+    models::MortarHeap(*throwing.hand);
+    const TrowelLook smearing = Look(object, "Smear", {0, yaw, -8}, out);
+    const TrowelLook laying = Look(object, "Lay", {0, yaw, 0}, out);
+    engine::GameObject& carried = models::Child(*laying.hand, "Brick", {0, 0.09f, 0});
+    carried.GetTransform().SetLocalScale(glm::vec3(0.3f));
+    models::BrickModel(carried, bricks);
+    // Knocking: the handle down onto the brick.
+    const TrowelLook knocking = Look(object, "Knock", {0, yaw, 150}, out + glm::vec3(0, 0.3f, 0));
+    tool._renderState = {throwing.root, smearing.root, laying.root, knocking.root};
+    tool._enableScaleAnimations = true;
+
+    wall._nodes = {&tool};
+    auto& guide = wall.GetGameObject().AddComponent<WallGuide>();
+    guide._knife = &tool;
+    guide._cursor = &cursor;
+    return tool;
+}
+
+// The view of the hand-laid stretch, a little from its start and from above, all of it in
+// frame; it rises with the open line.
+engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const glm::vec3& middle,
+                                engine::Transform& follower) {
+    const glm::vec3 eye =
+        middle + plan.Outward() * 4.6f - plan.Direction() * 0.6f + glm::vec3(0.0f, 3.3f, 0.0f);
+    engine::VirtualCamera& view =
+        build.View("Wall View", eye, middle - plan.Outward() * 0.5f + glm::vec3(0.0f, 0.3f, 0.0f));
+    view.GetTransform().SetParent(&follower, true);
+    return view;
+}
+
+WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan) {
+    const WallPlan& wallPlan = plan.walls[static_cast<size_t>(plan.handLaidWall)];
+    auto& wall =
+        build.AddPhase<WallStage>(house.GetGameObject(), {.name = "Hand Wall",
+                                                          .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                          .eventId = TypeEventID::WALL_1});
+    for (const BrickPiece& piece : LayWall(wallPlan, plan.wallHeight)) {
+        if (HandLaid(plan, piece)) {
+            wall._bricks.push_back(&Place(wall.GetGameObject(), piece, plan.brickColor));
+        }
+    }
+
+    // The trowel and the view follow the open line's middle height.
+    const float stretch = plan.handLaidTo - plan.handLaidFrom;
+    const glm::vec3 middle = wallPlan.start +
+                             wallPlan.Direction() * (plan.handLaidFrom + stretch * 0.5f) +
+                             glm::vec3(0, kCourseHeight * 0.5f, 0);
+    engine::Transform& trowelHeight =
+        PlacedChild(wall.GetGameObject(), "Trowel Height", middle).GetTransform();
+    Trowel(build, wall, wallPlan, stretch, plan.brickColor, trowelHeight);
+    engine::Transform& viewHeight =
+        PlacedChild(build.Plot(), "Wall View Height", middle).GetTransform();
+    wall._camera = &WallView(build, wallPlan, middle, viewHeight);
+    wall._objectYController = {&trowelHeight, &viewHeight};
+    wall._yOffsetController = 0.0f;
+    return wall;
+}
+
+HouseAnimation& RaisedWalls(PlotBuilder& build, House& house, const HousePlan& plan) {
+    auto& rows = build.AddPhase<HouseAnimation>(house.GetGameObject(),
+                                                {.name = "Raised Walls",
+                                                 .type = TypeCompleteBuildPhase::ONLY_SELF,
+                                                 .eventId = TypeEventID::WALL_2});
+    const int courses = static_cast<int>(std::round(plan.wallHeight / kCourseHeight));
+    for (int course = 0; course < courses; ++course) {
+        engine::GameObject& row =
+            PlacedChild(rows.GetGameObject(), "Course " + std::to_string(course), {});
+        row.SetActive(false);
+        rows._rows.push_back(&row.GetTransform());
+    }
+    for (int w = 0; w < static_cast<int>(plan.walls.size()); ++w) {
+        for (const BrickPiece& piece :
+             LayWall(plan.walls[static_cast<size_t>(w)], plan.wallHeight)) {
+            if (w == plan.handLaidWall && HandLaid(plan, piece)) continue;
+            engine::GameObject& row =
+                rows._rows[static_cast<size_t>(piece.course)]->GetGameObject();
+            engine::GameObject& brick = PlacedChild(row, "Brick", piece.centre, {0, piece.yaw, 0});
+            brick.GetTransform().SetLocalScale({piece.length / kBrickLength, 1.0f, 1.0f});
+            brick.SetTag("Brick");
+            models::BrickModel(brick, plan.brickColor);
+        }
+    }
+    rows._delayRows = kCourseDelay;
+    rows._timeMoveBrick = kCourseLanding;
+    rows._offsetBricks = kCourseDrop;
+    rows._camera =
+        &build.View("House View", {-7.5f, 7.0f, -9.5f}, {0.0f, plan.wallHeight * 0.5f, 0.0f});
+    return rows;
+}
+
+// The finished walls of a restored plot, every brick merged into one model.
+engine::GameObject& FinishedWalls(PlotBuilder& build, const HousePlan& plan, int variant) {
+    engine::GameObject& done = build.Prop("House Walls Done", {});
+    models::StaticModel(done, "Walls Done " + std::to_string(variant),
+                        [&plan](models::StaticParts& parts, const models::Materials& m) {
+                            const auto brick = engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f);
+                            for (const WallPlan& wall : plan.walls) {
+                                for (const BrickPiece& piece : LayWall(wall, plan.wallHeight)) {
+                                    parts.Add(m.paint, *brick,
+                                              models::Pose(piece.centre, {0, piece.yaw, 0},
+                                                           {piece.length / kBrickLength, 1, 1}),
+                                              plan.brickColor);
+                                }
+                            }
+                        });
+    done.SetActive(false);
+    return done;
+}
+
+void AddStage(House& house, BuildPhase& phase) {
+    auto& stage = phase.GetGameObject().AddComponent<HouseStage>();
+    stage._phase = &phase;
+    house._stages.push_back(&stage);
+    house._nodes.push_back(&phase);
+}
+
+}  // namespace
+
+House& HouseWalls(PlotBuilder& build, int variant) {
+    const HousePlan& plan = HousePlanOf(variant);
+    auto& house = build.AddPhase<House>(
+        build.PhasesRoot(),
+        {.name = "House", .type = TypeCompleteBuildPhase::FULL, .saveKey = "HOUSE"});
+    AddStage(house, HandLaidWall(build, house, plan));
+    AddStage(house, RaisedWalls(build, house, plan));
+    auto& look = house.GetGameObject().AddComponent<SwitcherObject>();
+    look._objectsToEnable = {&FinishedWalls(build, plan, variant)};
+    return house;
+}
+
+}  // namespace content
