@@ -54,13 +54,15 @@ void RestoredLook(PlotBuilder& build, BuildPhase& phase, engine::GameObject& mov
 // The mortar goes into the formwork: the site's slab rises from nothing to its thickness.
 MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     engine::Transform& slab = siteSlab.GetTransform();
+    // The glide is added after the phase is made: GCC 12 at -O3 warns falsely of an
+    // uninitialised string when the settings carry it.
     auto& phase =
         build.Mover(build.PhasesRoot(), {.phase = {.name = "Slab",
                                                    .type = TypeCompleteBuildPhase::ONLY_SELF,
                                                    .saveKey = "SLAB",
                                                    .eventId = TypeEventID::FLOOR_HOUSE},
-                                         .glides = {{&slab, slab.LocalPosition()}},
                                          .seconds = 1.6f});
+    build.AddGlide(phase, {&slab, slab.LocalPosition()});
     auto& poured = phase.GetGameObject().AddComponent<ScaleViewsRender>();
     poured._scale = glm::vec3(1.0f);
     phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -347,27 +348,21 @@ models::RoofShape RoofShapeOf(const HousePlan& plan, int variant) {
     // The eaves reach past the front and back walls, the gables past the side walls.
     constexpr float kEavesOverhang = 0.4f;
     constexpr float kGableOverhang = 0.3f;
-    RoofShape shape{.walls = plan.size,
-                    .length = plan.size.x + 2.0f * kGableOverhang,
-                    .eaves = plan.size.y * 0.5f + kEavesOverhang};
-    switch (std::abs(variant) % 3) {
-        case 1:  // steep over the tall house, rafters closer
-            shape.name = "Steep";
-            shape.ridge = 2.9f;
-            shape.bays = 6;
-            break;
-        case 2:  // low over the long house
-            shape.name = "Low";
-            shape.ridge = 1.7f;
-            shape.bays = 6;
-            break;
-        default:
-            shape.name = "Plain";
-            shape.ridge = 2.3f;
-            shape.bays = 5;
-            break;
-    }
-    return shape;
+    struct Pitch {
+        const char* name;
+        float ridge;
+        int bays;
+    };
+    // A plain roof on the cottage, a steep one over the tall house with its rafters closer,
+    // a low one over the long house.
+    constexpr Pitch kPitches[] = {{"Plain", 2.3f, 5}, {"Steep", 2.9f, 6}, {"Low", 1.7f, 6}};
+    const Pitch& pitch = kPitches[static_cast<size_t>(std::abs(variant)) % std::size(kPitches)];
+    return {.name = pitch.name,
+            .walls = plan.size,
+            .length = plan.size.x + 2.0f * kGableOverhang,
+            .eaves = plan.size.y * 0.5f + kEavesOverhang,
+            .ridge = pitch.ridge,
+            .bays = pitch.bays};
 }
 
 RoofPhases Roof(PlotBuilder& build, const HousePlan& plan, int variant) {
