@@ -327,7 +327,7 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
 
 // How far a pixel's hue is from a colour's: both as unit vectors of their channels, so that
 // the sun's light and shade, which scale a colour, do not count.
-double HueDistance(const glm::ivec3& pixel, const engine::Color& colour) {
+float HueDistance(const glm::ivec3& pixel, const engine::Color& colour) {
     const glm::vec3 seen = glm::vec3(pixel) + 1.0f;
     return glm::distance(glm::normalize(seen), glm::normalize(glm::vec3(colour)));
 }
