@@ -8,7 +8,10 @@ namespace content::models {
 namespace {
 
 constexpr float kFrame = 0.08f;  // width of a frame's sides
-constexpr float kDepth = 0.12f;  // how deep a frame sits in the wall
+constexpr float kDepth = kOpeningDepth;
+// Where the wall's outer face is; what lies on it stands a hair off, never in the bricks.
+constexpr float kFace = -kDepth * 0.5f;
+constexpr float kClear = 0.002f;
 
 // A colour `k` times as bright, as opaque as before.
 engine::Color Shade(const engine::Color& c, float k) {
@@ -55,20 +58,25 @@ void WindowParts(StaticParts& parts, const Materials& m, OpeningStyle style, flo
         parts.Add(p.material, *engine::BoxMesh({bar, height - kFrame, 0.05f}),
                   Pose({width * 0.18f, 0, 0}), p.frame);
     }
-    // A sill under it, jutting out of the wall.
-    parts.Add(p.material, *engine::BoxMesh({width + 0.14f, 0.06f, kDepth + 0.1f}),
-              Pose({0, -height * 0.5f - 0.03f, -0.05f}), Shade(p.frame, 0.92f));
+    // A sill under it, set into the wall below the frame and jutting out of it; its top
+    // stands a little above the bricks under the opening.
+    constexpr float kSillOut = 0.08f;
+    parts.Add(p.material, *engine::BoxMesh({width + 0.14f, 0.06f, 2.0f * kSillOut}),
+              Pose({0, -height * 0.5f - 0.01f, kFace}), Shade(p.frame, 0.92f));
     if (LookOf(style).shutters) {
-        // Shutters either side, with slats.
-        const auto shutter = engine::BoxMesh({width * 0.42f, height, 0.04f});
-        const auto slat = engine::BoxMesh({width * 0.38f, 0.03f, 0.015f});
+        // Shutters either side, lying on the wall, with slats.
+        constexpr float kShutter = 0.04f;
+        constexpr float kSlat = 0.015f;
+        const auto shutter = engine::BoxMesh({width * 0.42f, height, kShutter});
+        const auto slat = engine::BoxMesh({width * 0.38f, 0.03f, kSlat});
+        const float shutterZ = kFace - kClear - kShutter * 0.5f;
+        const float slatZ = kFace - kClear - kShutter - kSlat * 0.5f;
         for (const float s : {-1.0f, 1.0f}) {
             const float x = s * (width * 0.5f + width * 0.21f + 0.02f);
-            parts.Add(p.material, *shutter, Pose({x, 0, -kDepth * 0.5f}), p.accent);
+            parts.Add(p.material, *shutter, Pose({x, 0, shutterZ}), p.accent);
             for (int i = 0; i < 6; ++i) {
                 const float y = -height * 0.4f + height * 0.16f * static_cast<float>(i);
-                parts.Add(p.material, *slat, Pose({x, y, -kDepth * 0.5f - 0.025f}),
-                          Shade(p.accent, 0.85f));
+                parts.Add(p.material, *slat, Pose({x, y, slatZ}), Shade(p.accent, 0.85f));
             }
         }
     }
@@ -78,7 +86,7 @@ void DoorParts(StaticParts& parts, const Materials& m, OpeningStyle style) {
     const Palette p = PaletteOf(style, m);
     const float w = kDoorWidth;
     const float h = kDoorHeight;
-    FrameAround(parts, p, {0, h * 0.5f, 0}, w, h + kFrame);
+    FrameAround(parts, p, {0, h * 0.5f, 0}, w, h);
     const engine::Color leaf = style == OpeningStyle::Classic
                                    ? engine::Color{0.42f, 0.62f, 0.86f, 1}
                                    : Shade(p.frame, 0.9f);
@@ -88,8 +96,8 @@ void DoorParts(StaticParts& parts, const Materials& m, OpeningStyle style) {
         case OpeningStyle::Classic:
         case OpeningStyle::Seaside:
             // Two raised panels and a brass knob.
-            for (const float y : {0.55f, 1.35f})
-                parts.Add(p.material, *engine::BoxMesh({w * 0.6f, 0.55f, 0.03f}),
+            for (const float y : {0.27f * h, 0.67f * h})
+                parts.Add(p.material, *engine::BoxMesh({w * 0.6f, 0.27f * h, 0.03f}),
                           Pose({0, y, -0.035f}), Shade(leaf, 1.08f));
             parts.Add(p.material, *engine::SphereMesh(0.045f, 12, 8),
                       Pose({w * 0.33f, 1.0f, -0.07f}), p.accent);
@@ -101,7 +109,7 @@ void DoorParts(StaticParts& parts, const Materials& m, OpeningStyle style) {
                 parts.Add(p.material, *engine::BoxMesh({0.012f, h - kFrame, 0.06f}),
                           Pose({x + 0.08f, (h - kFrame) * 0.5f, -0.005f}), Shade(p.frame, 0.7f));
             }
-            for (const float y : {0.35f, 1.55f})
+            for (const float y : {0.17f * h, 0.77f * h})
                 parts.Add(p.material, *engine::BoxMesh({w * 0.55f, 0.06f, 0.03f}),
                           Pose({-w * 0.12f, y, -0.04f}), {0.2f, 0.2f, 0.22f, 1});
             parts.Add(p.material, *engine::TorusMesh(0.05f, 0.012f, 12, 6),
@@ -116,8 +124,10 @@ void DoorParts(StaticParts& parts, const Materials& m, OpeningStyle style) {
         case OpeningStyle::Plain:
             break;
     }
-    // A step at the threshold.
-    parts.Add(m.concrete, *engine::BoxMesh({w + 0.3f, 0.08f, 0.35f}), Pose({0, 0.04f, -0.2f}));
+    // A step on the ground before the threshold, against the wall.
+    constexpr float kStep = 0.3f;
+    parts.Add(m.concrete, *engine::BoxMesh({w + 0.3f, 0.08f, kStep}),
+              Pose({0, 0.04f, kFace - kClear - kStep * 0.5f}));
 }
 
 std::string Named(const char* kind, OpeningStyle style) {

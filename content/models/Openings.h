@@ -25,19 +25,23 @@ struct OpeningLook {
 };
 OpeningLook LookOf(OpeningStyle style);
 
-// Sizes of the openings the models fill (width, height), in metres.
+// Sizes of the openings the models fill (width, height), in metres: whole bricks and
+// courses, so that the walls close round them; and the depth of their frames, the walls'
+// thickness, so that a frame sits flush with both faces of its wall.
 inline constexpr float kWindowWidth = 1.2f;
-inline constexpr float kWindowHeight = 1.1f;
-inline constexpr float kSmallWindowWidth = 0.7f;
-inline constexpr float kSmallWindowHeight = 0.7f;
-inline constexpr float kDoorWidth = 1.0f;
-inline constexpr float kDoorHeight = 2.0f;
+inline constexpr float kWindowHeight = 1.2f;
+inline constexpr float kSmallWindowWidth = 0.6f;
+inline constexpr float kSmallWindowHeight = 0.6f;
+inline constexpr float kDoorWidth = 1.2f;
+inline constexpr float kDoorHeight = 2.1f;
+inline constexpr float kOpeningDepth = 0.2f;
 
-// A window centred on the origin in the x-y plane, facing -z (outwards); its sill juts out
-// towards -z.
+// A window filling its opening, centred on the origin in the x-y plane (the middle of the
+// wall), facing -z (outwards); its sill and shutters lie on the wall's outer face.
 engine::GameObject& WindowModel(engine::GameObject& parent, OpeningStyle style);
 engine::GameObject& SmallWindowModel(engine::GameObject& parent, OpeningStyle style);
-// A door standing on the origin (the bottom middle of its opening), facing -z.
+// A door filling its opening, standing on the origin (the bottom middle of the opening, in
+// the middle of the wall), facing -z; its step lies on the ground outside.
 engine::GameObject& DoorModel(engine::GameObject& parent, OpeningStyle style);
 
 }  // namespace content::models

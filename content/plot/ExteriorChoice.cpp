@@ -9,8 +9,8 @@
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Window.h"
 #include "content/models/Openings.h"
-#include "content/models/PlotBase.h"
 #include "content/plot/ExteriorIcons.h"
+#include "content/plot/HousePlan.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
@@ -22,27 +22,31 @@ namespace content {
 namespace {
 
 using models::OpeningStyle;
+using PieceKind = OpeningKind;
 
-enum class PieceKind { Window, SmallWindow, Door };
-
-// The openings the house's walls leave (plot space: the middle of a window, the bottom
-// middle of the door), on the wall lines 2.9 m either side along z and 3.9 m along x; each
-// turned so that its outside faces away from the house.
+// A window or door in one of the house's openings: where its model stands (the middle of a
+// window, the bottom middle of a door, both in the middle of the wall), turned so that its
+// outside faces out of the wall.
 struct Opening {
     PieceKind kind;
     glm::vec3 at;
     float yaw;
 };
-constexpr float kWindowMiddle = models::kSlabThickness + 1.45f;
-constexpr std::array kOpenings{
-    Opening{PieceKind::Window, {-2.4f, kWindowMiddle, -2.9f}, 0.0f},
-    Opening{PieceKind::Door, {0.0f, models::kSlabThickness, -2.9f}, 0.0f},
-    Opening{PieceKind::Window, {2.4f, kWindowMiddle, -2.9f}, 0.0f},
-    Opening{PieceKind::SmallWindow, {3.9f, kWindowMiddle, 0.0f}, -90.0f},
-    Opening{PieceKind::Window, {1.8f, kWindowMiddle, 2.9f}, 180.0f},
-    Opening{PieceKind::Window, {-1.8f, kWindowMiddle, 2.9f}, 180.0f},
-    Opening{PieceKind::SmallWindow, {-3.9f, kWindowMiddle, 0.0f}, 90.0f},
-};
+
+std::vector<Opening> OpeningsOf(const HousePlan& plan) {
+    std::vector<Opening> openings;
+    for (const WallPlan& wall : plan.walls) {
+        for (const WallOpening& gap : wall.openings) {
+            const OpeningPose pose = PoseOf(wall, gap);
+            const float up = gap.kind == PieceKind::Door ? 0.0f : gap.height * 0.5f;
+            openings.push_back({gap.kind,
+                                pose.bottomMiddle - wall.Outward() * (kWallThickness * 0.5f) +
+                                    glm::vec3(0.0f, up, 0.0f),
+                                pose.yaw});
+        }
+    }
+    return openings;
+}
 // Each piece pops up this far out from its wall and this high, then flies in.
 constexpr float kStartOut = 2.2f;
 constexpr float kStartUp = 1.2f;
@@ -83,8 +87,10 @@ engine::Prefab Template(PieceKind kind, OpeningStyle style) {
             [kind, style](engine::GameObject& root) { ModelOf(kind)(root, style); }};
 }
 
-std::string SaveId(PieceKind kind, size_t index) {
-    return kind == PieceKind::Door ? "DOOR" : "WINDOW_" + std::to_string(index);
+// Windows are numbered in the plan's order, doors apart; the first door is plain "DOOR".
+std::string SaveId(PieceKind kind, int nth) {
+    if (kind != PieceKind::Door) return "WINDOW_" + std::to_string(nth);
+    return nth == 0 ? "DOOR" : "DOOR_" + std::to_string(nth);
 }
 
 }  // namespace
@@ -114,10 +120,12 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
     // style in place of the builder's plain frames.
     auto& restored = select.GetGameObject().AddComponent<SwitcherObject>();
     engine::GameObject& group = build.Prop("Windows And Doors", glm::vec3(0.0f));
-    for (size_t i = 0; i < kOpenings.size(); ++i) {
-        const Opening& opening = kOpenings[i];
-        engine::GameObject& piece =
-            PlacedChild(group, SaveId(opening.kind, i), opening.at, {0.0f, opening.yaw, 0.0f});
+    int windowsSoFar = 0;
+    int doorsSoFar = 0;
+    for (const Opening& opening : OpeningsOf(HousePlanOf(variant))) {
+        int& nth = opening.kind == PieceKind::Door ? doorsSoFar : windowsSoFar;
+        const std::string id = SaveId(opening.kind, nth++);
+        engine::GameObject& piece = PlacedChild(group, id, opening.at, {0.0f, opening.yaw, 0.0f});
         piece.SetActive(false);
         engine::GameObject& plain = ModelOf(opening.kind)(piece, OpeningStyle::Plain);
         HouseSkin* skin = nullptr;
@@ -128,7 +136,7 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
             window._isSmallWindow = opening.kind == PieceKind::SmallWindow;
             skin = &window;
         }
-        skin->_idSave = SaveId(opening.kind, i);
+        skin->_idSave = id;
         skin->_defaultSkin = &plain;
 
         engine::GameObject& saved = PlacedChild(piece, "Saved Look", glm::vec3(0.0f));

@@ -1,11 +1,13 @@
 #include "content/plot/FenceRound.h"
 
 #include <cmath>
+#include <vector>
 
 #include "construction/fence/Fence.h"
 #include "construction/fence/FenceComposite.h"
 #include "construction/fence/FenceGuide.h"
 #include "construction/fence/FenceManager.h"
+#include "construction/fence/FenceRunView.h"
 #include "construction/fence/ToolFence.h"
 #include "content/models/Fence.h"
 #include "content/models/JobTools.h"
@@ -13,6 +15,7 @@
 #include "content/plot/CursorRig.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/phases/SwitcherObject.h"
+#include "input/BasePointCuriosity.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -30,7 +33,16 @@ constexpr glm::vec3 kTriggerShare{0.8f, 1.0f, 1.0f};
 struct Run {
     glm::vec2 from;  // plot x, z
     glm::vec2 to;
+    // Where the view stands relative to the tool while this run is built: behind the tool
+    // along the run and above it, so the ghosts ahead rise up the screen.
+    glm::vec3 view;
 };
+
+// The front and back runs are seen from outside the fence, over the street and the garden
+// behind. The side runs are seen from just inside the fence line: there the street's trees
+// stand two metres out and the roof overhangs a metre in.
+constexpr float kViewUp = 5.5f;
+constexpr float kSideViewUp = 5.0f;
 
 // Sections `kFenceSectionLength` long from `run.from` to `run.to`, turned along the run;
 // and, under `done`, the same sections standing, for a plot restored with its fence up.
@@ -64,18 +76,19 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
     const models::FenceStyle style = static_cast<models::FenceStyle>(variant % 3);
     // Clockwise from the front left, as a player walking round would build it.
     const Run runs[] = {
-        {{-kGateHalfWidth, -kEdge}, {-kEdge, -kEdge}},
-        {{-kEdge, -kEdge}, {-kEdge, kEdge}},
-        {{-kEdge, kEdge}, {kEdge, kEdge}},
-        {{kEdge, kEdge}, {kEdge, -kEdge}},
-        {{kEdge, -kEdge}, {kGateHalfWidth, -kEdge}},
+        {{-kGateHalfWidth, -kEdge}, {-kEdge, -kEdge}, {3.5f, kViewUp, -3.5f}},
+        {{-kEdge, -kEdge}, {-kEdge, kEdge}, {0.4f, kSideViewUp, -5.0f}},
+        {{-kEdge, kEdge}, {kEdge, kEdge}, {-3.5f, kViewUp, 3.5f}},
+        {{kEdge, kEdge}, {kEdge, -kEdge}, {-0.4f, kSideViewUp, 5.0f}},
+        {{kEdge, -kEdge}, {kGateHalfWidth, -kEdge}, {3.5f, kViewUp, -3.5f}},
     };
     engine::GameObject& done = build.Prop("Fence Done", glm::vec3(0.0f));
     done.SetActive(false);
     fence.GetGameObject().AddComponent<SwitcherObject>()._objectsToEnable = {&done};
+    std::vector<FenceRunView::RunView> views;
     for (const Run& run : runs) {
         engine::GameObject& runObject = PlacedChild(phase, "Run", glm::vec3(0.0f));
-        runObject.AddComponent<FenceComposite>();
+        views.push_back({&runObject.AddComponent<FenceComposite>(), run.view});
         Sections(runObject, done, run, style);
     }
     fence._shadowMaterial = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
@@ -92,14 +105,16 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
                                          .start = {-kGateHalfWidth - 0.5f, 0.0f, -kEdge - 0.6f},
                                          .areaCentre = {0.0f, 0.0f, 0.0f},
                                          .areaHalfSize = {kEdge + 0.6f, 0.0f, kEdge + 0.6f},
-                                         // Steep enough to see the back fence over the roof.
-                                         .viewOffset = {0.0f, 11.0f, -4.5f},
+                                         .viewOffset = runs[0].view,
                                          .reach = 0.35f},
                                         models::FenceMallet);
     rig.cursor->GetGameObject().AddComponent<ToolFence>();
     fence._cursor = rig.cursor;
     fence._curiosity = rig.curiosity;
     fence._camera = rig.camera;
+    auto& runView = phase.AddComponent<FenceRunView>();
+    runView._eye = rig.curiosity->_camFollow;
+    runView._runs = std::move(views);
     phase.AddComponent<FenceGuide>();
     return fence;
 }

@@ -4,21 +4,25 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "content/models/Openings.h"
 #include "content/models/PlotBase.h"
 
 namespace content {
 namespace {
 
+static_assert(models::kOpeningDepth == kWallThickness, "frames fill the walls' depth");
+
 // Openings of the sizes the window and door models fill, their edges on the half-brick
 // grid where the wall allows, so the courses close round them cleanly.
 WallOpening Door(float along) {
-    return {OpeningKind::Door, along, 0.0f, 1.2f, 2.1f};
+    return {OpeningKind::Door, along, 0.0f, models::kDoorWidth, models::kDoorHeight};
 }
 WallOpening Window(float along) {
-    return {OpeningKind::Window, along, 0.9f, 1.2f, 1.2f};
+    return {OpeningKind::Window, along, 0.9f, models::kWindowWidth, models::kWindowHeight};
 }
 WallOpening SmallWindow(float along) {
-    return {OpeningKind::SmallWindow, along, 1.5f, 0.6f, 0.6f};
+    return {OpeningKind::SmallWindow, along, 1.5f, models::kSmallWindowWidth,
+            models::kSmallWindowHeight};
 }
 
 // Four walls round a `size` footprint: the front and back run its whole width, the sides

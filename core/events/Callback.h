@@ -28,6 +28,8 @@ public:
         return c;
     }
 
+    // A callback made without an owner and method calls nothing.
+    bool Empty() const { return _invoke == nullptr; }
     bool OwnerAlive() const { return !_watched || _watch.Alive(); }
     void operator()(Arg arg) const { _invoke(_owner, _method, arg); }
 

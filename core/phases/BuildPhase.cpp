@@ -43,7 +43,8 @@ void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
     GetGameObject().SetActive(true);
     for (BuildPhase* node : _nodes)
         node->InitNode(this);
-    _onCompleteCallback.Add(onCompleteCallback);
+    // A phase started with no one to tell (a test, a tool) simply ends.
+    if (!onCompleteCallback.Empty()) _onCompleteCallback.Add(onCompleteCallback);
     for (engine::GameObject* object : _enableToStart) {
         if (object != nullptr) object->SetActive(true);
     }

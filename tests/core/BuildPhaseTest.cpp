@@ -197,6 +197,14 @@ TEST_F(BuildPhaseTest, PhaseStartedTwiceCallsBackTwice) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"done:twice", "done:twice"}));
 }
 
+TEST_F(BuildPhaseTest, PhaseStartedWithAnEmptyCallbackEndsQuietly) {
+    TestPhase& phase = AddPhase(engine->CreateObject("host"), "alone");
+    phase.Init(PhaseCallback());
+    phase.EndPhase(&phase);
+    EXPECT_TRUE(phase.IsCompleted());
+    EXPECT_EQ(store->GetInt("alone"), 1);
+}
+
 TEST_F(BuildPhaseTest, SaverWithoutKeyLogsAndSavesUnderThePlotId) {
     engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
                             root.AddComponent<Land>()._id = "plot";
