@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/PlayRun.h"
+#include "platform/render/AudioDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
@@ -43,8 +44,13 @@ int RunWindow(const PlayOptions& options) {
     render::Window window;
     render::Renderer world;
     render::InterfaceRenderer interface;
+    // A screenshot run steps faster than the wall clock: its sound is played out at its end.
+    render::AudioDevice speaker(options.screenshot ? render::AudioDevice::Pacing::WholeRun
+                                                   : render::AudioDevice::Pacing::Live,
+                                options.screenshotAt + 1.0);
     PlayRun run(options);
     engine::Engine& engine = run.GetEngine();
+    engine.Audio().SetOutput(&speaker);
 
     FrameClock clock;
     while (!run.TimeIsUp() && render::PumpWindowEvents(window, engine.GetInput())) {
@@ -61,10 +67,12 @@ int RunWindow(const PlayOptions& options) {
         if (options.screenshot &&
             engine.GetTime().TimeSinceStart() + 1e-6 >= options.screenshotAt) {
             render::WriteScreenshot(*options.screenshot, drawable);
+            speaker.Finish();
             return 0;
         }
         window.Present();
     }
+    speaker.Finish();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "content/PhysicsSettings.h"
+#include "content/Sound.h"
 #include "content/models/Ground.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Trees.h"
@@ -68,6 +69,8 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&) {
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
     BuildInterface(engine);
+    BuildHaptics(engine);
+    BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
     config._prefLevels = {LevelTemplate()};

@@ -3,9 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "audio/ButtonSound.h"
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
+#include "content/SettingsInterface.h"
 #include "content/sprites/InterfacePictures.h"
+#include "content/sprites/SettingsIcons.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
@@ -41,6 +44,7 @@ engine::Button& BigButton(engine::GameObject& parent, std::string_view name,
     Place(object, anchor, {640.0f, 180.0f});
     Face(object, "rounded", kAccent);
     Label(object, "Caption", caption, 72.0f, kWhite, {0.5f, 0.5f}, {600.0f, 120.0f});
+    object.AddComponent<ButtonSound>();
     return object.AddComponent<engine::Button>();
 }
 
@@ -70,7 +74,8 @@ engine::GameObject& Card(engine::GameObject& panel, const std::string& title) {
     return card;
 }
 
-void Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
+// The panels; returns the start panel's object.
+engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     auto& start = PlacePanel<MainMenu>(canvas, ui, "StartPanel", 0);
     {
         // The whole screen is the tap area; a hint pulses near the bottom.
@@ -106,6 +111,7 @@ void Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
             .AddListener([&lose] { lose.OnClickTryAgaine(); }, lose.Watch());
     }
     ui._initPanelId = 0;
+    return start.GetGameObject();
 }
 
 // An option button: a white rounded face (the selection states tint every picture on it),
@@ -116,6 +122,7 @@ ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, 
     Place(object, anchor, size, offset);
     Face(object, "rounded", kWhite);
     auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonSound>();
     auto& select = object.AddComponent<ButtonSelect>();
     select._button = &button;
 
@@ -264,9 +271,10 @@ void AddProgressBar(engine::GameObject& canvas) {
 
 void BuildInterface(engine::Engine& engine) {
     sprites::AddInterfacePictures(engine.Interface().Pictures());
+    sprites::AddSettingsIcons(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
-    Fill(canvas, canvas.AddComponent<Modules::UI::UI>());
+    AddSettings(canvas, Fill(canvas, canvas.AddComponent<Modules::UI::UI>()));
     // Over the panels, in this order: the pouring bar, reactions, then the overlays.
     AddProgressBar(canvas);
     AddSmilePopup(canvas);

@@ -19,4 +19,14 @@ inline std::string SelectMenuOptionButton(int index) {
 inline constexpr std::string_view kPopupOfferButton = "PopupOfferButton";
 inline constexpr std::string_view kPopupCloseButton = "PopupCloseButton";
 
+// The settings on the start panel, and the testers' sound panel.
+inline constexpr std::string_view kSettingsButton = "SettingsButton";
+inline constexpr std::string_view kSoundSettingButton = "SoundSettingButton";
+inline constexpr std::string_view kVibroSettingButton = "VibroSettingButton";
+inline constexpr std::string_view kSoundTestToggleButton = "SoundTestToggleButton";
+inline constexpr std::string_view kSoundTestPanel = "SoundTestPanel";
+inline constexpr std::string_view kSoundTestEventButton = "SoundTestEvent";
+inline constexpr std::string_view kSoundTestPlayButton = "SoundTestPlay";
+inline constexpr std::string_view kSoundTestStopButton = "SoundTestStop";
+
 }  // namespace content

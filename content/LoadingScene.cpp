@@ -5,6 +5,7 @@
 #include "analytics/EventsAnalytics.h"
 #include "analytics/KorvexManager.h"
 #include "content/InterfaceKit.h"
+#include "content/Sound.h"
 #include "core/events/EventManager.h"
 #include "core/session/LoadingSceneManager.h"
 #include "platform/engine/ui/Canvas.h"
@@ -73,6 +74,7 @@ LoadingBar& LoadingScreen(engine::Engine& engine) {
 
 void BuildLoadingScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
     engine.CreateObject("EventManager").AddComponent<MyUtilites::EventManager>();
+    BuildSoundServices(engine);
 
     LoadingBar& bar = LoadingScreen(engine);
     bar._timeLoad = kLoadingBarSeconds;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/AudioSourceComponent.h"
+#include "audio/VibroEmiter.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
@@ -53,21 +55,24 @@ engine::Routine ClicableObjectToAnimation::Pour() {
         if (input.PointerHeld()) {
             _progress = std::min(_progress + _speedProgress, 1.0f);
             ChangeProgress(_progress);
-            if (!Raining()) {
-                // The looping pour sound (_typeSound on _audioSource) starts here.
-                SetRaining(true);
-            }
-            // The light vibration (EASY) plays here, every frame while held.
+            if (!Raining()) SetRaining(true);
+            if (_audioSource != nullptr && !_audioSource->IsPlaying())
+                _audioSource->PlaySound(_typeSound);
+            VibroEmiter::Vibrate(TypeVibroConfig::EASY);
         } else if (Raining()) {
-            // The pour sound stops here.
+            StopPourSound();
             SetRaining(false);
         }
     }
     FinishPour();
 }
 
+void ClicableObjectToAnimation::StopPourSound() {
+    if (_audioSource != nullptr) _audioSource->StopSound();
+}
+
 void ClicableObjectToAnimation::FinishPour() {
-    // The pour sound stops here.
+    StopPourSound();
     ChangeProgress(_progress);
     _pouring = {};
     if (_targetPostRain != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "audio/SoundEvents.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/lifetime/Handle.h"
@@ -10,6 +11,8 @@ namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
+
+class AudioSourceComponent;
 
 // A source that pours when tapped: it moves into pouring position, pours while the finger
 // is held and moves away when full. One source pours at a time across all instances, and
@@ -35,6 +38,9 @@ public:
     float _timeAnimationPost = 0.0f;
     float _speedProgress = 0.0f;
     engine::Animator* _anim = nullptr;
+    // Heard while it pours, started again whenever it has ended.
+    SoundEvents _typeSound = SoundEvents::WATER_FLOATING;
+    AudioSourceComponent* _audioSource = nullptr;
 
 protected:
     virtual void OnCompleteAction() {}
@@ -52,6 +58,7 @@ private:
                 void (ClicableObjectToAnimation::*then)());
     void StartPouring();
     engine::Routine Pour();
+    void StopPourSound();
     void FinishPour();
     void FinishMoveOut();
     bool Raining() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/AudioSourceComponent.h"
+#include "audio/VibroEmiter.h"
 #include "construction/foundation/Floating.h"
 #include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/tween/TransformTweens.h"
+#include "ui/tutor/BaseTutor.h"
 
 using MyUtilites::EventManager;
 
@@ -24,7 +27,7 @@ constexpr float kReturnSpeed = 150.0f;
 }  // namespace
 
 void Bucket::Start() {
-    // The tutorial hint among the children (inactive ones included) is looked up here.
+    _tutor = GetGameObject().GetComponentInChildren<BaseTutor>(true);
     PoseWater();
 }
 
@@ -34,7 +37,7 @@ bool Bucket::OwnsTrough() const {
 
 void Bucket::OnPointerDown() {
     if (trough2 == nullptr || !trough2->Take(*this)) return;
-    // The tutorial hint stops listening here.
+    if (_tutor != nullptr) _tutor->DiactivateListening();
     EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
     if (!isFlyArrive) {
         isFlyArrive = true;
@@ -73,14 +76,16 @@ void Bucket::Pour(float deltaTime) {
         }
         angl += kFullTilt / duration * deltaTime;
         progress = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
-        // The pouring sound (_typeSound) starts here when it is not playing, and a light
-        // (EASY) vibration is asked for.
+        if (_audioSource != nullptr && !_audioSource->IsPlaying())
+            _audioSource->PlaySound(_typeSound);
+        VibroEmiter::Vibrate(TypeVibroConfig::EASY);
         EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_WATER, progress);
         trough2->bucketProgress = progress;
         return;
     }
     // The step that crossed the full tilt reported 1, which the mixer waits for.
     isCompleate = true;
+    if (_tutor != nullptr) _tutor->OnComplete();
     if (steamFX != nullptr) steamFX->Stop();
     trough2->Boiling(0.0f, 20.0f);
     EventManager::EmitEvent(EventNames::WATER_FULL);
@@ -111,6 +116,8 @@ void Bucket::PoseWater() {
 
 void Bucket::OnPointerUp() {
     if (!OwnsTrough()) return;
+    // Let go before it is full: the hint comes back if the player seems stuck.
+    if (!isCompleate && _tutor != nullptr) _tutor->OnUnComplete();
     if (isCompleate) trough2->GiveBack();
     if (!isActive) return;
     isPlay = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SoundEvents.h"
 #include "core/phases/BuildPhase.h"
 #include "platform/engine/Curve.h"
 #include "ui/progress/IPointProgressBar.h"
@@ -9,6 +10,8 @@ class MeshRenderer;
 class ParticleEmitter;
 }  // namespace engine
 
+class AudioSourceComponent;
+class BaseTutor;
 class Floating;
 class Trough2;
 
@@ -59,6 +62,10 @@ public:
     float progress = 0.0f;
     // Seconds of pouring from upright to full tilt.
     float duration = 1.0f;
+    // The hint beside it, found among its children.
+    BaseTutor* _tutor = nullptr;
+    SoundEvents _typeSound = SoundEvents::WATER_FLOATING;
+    AudioSourceComponent* _audioSource = nullptr;
     engine::Transform* _pointProgressBar = nullptr;
 
 private:

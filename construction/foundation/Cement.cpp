@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/AudioSourceComponent.h"
+#include "audio/VibroEmiter.h"
 #include "construction/foundation/Floating.h"
 #include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
@@ -13,12 +15,13 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/tween/TransformTweens.h"
+#include "ui/tutor/BaseTutor.h"
 
 using MyUtilites::EventManager;
 
 void Cement::Start() {
-    // The tutorial hint among the children (inactive ones included) is looked up here and
-    // told to start listening.
+    _tutor = GetGameObject().GetComponentInChildren<BaseTutor>(true);
+    if (_tutor != nullptr) _tutor->ActivateListening();
 }
 
 bool Cement::OwnsTrough() const {
@@ -31,7 +34,7 @@ void Cement::SetTrigger(const char* name) {
 
 void Cement::OnPointerDown() {
     if (trough2 == nullptr || !trough2->Take(*this)) return;
-    // The tutorial hint stops listening here.
+    if (_tutor != nullptr) _tutor->DiactivateListening();
     EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
     if (!isFlyArrive) {
         isFlyArrive = true;
@@ -71,10 +74,11 @@ void Cement::Pour(float deltaTime) {
     trough2->cementProgress = progress;
     if (cementCap != nullptr) cementCap->SetLocalPosition({0.0f, -0.2f * progress, 0.0f});
     EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_CEMENT, progress);
-    // The bag's sound (_typeSound) starts here when it is not playing, and a light (EASY)
-    // vibration is asked for.
+    if (_audioSource != nullptr && !_audioSource->IsPlaying()) _audioSource->PlaySound(_typeSound);
+    VibroEmiter::Vibrate(TypeVibroConfig::EASY);
     if (progress != 1.0f) return;
     isCompleate = true;
+    if (_tutor != nullptr) _tutor->OnComplete();
     SetTrigger("Stop");
     if (puffFX != nullptr) puffFX->Stop();
     trough2->Boiling(0.0f, 20.0f);
@@ -84,6 +88,8 @@ void Cement::Pour(float deltaTime) {
 
 void Cement::OnPointerUp() {
     if (!OwnsTrough()) return;
+    // Let go before it is full: the hint comes back if the player seems stuck.
+    if (!isCompleate && _tutor != nullptr) _tutor->OnUnComplete();
     if (isCompleate) trough2->GiveBack();
     if (!isActive) return;
     if (!isCompleate) {

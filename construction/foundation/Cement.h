@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SoundEvents.h"
 #include "core/phases/BuildPhase.h"
 #include "ui/progress/IPointProgressBar.h"
 
@@ -8,6 +9,8 @@ class Animator;
 class ParticleEmitter;
 }  // namespace engine
 
+class AudioSourceComponent;
+class BaseTutor;
 class Floating;
 class Trough2;
 
@@ -53,6 +56,10 @@ public:
     float progress = 0.0f;
     // Seconds of pouring from full to empty.
     float duration = 1.0f;
+    // The hint beside it, found among its children.
+    BaseTutor* _tutor = nullptr;
+    SoundEvents _typeSound = SoundEvents::CEMENT_FLOATING;
+    AudioSourceComponent* _audioSource = nullptr;
     engine::Transform* _pointProgressBar = nullptr;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/AudioSourceComponent.h"
+#include "audio/VibroEmiter.h"
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -79,6 +81,8 @@ void Mixer::Update() {
         if (!isCompleate) {
             isPlay = false;
             trough2->Boiling(0.0f, 20.0f);
+            // The drill loops: it falls silent with the whisk.
+            if (_audiosSource != nullptr) _audiosSource->StopSound();
         } else if (!isFlyDeparture) {
             isFlyDeparture = true;
             Depart();
@@ -106,7 +110,9 @@ void Mixer::Mix(float deltaTime) {
     if (progress == 0.0f) EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
     if (p1 != nullptr) p1->Rotate({0.0f, kWhiskSpeed * deltaTime, 0.0f});
     progress = std::min(progress + deltaTime / kMixSeconds, 1.0f);
-    // The MIXER sound starts here when it is not playing.
+    if (_audiosSource != nullptr && !_audiosSource->IsPlaying())
+        _audiosSource->PlaySound(SoundEvents::MIXER);
+    VibroEmiter::Vibrate(TypeVibroConfig::EASY);
     EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_SOLUTION, progress);
     trough2->mixerProgress = progress;
     trough2->Boiling(1.0f - 0.8f * progress, 20.0f);
@@ -119,6 +125,7 @@ void Mixer::Mix(float deltaTime) {
     engine::RenderWorld::Of(GetEngine()).Globals().SetFloat("TimeCement", time_Cement);
     if (progress != 1.0f) return;
     isCompleate = true;
+    if (_audiosSource != nullptr) _audiosSource->StopSound();
     EndPhasePopup(this, nullptr, 0.75f, 1.2f);
 }
 

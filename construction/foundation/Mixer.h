@@ -8,6 +8,7 @@ namespace engine {
 class ParticleEmitter;
 }
 
+class AudioSourceComponent;
 class Trough2;
 
 // The drill mixer. Hidden until its phase starts, it flies in once water and cement are
@@ -41,6 +42,7 @@ public:
     engine::ParticleEmitter* particles_FX = nullptr;
     // Clock of the mixing shader.
     float time_Cement = 0.0f;
+    AudioSourceComponent* _audiosSource = nullptr;
     engine::Transform* _pointProgressBar = nullptr;
     bool _waterFull = false;
     bool _cementFull = false;

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "audio/AudioSourceComponent.h"
+#include "audio/VibroEmiter.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
@@ -67,7 +69,7 @@ engine::Routine MixerRoot::Mixing() {
         }
         co_await engine::WaitForFrames{1};
     }
-    // The mixer sound stops here.
+    if (_audiosSource != nullptr) _audiosSource->StopSound();
     Finish();
 }
 
@@ -84,7 +86,7 @@ void MixerRoot::Drag(glm::vec2 pointer) {
     _progress += glm::length(d) * _speedProgress;
     EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_SOLUTION, _progress);
     SetMixing(true);
-    // A light (EASY) vibration is asked for here.
+    VibroEmiter::Vibrate(TypeVibroConfig::EASY);
 }
 
 void MixerRoot::SetMixing(bool mixing) {
@@ -92,7 +94,12 @@ void MixerRoot::SetMixing(bool mixing) {
     _anim->SetSpeed(mixing ? 1.0f : 0.0f);
     if (_anim->GetBool("isMixing") == mixing) return;
     _anim->SetBool("isMixing", mixing);
-    // The MIXER sound plays here when mixing begins, and stops when it ends.
+    if (_audiosSource == nullptr) return;
+    if (mixing) {
+        _audiosSource->PlaySound(SoundEvents::MIXER);
+    } else {
+        _audiosSource->StopSound();
+    }
 }
 
 void MixerRoot::Finish() {

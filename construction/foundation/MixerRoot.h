@@ -10,6 +10,8 @@ class Animator;
 class Transform;
 }  // namespace engine
 
+class AudioSourceComponent;
+
 // The mixer of the simpler rig. Once water and cement are in, it moves over the trough;
 // then dragging the finger moves it about in the trough, and the length of the drag mixes
 // the mortar.
@@ -37,6 +39,7 @@ public:
     float _senceDrag = 0.0f;
     // How far from _targetMove the mixer may be dragged.
     float _maxDistanceMoveInBacket = 0.0f;
+    AudioSourceComponent* _audiosSource = nullptr;
     float _progress = 0.0f;
     bool _waterFull = false;
     bool _cementFull = false;

@@ -1,5 +1,6 @@
 #include "construction/walls/PuttyKnife.h"
 
+#include "audio/AudioSourceComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/Collider.h"
@@ -32,7 +33,7 @@ void PuttyKnife::OnPointerDown() {
 }
 
 void PuttyKnife::SoundPlayPutKnifeGet() {
-    // The PUTT_KNIFE_GET sound plays here.
+    if (_audioSource != nullptr) _audioSource->PlaySound(SoundEvents::PUTT_KNIFE_GET);
 }
 
 void PuttyKnife::TakedSolution() {

@@ -12,6 +12,8 @@ class Collider;
 // The trowel picking mortar up: a press on it while it holds none loads three portions and
 // plays the pick-up ("TakeSolution"); the animation's events play the pick-up sound
 // ("SoundPlayPutKnifeGet") and, at its end, end the phase ("TakedSolution").
+class AudioSourceComponent;
+
 class PuttyKnife : public BuildPhase {
 public:
     static constexpr std::string_view TAKE_SOLUTION = "TakeSolution";
@@ -30,6 +32,7 @@ public:
     engine::Transform* _rootAnim = nullptr;
     engine::Collider* _collider = nullptr;
     engine::Animator* _anim = nullptr;
+    AudioSourceComponent* _audioSource = nullptr;
     float _speedAnimationScale = 0.3f;
 
 private:

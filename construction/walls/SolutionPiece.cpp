@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioSourceComponent.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
@@ -20,11 +21,12 @@ void SolutionPiece::Start() {
 
 void SolutionPiece::Smear() {
     if (_progress >= 1.0f) return;
-    // The SOLUTION_SMEARING sound starts here when it is not playing.
+    if (_audioSource != nullptr && !_audioSource->IsPlaying())
+        _audioSource->PlaySound(SoundEvents::SOLUTION_SMEARING);
     _progress += _speedProgress;
     if (_anim != nullptr) _anim->Play(LAYER, std::min(_progress, 1.0f));
     if (_progress < 1.0f) return;
-    // The sound stops here.
+    if (_audioSource != nullptr) _audioSource->StopSound();
     MyUtilites::EventManager::EmitEvent(EventNames::COMPLETE_SMEAR_SOLUTION, *this);
     StartRoutine(RestWhenSpread());
 }

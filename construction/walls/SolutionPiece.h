@@ -9,6 +9,8 @@ namespace engine {
 class Animator;
 }
 
+class AudioSourceComponent;
+
 // The mortar dab on a brick place. It drops in, in one of its shapes, when it first shows;
 // each smear spreads it by `_speedProgress`, and once it is fully smeared it says so with
 // "COMPLETE_SMEAR_SOLUTION".
@@ -26,6 +28,7 @@ public:
     float Progress() const { return _progress; }
 
     float _speedProgress = 1.0f;
+    AudioSourceComponent* _audioSource = nullptr;
     engine::Animator* _anim = nullptr;
     // Alternative shapes of the dab; one is shown.
     std::vector<engine::GameObject*> _meshes;

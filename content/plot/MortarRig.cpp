@@ -7,14 +7,18 @@
 #include "construction/foundation/MixerGuide.h"
 #include "construction/foundation/PouringPropGuide.h"
 #include "construction/foundation/Trough2.h"
+#include "content/Sound.h"
 #include "content/models/Bucket.h"
 #include "content/models/CementBag.h"
 #include "content/models/DrillMixer.h"
 #include "content/models/Trough.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
+#include "content/plot/TutorHints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
+#include "ui/tutor/TutorMixer.h"
+#include "ui/tutor/TutorPourHint.h"
 
 namespace content {
 namespace {
@@ -58,24 +62,36 @@ Prop& AddPouringProp(Trough2& trough, engine::GameObject& root, engine::Transfor
 void AddBucket(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Bucket Spot", {0.95f, 0.55f, 0.0f}, 0.0f);
     const models::BucketParts parts = models::Bucket(spot);
+    // Waiting in front of the trough's right end, on a phone's screen with its hint.
     auto& bucket = AddPouringProp<Bucket>(trough, *parts.root, *parts.floating, TypeEventID::WATER,
-                                          parts.progressBarPoint, {0.35f, -0.55f, -0.8f}, -30.0f);
+                                          parts.progressBarPoint, {-0.1f, -0.55f, -0.85f}, -30.0f);
     bucket.p1 = parts.p1;
     bucket.level = parts.level;
     bucket.innerBucket = parts.innerBucket;
     // The surface stays in the water as the mouth empties (see the model).
     bucket.emmiterHigh = engine::Curve::Linear(0.0f, -0.06f, 1.0f, -0.18f);
     bucket.steamFX = &effects::WaterStream(*parts.pourPoint);
+    bucket._typeSound = SoundEvents::WATER_FLOATING;
+    bucket._audioSource = &SoundSource(*parts.root);
+    // Armed when the cement is in first, and again whenever the finger lifts too soon.
+    AddHint<TutorWater>(PressAndHoldHint(*parts.root, "Water Hint", {0.0f, 0.37f, 0.0f}), false,
+                        false, false);
 }
 
 void AddCementBag(Trough2& trough, engine::GameObject& rig) {
     engine::GameObject& spot = PourSpot(rig, "Cement Spot", {-0.95f, 0.5f, 0.0f}, 180.0f);
     const models::CementBagParts parts = models::CementBag(spot);
+    // Waiting in front of the trough's left end (the spot is turned round).
     auto& cement = AddPouringProp<Cement>(trough, *parts.root, *parts.floating, TypeEventID::CEMENT,
-                                          parts.progressBarPoint, {0.35f, -0.5f, 0.8f}, 30.0f);
+                                          parts.progressBarPoint, {-0.1f, -0.5f, 0.85f}, 30.0f);
     cement.p0 = parts.p0;
     cement.cementCap = parts.cementCap;
     cement.puffFX = &effects::CementDust(*parts.dustPoint);
+    cement._typeSound = SoundEvents::CEMENT_FLOATING;
+    cement._audioSource = &SoundSource(*parts.root);
+    // The first hint of the job: the bag arms it as soon as it is there.
+    AddHint<TutorCement>(PressAndHoldHint(*parts.root, "Cement Hint", {0.0f, 0.5f, 0.0f}), false,
+                         true, false);
     auto& animator = parts.root->AddComponent<engine::Animator>();
     animator.SetController(effects::CementBagTipping("Floating/Bag/Tilt"));
     cement.anim = &animator;
@@ -93,6 +109,10 @@ void AddMixer(Trough2& trough, engine::GameObject& rig) {
     mixer.p0 = parts.p0;
     mixer.p1 = parts.p1;
     mixer.particles_FX = &effects::MortarSplash(*parts.splashPoint);
+    mixer._audiosSource = &SoundSource(*parts.root);
+    // Holding anywhere mixes: the hand presses on the mortar in the trough.
+    AddHint<TutorMixer>(PressAndHoldHint(*parts.root, "Mixer Hint", {-0.1f, 0.15f, -0.05f}), false,
+                        false, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "construction/foundation/TapRigGuide.h"
 #include "construction/foundation/Trough.h"
 #include "construction/foundation/WaterRoot.h"
+#include "content/Sound.h"
 #include "content/models/Bucket.h"
 #include "content/models/CementBag.h"
 #include "content/models/DrillMixer.h"
@@ -17,12 +18,15 @@
 #include "content/models/Trough.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
+#include "content/plot/TutorHints.h"
 #include "core/events/EventNames.h"
 #include "core/phases/EventBuildPhase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/MeshShapes.h"
+#include "ui/tutor/TutorMixer.h"
+#include "ui/tutor/TutorPourHint.h"
 
 namespace content {
 namespace {
@@ -70,8 +74,10 @@ void AddFills(Trough& trough, const models::TroughParts& tub) {
 
 template <class Source>
 Source& PourSource(engine::GameObject& root, const char* tiltPath, engine::Transform& pourPose,
-                   engine::Transform& afterPose) {
+                   engine::Transform& afterPose, SoundEvents sound) {
     auto& source = root.AddComponent<Source>();
+    source._typeSound = sound;
+    source._audioSource = &SoundSource(root);
     source._targetMove = &pourPose;
     source._targetPostRain = &afterPose;
     source._timeAnimationPre = 0.6f;
@@ -99,6 +105,10 @@ MixerRoot& AddMixer(engine::GameObject& rig) {
     mixer._senceDrag = 0.002f;
     mixer._speedProgress = 0.03f;
     mixer._maxDistanceMoveInBacket = 0.3f;
+    mixer._audiosSource = &SoundSource(*parts.root);
+    // Once it is over the trough: the finger must go round and round.
+    AddHint<TutorMixer>(CirclingHint(*parts.root, "Stir Hint", {0.0f, 0.12f, 0.0f}, 0.24f), false,
+                        false, true);
     auto& animator = parts.root->AddComponent<engine::Animator>();
     animator.SetController(effects::WhiskSpin("Body/Whisk"));
     animator.SetSpeed(0.0f);
@@ -124,20 +134,28 @@ EventBuildPhase& TapMortarRig(PlotBuilder& build, const glm::vec3& at) {
     AddFills(trough, tub);
 
     const models::BucketParts bucket = models::Bucket(rig);
-    bucket.root->GetTransform().SetLocalPosition({1.2f, 0.0f, -0.4f});
+    // The props wait in front of the trough's ends, on a phone's screen with their hints.
+    bucket.root->GetTransform().SetLocalPosition({1.0f, 0.0f, -0.6f});
     auto& guide = rig.AddComponent<TapRigGuide>();
-    guide._water =
-        &PourSource<WaterRoot>(*bucket.root, "Floating/Pivot",
-                               Spot(rig, "Bucket Pour Pose", {0.95f, 0.55f, 0.0f}, {0, 0, 0}),
-                               Spot(rig, "Bucket Put Away", {1.9f, 0.0f, 0.8f}, {0, -40, 0}));
+    guide._water = &PourSource<WaterRoot>(
+        *bucket.root, "Floating/Pivot",
+        Spot(rig, "Bucket Pour Pose", {0.95f, 0.55f, 0.0f}, {0, 0, 0}),
+        Spot(rig, "Bucket Put Away", {1.9f, 0.0f, 0.8f}, {0, -40, 0}), SoundEvents::WATER_FLOATING);
+
+    // Both pours are shown from the start, until the first touch.
+    AddHint<TutorWater>(PressAndHoldHint(*bucket.root, "Water Hint", {0.0f, 0.37f, 0.0f}), true,
+                        true, true);
 
     const models::CementBagParts bag = models::CementBag(rig);
-    bag.root->GetTransform().SetLocalPosition({-1.2f, 0.0f, -0.4f});
+    bag.root->GetTransform().SetLocalPosition({-1.0f, 0.0f, -0.6f});
     bag.root->GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    guide._cement =
-        &PourSource<CementRoot>(*bag.root, "Floating/Bag/Tilt",
-                                Spot(rig, "Bag Pour Pose", {-0.95f, 0.5f, 0.0f}, {0, 180, 0}),
-                                Spot(rig, "Bag Put Away", {-1.9f, 0.0f, 0.8f}, {0, 220, 0}));
+    guide._cement = &PourSource<CementRoot>(
+        *bag.root, "Floating/Bag/Tilt",
+        Spot(rig, "Bag Pour Pose", {-0.95f, 0.5f, 0.0f}, {0, 180, 0}),
+        Spot(rig, "Bag Put Away", {-1.9f, 0.0f, 0.8f}, {0, 220, 0}), SoundEvents::CEMENT_FLOATING);
+
+    AddHint<TutorCement>(PressAndHoldHint(*bag.root, "Cement Hint", {0.0f, 0.5f, 0.0f}), true, true,
+                         true);
 
     // A finished rig's mixer is put away, so that it hears no later plot's pouring.
     guide._stirrer = &AddMixer(rig);

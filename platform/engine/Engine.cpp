@@ -18,6 +18,7 @@ Engine::Engine(EngineSettings settings)
       _physics(std::make_unique<PhysicsWorld>(*this)),
       _cameras(std::make_unique<CameraSystem>(*this)),
       _interface(std::make_unique<InterfaceSystem>(*this)),
+      _audio(std::make_unique<AudioSystem>()),
       _persistentScene(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _activeScene(std::make_unique<Scene>(-2, "Untitled")) {
     _time._fixedDeltaTime = settings.fixedDeltaTime;
@@ -93,6 +94,7 @@ void Engine::Step(float deltaSeconds) {
         if (c._started) c.LateUpdate();
     });
     _cameras->LateUpdate();
+    _audio->Mix(_time._unscaledDeltaTime);
     EndOfFrame();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoad.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/camera/CameraSystem.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/tween/TweenRunner.h"
@@ -74,7 +75,8 @@ struct EngineSettings {
 // 5. Update of each component, in the order they were enabled;
 // 6. routines waiting for seconds, frames or a condition;
 // 7. tweens, then the per-frame hooks (services such as the SDK's scheduler);
-// 8. LateUpdate of each component, then the cameras follow;
+// 8. LateUpdate of each component, then the cameras follow, then the frame's sound is
+//    mixed (for the frame's unscaled seconds, with what the frame started and stopped);
 // 9. end of frame: routines waiting for it, deferred destructions, a pending scene
 //    switch, release of destroyed objects.
 class Engine {
@@ -97,6 +99,7 @@ public:
     PhysicsWorld& Physics() { return *_physics; }
     CameraSystem& Cameras() { return *_cameras; }
     InterfaceSystem& Interface() { return *_interface; }
+    AudioSystem& Audio() { return *_audio; }
 
     // The engine's one service of type T (default-constructed on first use), which lives as
     // long as the engine: for what is kept per engine, such as the render world.
@@ -200,6 +203,7 @@ private:
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<CameraSystem> _cameras;
     std::unique_ptr<InterfaceSystem> _interface;
+    std::unique_ptr<AudioSystem> _audio;
     ComponentList _fixedUpdates{0};
     ComponentList _updates{1};
     ComponentList _lateUpdates{2};

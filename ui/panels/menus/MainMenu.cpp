@@ -1,5 +1,6 @@
 #include "ui/panels/menus/MainMenu.h"
 
+#include "audio/VibroEmiter.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 
@@ -9,7 +10,7 @@ void MainMenu::OnEnable() {
 
 void MainMenu::OnClickTapToStart() {
     if (_didClick) return;
-    // The light vibration EASY plays here once haptics are part of the game.
+    VibroEmiter::Vibrate(TypeVibroConfig::EASY);
     MyUtilites::EventManager::EmitEvent(EventNames::CLICK_TAP_TO_START);
     _didClick = true;
 }

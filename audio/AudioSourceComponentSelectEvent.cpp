@@ -1,0 +1,7 @@
+#include "audio/AudioSourceComponentSelectEvent.h"
+
+#include "audio/SoundSystem.h"
+
+void AudioSourceComponentSelectEvent::Play() {
+    SoundSystem::PlayOneShot(_typeEvent);
+}

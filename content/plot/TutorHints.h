@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "content/plot/PlotBuilder.h"
+#include "platform/engine/GameObject.h"
+
+namespace content {
+
+// The tutorial's hands, each the picture (first child) of a hint on its own object placed
+// at `at` under `parent`.
+//
+// Press and hold: a hand comes down on the spot, stays pressed while an orange ring grows
+// round its fingertip, and only then lifts: a tap is not enough.
+engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* name,
+                                     const glm::vec3& at);
+// Stir: a hand pressed down goes round and round a ring of `radius` about the spot, the
+// way the finger must go.
+engine::GameObject& CirclingHint(engine::GameObject& parent, const char* name, const glm::vec3& at,
+                                 float radius);
+
+// A hint of type Tutor with one of the pictures above.
+template <class Tutor>
+Tutor& AddHint(engine::GameObject& hint, bool disableOnTouch, bool activateOnStart, bool showOnce) {
+    auto& tutor = hint.AddComponent<Tutor>();
+    tutor._disableOnTouch = disableOnTouch;
+    tutor._activateOnStart = activateOnStart;
+    tutor._showOnce = showOnce;
+    return tutor;
+}
+
+}  // namespace content

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
+#include "ui/presentation/AnimationBeat.h"
+#include "ui/presentation/AnimationRotate.h"
+#include "ui/presentation/AnimationScale.h"
+#include "ui/presentation/LookAtMainCamera.h"
+#include "ui/presentation/TransformSoftChild.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class PresentationTest : public ::testing::Test {
+protected:
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
+            engine.Step(kFrame);
+    }
+    engine::Engine engine;
+};
+
+TEST_F(PresentationTest, ABeatPulsesBetweenItsScaleAndItsScaleTimesTheCoefficient) {
+    engine::GameObject& object = engine.CreateObject("beat");
+    auto& beat = object.AddComponent<AnimationBeat>();
+    beat._coeffToScale = 1.2f;
+    beat._timeAnimation = 0.5f;
+    engine.Step(kFrame);
+    Seconds(0.5f - kFrame);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.2f, 1e-3f);
+    Seconds(0.25f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.1f, 1e-2f) << "half-way back";
+    Seconds(0.25f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.2f, 1e-3f) << "and so on for ever";
+}
+
+TEST_F(PresentationTest, AScaleInKeepingItsScaleGrowsFromNothingBackToIt) {
+    engine::GameObject& subject = engine.CreateObject("subject");
+    subject.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto& scale = engine.CreateObject("animation").AddComponent<AnimationScale>();
+    scale._presaveToScale = true;
+    scale._fromScale = glm::vec3(0.0f);
+    scale._timeAnimation = 0.3f;
+    scale._typeAnimation = engine::Ease::Linear;
+    bool done = false;
+    scale.Play(subject.GetTransform(), [&] { done = true; });
+    EXPECT_EQ(subject.GetTransform().LocalScale(), glm::vec3(0.0f));
+    Seconds(0.15f);
+    EXPECT_NEAR(subject.GetTransform().LocalScale().y, 1.0f, 0.1f);
+    EXPECT_FALSE(done);
+    Seconds(0.2f);
+    EXPECT_EQ(subject.GetTransform().LocalScale(), glm::vec3(2.0f));
+    EXPECT_TRUE(done);
+}
+
+TEST_F(PresentationTest, ASpinTurnsByItsAnglesEveryFrameWhateverTheFramesLength) {
+    engine::GameObject& object = engine.CreateObject("spin");
+    auto& spin = object.AddComponent<AnimationRotate>();
+    spin._pivotRotate = {0.0f, 1.0f, 0.0f};
+    spin._speedRotate = 3.0f;
+    for (int i = 0; i < 10; ++i)
+        engine.Step(i % 2 == 0 ? kFrame : 4.0f * kFrame);
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(object.GetTransform().LocalRotation()).y), 30.0f,
+                1e-3f);
+}
+
+TEST_F(PresentationTest, ASoftChildFollowsAtAnUnturnedOffsetAndTakesTheTurnWhenAsked) {
+    engine::GameObject& parent = engine.CreateObject("parent");
+    parent.GetTransform().SetPosition({1.0f, 2.0f, 3.0f});
+    parent.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f))));
+    auto& child = engine.CreateObject("child").AddComponent<TransformSoftChild>();
+    child._softParent = &parent.GetTransform();
+    child._localOffset = {0.0f, 0.0f, 1.0f};
+    engine.Step(kFrame);
+    EXPECT_EQ(child.GetTransform().Position(), glm::vec3(1.0f, 2.0f, 4.0f));
+    EXPECT_EQ(child.GetTransform().Rotation(), glm::quat(1, 0, 0, 0));
+    child._rotateAtParent = true;
+    engine.Step(kFrame);
+    EXPECT_NEAR(glm::dot(child.GetTransform().Rotation(), parent.GetTransform().Rotation()), 1.0f,
+                1e-5f);
+}
+
+TEST_F(PresentationTest, FacesTurnToTheCameraOrShowItTheirFront) {
+    engine::GameObject& camera = engine.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    auto& looking = engine.CreateObject("looking").AddComponent<LookAtMainCamera>();
+    auto& sprite = engine.CreateObject("sprite").AddComponent<LookAtCameraReverce>();
+    engine.Step(kFrame);
+    EXPECT_NEAR(looking.GetTransform().Forward().z, -1.0f, 1e-5f);
+    EXPECT_NEAR(sprite.GetTransform().Forward().z, 1.0f, 1e-5f);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/events/Payload.h"
+#include "ui/tutor/BaseTutor.h"
+
+// The hint to touch the screen. It waits while a selection overlay has the focus, and hides
+// while the finger is down.
+class TutorInputWait : public BaseTutor {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    bool _block = false;
+
+private:
+    void OnShowFocus(const MyUtilites::Payload& payload);
+    void OnHideFocus(const MyUtilites::Payload& payload);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/events/Payload.h"
+#include "ui/tutor/BaseTutor.h"
+
+// The hint to run the mixer: armed once water and cement are both in; it hides while the
+// finger is down and comes back when it lifts, until the mortar is done.
+class TutorMixer : public BaseTutor {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    int _stateWaterCement = 0;
+    bool _didListener = false;
+    bool _didCompleteSolution = false;
+
+private:
+    void OnIngredientFull(const MyUtilites::Payload& payload);
+    void OnSolutionComplete(const MyUtilites::Payload& payload);
+};

@@ -1,0 +1,28 @@
+#include "ui/tutor/TutorUITrigger.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
+#include "platform/engine/Engine.h"
+
+using MyUtilites::EventManager;
+
+void TutorUITrigger::Start() {
+    if (!GetEngine().GetInput().PointerHeld()) _cor = StartRoutine(Timeout());
+}
+
+engine::Routine TutorUITrigger::Timeout() {
+    co_await engine::WaitForSeconds{_timeout};
+    EventManager::EmitEvent(EventNames::SHOW_TUTOR_UI);
+}
+
+void TutorUITrigger::Update() {
+    const engine::Input& input = GetEngine().GetInput();
+    if (input.PointerReleased()) {
+        if (_cor) _cor->Stop();
+        _cor = StartRoutine(Timeout());
+    } else if ((input.PointerHeld() || input.PointerPressed()) && _cor) {
+        _cor->Stop();
+        _cor.reset();
+        EventManager::EmitEvent(EventNames::HIDE_TUTOR_UI);
+    }
+}
