@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "content/InterfaceNames.h"
 #include "content/Scenes.h"
 #include "content/plot/RoofPalette.h"
 #include "platform/device/Application.h"
@@ -92,14 +93,15 @@ int PixelsLike(const Png& png, const engine::Rect& rect, const engine::Color& co
     return count;
 }
 
-// Where the game's own layout puts a label after `seconds` of a run on the window's screen,
-// and in which colour: the same scenes stepped in this process, without a window.
+// Where the game's own layout puts an interface element after `seconds` of a run on the
+// window's screen, and, for a label, in which colour: the same scenes stepped in this
+// process, without a window.
 struct Placed {
     engine::Rect rect;
     engine::Color colour;
 };
 
-Placed PlaceLabel(const std::string& name, double seconds) {
+Placed PlaceOnScreen(const std::string& name, double seconds) {
     testing_support::TempDir dir;
     platform::Application::SetPersistentDataPath(dir.Path());
     auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
@@ -112,11 +114,10 @@ Placed PlaceLabel(const std::string& name, double seconds) {
         engine.LoadScene(content::kLoadingScene);
         while (engine.GetTime().TimeSinceStart() + 1e-6 < seconds)
             engine.Step(1.0f / 60.0f);
-        const engine::GameObject* label = engine.FindObject(name);
-        if (label != nullptr && label->GetComponent<engine::Text>() != nullptr) {
-            placed = {engine::ScreenRectOf(*label),
-                      label->GetComponent<engine::Text>()->GetColor()};
-        }
+        const engine::GameObject* element = engine.FindObject(name);
+        if (element != nullptr) placed.rect = engine::ScreenRectOf(*element);
+        if (element != nullptr && element->GetComponent<engine::Text>() != nullptr)
+            placed.colour = element->GetComponent<engine::Text>()->GetColor();
     }
     store->Flush();
     return placed;
@@ -239,7 +240,7 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
     }
 
     // The start panel's logo is drawn in its colour where the layout places it.
-    const Placed logo = PlaceLabel("Logo", 4.0);
+    const Placed logo = PlaceOnScreen("Logo", 4.0);
     ASSERT_GT(logo.rect.Size().x, 0.0f) << "the start panel has no logo label";
     const int logoPixels = PixelsLike(shots[1], logo.rect, logo.colour, 12);
     EXPECT_GT(logoPixels, 300) << "no logo where the layout puts it";
@@ -344,10 +345,20 @@ TEST_F(ScreenTest, ARelaunchedRoofIsDrawnInTheColourChosenForIt) {
         shots.push_back(RebuiltUpToItsFence(run.name, std::to_string(run.choice)));
         if (HasFailure()) return;
     }
+    // The settings button stands over the roof's corner: its pixels, a little round it for
+    // the blend of its edge, do not count.
+    const engine::Rect gear = PlaceOnScreen(std::string(content::kSettingsButton), 4.5).rect;
+    const auto overGear = [&gear](int x, int yFromBottom) {
+        constexpr float kEdge = 3.0f;
+        const glm::vec2 at(static_cast<float>(x), static_cast<float>(yFromBottom));
+        return glm::all(glm::greaterThanEqual(at, gear.min - kEdge)) &&
+               glm::all(glm::lessThanEqual(at, gear.max + kEdge));
+    };
     int differing = 0;
     int total = 0;
     for (int y = 0; y < kRoofRowsFromTop; ++y) {
         for (int x = 0; x < shots[0].width; ++x) {
+            if (overGear(x, shots[0].height - 1 - y)) continue;
             ++total;
             differing += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
             for (size_t run = 0; run < shots.size(); ++run) {
@@ -360,6 +371,7 @@ TEST_F(ScreenTest, ARelaunchedRoofIsDrawnInTheColourChosenForIt) {
             }
         }
     }
+    EXPECT_GT(gear.max.x, gear.min.x) << "no settings button in the layout";
     EXPECT_GT(differing, total * 9 / 10) << "the two roofs look alike";
 }
 
