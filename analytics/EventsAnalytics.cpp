@@ -63,6 +63,30 @@ void EventsAnalytics::PhaseFinished(int numLand, TypeEventID typeEventId) {
     ReportPhase(PHASE_FINISHED, numLand, typeEventId);
 }
 
+void EventsAnalytics::LevelFailed() {
+    Report(LEVEL_FAILED, std::nullopt);
+}
+
+void EventsAnalytics::LevelRestart() {
+    Report(LEVEL_RESTART, std::nullopt);
+}
+
+void EventsAnalytics::OnShowReward() {
+    Report(ON_SHOW_REWARD, std::nullopt);
+}
+
+void EventsAnalytics::OnShowInter(const std::string& numberDisplayed) {
+    Report(ON_SHOW_INTERSTITIAL, Params{{std::string(AMOUNT), numberDisplayed}});
+}
+
+void EventsAnalytics::OnShowBanner() {
+    Report(ON_SHOW_BANNER, std::nullopt);
+}
+
+void EventsAnalytics::OnRecievedAward(const std::string& keyReward) {
+    Report(ON_RECIEVE_AWARD, Params{{std::string(SELECTED_ITEM), keyReward}});
+}
+
 void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
     const auto index = static_cast<size_t>(typeEventId);
     if (index >= std::size(_keysTypeEventID)) {

@@ -22,8 +22,16 @@ public:
     static constexpr std::string_view LEVEL_COMPLETED = "level_completed";
     static constexpr std::string_view PHASE_STARTED = "phase_started";
     static constexpr std::string_view PHASE_FINISHED = "phase_finished";
+    static constexpr std::string_view LEVEL_FAILED = "level_failed";
+    static constexpr std::string_view LEVEL_RESTART = "level_restart";
+    static constexpr std::string_view ON_SHOW_REWARD = "on_show_reward";
+    static constexpr std::string_view ON_RECIEVE_AWARD = "on_recieve_award";
+    static constexpr std::string_view ON_SHOW_INTERSTITIAL = "on_show_inter";
+    static constexpr std::string_view ON_SHOW_BANNER = "on_show_banner";
     static constexpr std::string_view LEVEL = "level";
     static constexpr std::string_view PHASE_ID = "phase_id";
+    static constexpr std::string_view AMOUNT = "amount";
+    static constexpr std::string_view SELECTED_ITEM = "selected_item";
 
     // An event waiting for the in-house tracker.
     struct DataBuffer {
@@ -39,6 +47,13 @@ public:
     void LevelCompleted(const std::string& landID);
     void PhaseStarted(int numLand, TypeEventID typeEventId);
     void PhaseFinished(int numLand, TypeEventID typeEventId);
+    void LevelFailed();
+    void LevelRestart();
+    void OnShowReward();
+    // `numberDisplayed`: interstitials displayed since install, as a decimal number.
+    void OnShowInter(const std::string& numberDisplayed);
+    void OnShowBanner();
+    void OnRecievedAward(const std::string& keyReward);
 
     void LogEvent(std::string_view id, std::optional<Params> data = std::nullopt);
 

@@ -8,6 +8,8 @@
 #include "core/saves/Saves.h"
 #include "core/session/GameManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/vendors/AdMediationSdk.h"
+#include "platform/vendors/TrackingConsentPrompt.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,15 @@ constexpr float kReactionSeconds = 0.6f;
 
 bool Tappable(const engine::Button* button) {
     return button != nullptr && button->Interactable();
+}
+
+// A full-screen ad or the platform's consent prompt stands in front of the game: the
+// player deals with it before anything else.
+bool VendorScreenShowing() {
+    const auto* ads = platform::vendors::AdMediationSdk::Instance();
+    const auto* consent = platform::vendors::TrackingConsentPrompt::Instance();
+    return (ads != nullptr && !ads->ShowingAdUnit().empty()) ||
+           (consent != nullptr && consent->IsShowing());
 }
 
 BuildingManager* CurrentPlotManager() {
@@ -69,6 +80,7 @@ void Autoplayer::Frame(float deltaSeconds) {
     Finger& finger = _phases.GetFinger();
     if (finger.Frame()) return;
     if (!finger.Down() && PlayButtons(deltaSeconds)) return;
+    if (VendorScreenShowing()) return;
     _phases.Play(LiveFingerGuide(), deltaSeconds);
 }
 
@@ -91,6 +103,11 @@ bool Autoplayer::PlayButtons(float deltaSeconds) {
 
 std::string_view Autoplayer::ButtonToTap() const {
     const engine::InterfaceSystem& ui = _engine.Interface();
+    // An ad is closed once it can be, and tracking allowed: the answer most players give.
+    for (const std::string_view name : {content::kAdCloseButton, content::kConsentAllowButton}) {
+        if (Tappable(ui.FindButton(name))) return name;
+    }
+    if (VendorScreenShowing()) return {};
     for (const std::string_view name : {content::kTapToStartButton, content::kNextLevelButton}) {
         if (Tappable(ui.FindButton(name))) return name;
     }

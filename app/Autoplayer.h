@@ -10,7 +10,8 @@
 
 namespace app {
 
-// The built-in player of `--autoplay`: it taps the start panel when it shows, picks an
+// The built-in player of `--autoplay`: it closes ads once they can be closed and answers
+// the tracking-consent prompt, taps the start panel when it shows, picks an
 // option in popups and selection menus (the one numbered `choice`, or the last there is),
 // taps "next" on the win panel, and plays the live phase of the current plot, all through
 // simulated pointer input, as a player's finger would. What a phase wants of the finger it

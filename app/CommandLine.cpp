@@ -86,6 +86,10 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         reader.Next();
         return RemoteConfigOptions{ParseDataDir(reader, "remote-config")};
     }
+    if (!reader.Done() && args.front() == "notifications") {
+        reader.Next();
+        return NotificationsOptions{ParseDataDir(reader, "notifications")};
+    }
     PlayOptions options;
     options.dataDir = platform::Application::DefaultDataPath();
     bool autoplayChoiceGiven = false;
@@ -146,7 +150,8 @@ const char* UsageText() {
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
            "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
            "       domvale store dump [--data-dir DIR]\n"
-           "       domvale remote-config [--data-dir DIR]\n";
+           "       domvale remote-config [--data-dir DIR]\n"
+           "       domvale notifications [--data-dir DIR]\n";
 }
 
 }  // namespace app

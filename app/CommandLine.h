@@ -36,9 +36,15 @@ struct RemoteConfigOptions {
     std::filesystem::path dataDir;
 };
 
+// `domvale notifications --data-dir DIR`.
+struct NotificationsOptions {
+    std::filesystem::path dataDir;
+};
+
 struct HelpRequest {};
 
-using Command = std::variant<PlayOptions, StoreDumpOptions, RemoteConfigOptions, HelpRequest>;
+using Command = std::variant<PlayOptions, StoreDumpOptions, RemoteConfigOptions,
+                             NotificationsOptions, HelpRequest>;
 
 // Reads the command line; throws UsageError with what is wrong.
 Command ParseCommandLine(const std::vector<std::string>& args);

@@ -9,6 +9,7 @@
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
+#include "platform/vendors/VendorRecord.h"
 #include "sdk/core/Korvex.h"
 
 namespace app {
@@ -24,6 +25,9 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
         platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
     _installed.emplace(*_store);
 
+    // What the vendors' stand-ins are given stays with the install, as their dashboards would.
+    platform::vendors::VendorRecord::SetFile(platform::Application::PersistentDataPath() /
+                                             kVendorRecordFile);
     _engine = std::make_unique<engine::Engine>(engine::EngineSettings{.randomSeed = options.seed});
     if (options.traceFile) {
         _trace = std::make_unique<Trace>(*options.traceFile, _engine->GetTime());
@@ -35,6 +39,8 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
             [this](const platform::vendors::AnalyticsReport& report) {
                 _trace->Analytics(report);
             });
+        platform::vendors::VendorRecord::SetObserver(
+            [this](const platform::vendors::VendorRecord::Line& line) { _trace->Vendor(line); });
     }
 
     content::RegisterScenes(*_engine, settings);
@@ -45,9 +51,11 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
 PlayRun::~PlayRun() {
     MyUtilites::EventManager::SetEmissionObserver(nullptr);
     platform::vendors::EventAnalyticsSdk::Client().SetObserver(nullptr);
+    platform::vendors::VendorRecord::SetObserver(nullptr);
     _autoplayer.reset();
     _trace.reset();
     _engine.reset();
+    platform::vendors::VendorRecord::SetFile(std::nullopt);
     KorvexSdk::Core::Korvex::SavePendingDocuments();
     _store->Flush();
 }

@@ -19,6 +19,9 @@ namespace app {
 // written or tracked is lost.
 class PlayRun {
 public:
+    // In the data directory: one JSON line per call the vendors' stand-ins received.
+    static constexpr const char* kVendorRecordFile = "vendors.jsonl";
+
     // Throws SettingsFileError when the settings file is unreadable or damaged, and
     // platform::DataDirectoryInUse when another game runs on the data directory.
     explicit PlayRun(const PlayOptions& options);

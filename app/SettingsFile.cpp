@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ServiceSettings.h"
+
 namespace app {
 namespace {
 
@@ -88,13 +90,19 @@ content::GameSettings ReadSettingsFile(const std::filesystem::path& file) {
         Fail(file, std::string("must hold a JSON object, not ") + config.type_name());
     }
     content::GameSettings settings;
-    if (const auto korvex = config.find("korvex"); korvex != config.end()) {
-        try {
+    try {
+        if (const auto korvex = config.find("korvex"); korvex != config.end()) {
             settings.korvex = KorvexSdk::Core::ParseKorvexSettings(*korvex);
-        } catch (const std::invalid_argument& error) {
-            // Names the member and the kinds, never its value.
-            Fail(file, std::string("is wrong: ") + error.what());
         }
+        if (const auto ads = config.find("ads"); ads != config.end()) {
+            settings.ads = ParseAdSettings(*ads);
+        }
+        if (const auto consent = config.find("consent"); consent != config.end()) {
+            settings.consent = ParseConsentSettings(*consent);
+        }
+    } catch (const std::invalid_argument& error) {
+        // Names the member and the kinds, never its value.
+        Fail(file, std::string("is wrong: ") + error.what());
     }
     return settings;
 }

@@ -57,6 +57,14 @@ void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
     WriteLine(line.dump());
 }
 
+void Trace::Vendor(const nlohmann::ordered_json& call) {
+    nlohmann::ordered_json line;
+    line["t"] = _time.TimeSinceStart();
+    for (const auto& [key, value] : call.items())
+        line[key] = value;
+    WriteLine(line.dump());
+}
+
 void Trace::WriteLine(const std::string& line) {
     // Each line goes out whole at once, so a full disk shows at the line it cut.
     _out << line << '\n' << std::flush;

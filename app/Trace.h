@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
 
     void Emission(std::string_view name, const MyUtilites::Payload& payload);
     void Analytics(const platform::vendors::AnalyticsReport& report);
+    // A call a vendor's stand-in received: {"vendor":…,"call":…,"args":{…}}.
+    void Vendor(const nlohmann::ordered_json& call);
 
     // Why the trace stopped reaching its file, once a line could not be written.
     const std::optional<std::string>& Failure() const { return _failure; }

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/NotificationsList.h"
 #include "app/RemoteConfigView.h"
 #include "app/SettingsFile.h"
 #include "app/StoreDump.h"
@@ -30,6 +31,9 @@ int Run(const app::Command& command) {
             [](const app::StoreDumpOptions& options) { return app::DumpStore(options, std::cout); },
             [](const app::RemoteConfigOptions& options) {
                 return app::ShowRemoteConfig(options.dataDir, std::cout);
+            },
+            [](const app::NotificationsOptions& options) {
+                return app::ListNotifications(options.dataDir, std::cout);
             },
             [](const app::PlayOptions& options) {
                 return options.headless ? app::RunHeadless(options) : app::RunWindow(options);

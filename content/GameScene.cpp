@@ -63,12 +63,13 @@ void BuildCameras(engine::Engine& engine) {
 
 }  // namespace
 
-void BuildGameScene(engine::Engine& engine, engine::Scene&) {
+void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
     NameLayers(engine);
     engine.Physics().SetCellSize(kPhysicsCellSize);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
-    BuildInterface(engine);
+    // Some choices are behind a rewarded ad where there are ads to unlock them with.
+    BuildInterface(engine, {.rewardedChoices = settings.ads.has_value()});
     BuildHaptics(engine);
     BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();

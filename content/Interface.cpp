@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdsButtonChecker.h"
 #include "audio/ButtonSound.h"
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
@@ -145,6 +146,12 @@ ButtonSelect& OptionButton(engine::GameObject& parent, const std::string& name, 
     return select;
 }
 
+// An option the player unlocks by watching a rewarded ad.
+void BehindRewardedAd(ButtonSelect& option) {
+    option._startState = TypeStateButtonADS::ADS_ENABLE;
+    option._adsChecker = &option.GetGameObject().AddComponent<AdsButtonChecker>();
+}
+
 // A selection overlay on the canvas: its container, hidden until a request comes, dims the
 // screen behind what it shows.
 template <class SelectOverlayType>
@@ -161,7 +168,7 @@ SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
 
 // Two rows of three options on a warm card near the bottom, above the thumb; a request with
 // fewer options shows only theirs.
-void AddSelectMenu(engine::GameObject& canvas) {
+void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
     engine::GameObject& card = Child(*menu._container, "Card");
     Place(card, {0.5f, 0.24f}, {1020.0f, 860.0f});
@@ -173,13 +180,15 @@ void AddSelectMenu(engine::GameObject& canvas) {
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
         const float column = static_cast<float>(i % kPerRow) - 0.5f * (kPerRow - 1);
         const float row = static_cast<float>(i / kPerRow);
-        OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
-                     {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
+        ButtonSelect& option =
+            OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
+                         {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
+        if (rewardedChoices && i == kSelectMenuOptionCount - 1) BehindRewardedAd(option);
     }
 }
 
 // One big offer in a card, and a round close button that takes the other option.
-void AddPopupPanel(engine::GameObject& canvas) {
+void AddPopupPanel(engine::GameObject& canvas, bool rewardedChoices) {
     auto& popup = Overlay<PopupPanel>(canvas, "PopupPanel", "PopupContainer");
     engine::GameObject& card = Child(*popup._container, "Card");
     Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
@@ -187,6 +196,7 @@ void AddPopupPanel(engine::GameObject& canvas) {
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
     popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
                                         {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
+    if (rewardedChoices) BehindRewardedAd(*popup._buttonSelect);
 
     engine::GameObject& close = Child(card, std::string(kPopupCloseButton));
     Place(close, {0.93f, 0.95f}, {160.0f, 160.0f});
@@ -269,7 +279,7 @@ void AddProgressBar(engine::GameObject& canvas) {
 
 }  // namespace
 
-void BuildInterface(engine::Engine& engine) {
+void BuildInterface(engine::Engine& engine, InterfaceOptions options) {
     sprites::AddInterfacePictures(engine.Interface().Pictures());
     sprites::AddSettingsIcons(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
@@ -278,8 +288,8 @@ void BuildInterface(engine::Engine& engine) {
     // Over the panels, in this order: the pouring bar, reactions, then the overlays.
     AddProgressBar(canvas);
     AddSmilePopup(canvas);
-    AddSelectMenu(canvas);
-    AddPopupPanel(canvas);
+    AddSelectMenu(canvas, options.rewardedChoices);
+    AddPopupPanel(canvas, options.rewardedChoices);
 }
 
 }  // namespace content

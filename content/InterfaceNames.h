@@ -29,4 +29,9 @@ inline constexpr std::string_view kSoundTestEventButton = "SoundTestEvent";
 inline constexpr std::string_view kSoundTestPlayButton = "SoundTestPlay";
 inline constexpr std::string_view kSoundTestStopButton = "SoundTestStop";
 
+// The close button of a full-screen ad, and the answers of the tracking-consent prompt.
+inline constexpr std::string_view kAdCloseButton = "AdCloseButton";
+inline constexpr std::string_view kConsentAllowButton = "ConsentAllowButton";
+inline constexpr std::string_view kConsentDenyButton = "ConsentDenyButton";
+
 }  // namespace content

@@ -10,7 +10,10 @@ void RegisterScenes(engine::Engine& engine, const GameSettings& settings) {
                          [settings](engine::Engine& e, engine::Scene& scene) {
                              BuildLoadingScene(e, scene, settings);
                          });
-    engine.RegisterScene(kGameScene, "GameScene", BuildGameScene);
+    engine.RegisterScene(kGameScene, "GameScene",
+                         [settings](engine::Engine& e, engine::Scene& scene) {
+                             BuildGameScene(e, scene, settings);
+                         });
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "core/session/GameManager.h"
 
+#include "ads/ApplovionManager.h"
 #include "analytics/EventsAnalytics.h"
 #include "core/cameras/CameraManager.h"
 #include "core/events/EventNames.h"
@@ -77,7 +78,7 @@ void GameManager::OnDisable() {
 
 void GameManager::Start() {
     LoadLevel();
-    // The ad manager shows its banner here once advertising is part of the game.
+    if (ApplovionManager* ads = ApplovionManager::Instance()) ads->ShowBanner();
 }
 
 void GameManager::LoadLevel() {

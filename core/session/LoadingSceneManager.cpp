@@ -9,8 +9,7 @@ void LoadingSceneManager::Start() {
 engine::Routine LoadingSceneManager::LoadSequence() {
     if (_bar != nullptr) _bar->Init();
     co_await engine::WaitForSeconds{_delayStartSeconds};
-    // The tracking-consent manager creates the attribution platform's object here once
-    // consent is part of the game.
+    if (_attManager != nullptr) _attManager->ForceCreateAppsflayerObj();
     for (engine::GameObject* service : _objectsForEnable) {
         for (int frame = 0; frame < _delayFramesBetweenInitializeComponents; ++frame) {
             co_await engine::WaitForEndOfFrame{};

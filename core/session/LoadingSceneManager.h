@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "analytics/ATTApssflayerManager.h"
 #include "platform/engine/Component.h"
 #include "ui/progress/LoadingBar.h"
 
@@ -16,6 +17,7 @@ public:
     float _delayEnableBetweenEachComponenSeconds = 0.0f;
     int _delayFramesBetweenInitializeComponents = 0;
     LoadingBar* _bar = nullptr;
+    ATTApssflayerManager* _attManager = nullptr;
 
     static constexpr int kGameSceneIndex = 1;
 

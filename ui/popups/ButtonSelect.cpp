@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsButtonChecker.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -11,9 +12,15 @@ void ButtonSelect::Init(SelectCallback onClick, ItemSelect& data) {
     if (_iconPreview != nullptr) _iconPreview->SetSprite(data.IconPreview());
     _images = GetGameObject().GetComponentsInChildren<engine::Image>(true);
     _onClick = std::move(onClick);
-    // Without a rewarded-ad gate an option locked behind an ad cannot be unlocked.
-    SetState(_startState == TypeStateButtonADS::DEFAULT ? TypeStateButtonADS::DEFAULT
-                                                        : TypeStateButtonADS::ADS_DISABLE);
+    // An option behind an ad opens only when its gate has an ad ready now; one that loads
+    // later does not open it.
+    if (_startState == TypeStateButtonADS::DEFAULT) {
+        SetState(TypeStateButtonADS::DEFAULT);
+    } else {
+        const bool open = _startState == TypeStateButtonADS::ADS_ENABLE && _adsChecker != nullptr &&
+                          _adsChecker->IsRewardedAdReady();
+        SetState(open ? TypeStateButtonADS::ADS_ENABLE : TypeStateButtonADS::ADS_DISABLE);
+    }
 }
 
 void ButtonSelect::SetState(TypeStateButtonADS typeState) {
@@ -48,8 +55,13 @@ void ButtonSelect::SetState(TypeStateButtonADS typeState) {
 }
 
 void ButtonSelect::OnClick() {
-    // An option behind an ad would wait here for the gate's reward; there is no gate yet.
-    Take();
+    if (_adsChecker == nullptr || _currentState != TypeStateButtonADS::ADS_ENABLE) {
+        Take();
+        return;
+    }
+    _adsChecker->OnClickMediation([self = HandleOf<ButtonSelect>()] {
+        if (ButtonSelect* button = self.Get()) button->Take();
+    });
 }
 
 ItemSelect* ButtonSelect::DataItem() const {

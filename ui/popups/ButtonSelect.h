@@ -10,6 +10,8 @@
 #include "ui/popups/ItemSelect.h"
 #include "ui/popups/TypeStateButtonADS.h"
 
+class AdsButtonChecker;
+
 namespace engine {
 class GameObject;
 class Image;
@@ -38,7 +40,8 @@ public:
     engine::Image* _iconPreview = nullptr;
     engine::GameObject* _checkerContainer = nullptr;
     engine::GameObject* _adsContainer = nullptr;
-    // No rewarded-ad gate exists in the game yet: every button acts as one without a gate.
+    // The rewarded-ad gate of an option marked for one, or none.
+    AdsButtonChecker* _adsChecker = nullptr;
     TypeStateButtonADS _startState = TypeStateButtonADS::DEFAULT;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/popups/SelectOverlay.h"
 
+#include "analytics/EventsAnalytics.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/GameObject.h"
@@ -52,7 +53,8 @@ void SelectOverlay::OnSelect(std::string_view keyEvent, ItemSelect& payload) {
 engine::Routine SelectOverlay::ReportAfterDelay(std::string keyEvent,
                                                 engine::Handle<ItemSelect> payload) {
     co_await engine::WaitForSeconds{kSelectDelaySeconds};
-    // A non-empty _keyEvent is reported here as a received award; analytics has no such report yet.
+    EventsAnalytics* analytics = EventsAnalytics::Instance();
+    if (analytics != nullptr && !_keyEvent.empty()) analytics->OnRecievedAward(_keyEvent);
     if (ItemSelect* item = payload.Get()) EventManager::EmitEvent(keyEvent, *item);
     Hide();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/events/Payload.h"
+#include "platform/engine/Component.h"
+
+// Asks for an interstitial each time the build moves on to its next phase; the ad manager's
+// pacing decides whether one shows.
+class InterstitialShow : public engine::Component {
+public:
+    void OnPreInitBuildPhase(const MyUtilites::Payload& buildPhase);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};

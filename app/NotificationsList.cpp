@@ -1,0 +1,29 @@
+#include "app/NotificationsList.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "analytics/LocalTime.h"
+#include "platform/vendors/LocalNotifications.h"
+
+namespace app {
+
+int ListNotifications(const std::filesystem::path& dataDir, std::ostream& out) {
+    std::vector<platform::vendors::LocalNotification> scheduled;
+    try {
+        scheduled = platform::vendors::LocalNotifications::ReadScheduled(dataDir);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 1;
+    }
+    std::stable_sort(scheduled.begin(), scheduled.end(),
+                     [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+    for (const auto& notification : scheduled) {
+        out << LocalTime::Text(notification.fireTime) << '\t' << notification.title << '\t'
+            << notification.text << '\n';
+    }
+    return 0;
+}
+
+}  // namespace app
