@@ -167,7 +167,8 @@ SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
 }
 
 // Two rows of three options on a warm card near the bottom, above the thumb; a request with
-// fewer options shows only theirs.
+// fewer options shows only theirs. With ads set up, the fourth option is unlocked by a
+// rewarded ad: the last of a menu of four (the sofa's colours), one of the roof's six.
 void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
     engine::GameObject& card = Child(*menu._container, "Card");
@@ -175,6 +176,7 @@ void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     Face(card, "rounded", kAccent);
     Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.91f}, {900.0f, 110.0f});
     constexpr int kPerRow = 3;
+    constexpr int kRewardedOption = 3;
     constexpr glm::vec2 kOptionSize{280.0f, 320.0f};
     constexpr glm::vec2 kOptionStep{310.0f, 345.0f};
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
@@ -183,7 +185,7 @@ void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
         ButtonSelect& option =
             OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
                          {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
-        if (rewardedChoices && i == kSelectMenuOptionCount - 1) BehindRewardedAd(option);
+        if (rewardedChoices && i == kRewardedOption) BehindRewardedAd(option);
     }
 }
 
