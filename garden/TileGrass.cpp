@@ -70,12 +70,16 @@ void TileGrass::GenerateGrasses(engine::Random& random) {
 Grass* TileGrass::GenerateGras(engine::Random& random) {
     const glm::vec3 centre =
         _pointAnchorRandom != nullptr ? _pointAnchorRandom->Position() : GetTransform().Position();
-    const glm::vec3 at =
-        centre + glm::vec3(1, 0, 0) * random.Range(-_sizeGenerate.x / 2, _sizeGenerate.x / 2) +
-        glm::vec3(0, 0, 1) * random.Range(-_sizeGenerate.z / 2, _sizeGenerate.z / 2);
+    // One draw per statement: the operands of one expression, and a call's arguments, are
+    // evaluated in an order each compiler picks, and a seed must scatter the same lawn on
+    // every processor.
+    const float x = random.Range(-_sizeGenerate.x / 2, _sizeGenerate.x / 2);
+    const float z = random.Range(-_sizeGenerate.z / 2, _sizeGenerate.z / 2);
+    const glm::vec3 at = centre + glm::vec3(x, 0.0f, z);
     const glm::quat turn = engine::QuatFromEuler({0.0f, random.Range(0.0f, 360.0f), 0.0f});
-    const auto jitter = [&] { return random.Range(1.0f - _randomScale, 1.0f + _randomScale); };
-    const glm::vec3 scale(jitter(), jitter(), jitter());
+    glm::vec3 scale;
+    for (int axis = 0; axis < 3; ++axis)
+        scale[axis] = random.Range(1.0f - _randomScale, 1.0f + _randomScale);
     engine::GameObject& tuft = GetEngine().Instantiate(_prefGrass, &GetTransform());
     tuft.GetTransform().SetPosition(at);
     tuft.GetTransform().SetRotation(turn);

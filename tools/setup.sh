@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with.
+# Installs the Debian packages the project builds, tests and runs with, and those given as
+# arguments (tools/test-arm64.sh adds its cross compiler and arm64 libraries so).
 # Idempotent: packages already present are skipped, and nothing is asked.
 set -euo pipefail
 
@@ -9,8 +10,9 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri glslang-tools
   ca-certificates
+  "$@"
 )
 
 missing=()

@@ -2,16 +2,17 @@
 
 #include <stdexcept>
 
+#include "platform/render/ShaderSources.h"
+
 namespace render {
 namespace {
-
-constexpr std::string_view kVersion = "#version 330 core\n";
 
 GLuint Compile(GLenum stage, std::string_view defines, std::string_view source) {
     const GLuint shader = glCreateShader(stage);
     // An empty view may hold no pointer at all; GL wants one.
-    const char* parts[] = {kVersion.data(), defines.empty() ? "" : defines.data(), source.data()};
-    const GLint lengths[] = {static_cast<GLint>(kVersion.size()),
+    const std::string_view preamble = glsl::kDesktopPreamble;
+    const char* parts[] = {preamble.data(), defines.empty() ? "" : defines.data(), source.data()};
+    const GLint lengths[] = {static_cast<GLint>(preamble.size()),
                              static_cast<GLint>(defines.size()), static_cast<GLint>(source.size())};
     glShaderSource(shader, 3, parts, lengths);
     glCompileShader(shader);

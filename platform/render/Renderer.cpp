@@ -17,9 +17,6 @@ constexpr GLint kShadowUnit = 1;
 // Dead meshes and textures are released this often (frames), not every frame.
 constexpr long kSweepFrames = 120;
 
-const char* const kDefines[] = {"#define STANDARD\n", "#define GHOST\n", "#define WATER\n",
-                                "#define MORTAR\n", "#define UNLIT\n"};
-
 // The shaders' gamma (2).
 glm::vec3 ToLinear(const glm::vec3& color) {
     return color * color;
@@ -45,7 +42,7 @@ bool OnlyColour(const engine::ShaderValues& block) {
 
 }  // namespace
 
-Renderer::Surface::Surface(const char* define)
+Renderer::Surface::Surface(std::string_view define)
     : program(glsl::kSurfaceVertex, glsl::kSurfaceFragment, define),
       viewProjection(program.Uniform("u_viewProjection")),
       boiling(program.Uniform("u_boiling")),
@@ -74,8 +71,10 @@ Renderer::Renderer(const Lighting& lighting)
       _shadowViewProjection(_shadowProgram.Uniform("u_viewProjection")),
       _skyProgram(glsl::kSkyVertex, glsl::kSkyFragment),
       _shadowMap(lighting.shadowMapSize) {
+    static_assert(glsl::kSurfaceDefines.size() == kKinds, "a define for each kind of surface");
     for (int kind = 0; kind < kKinds; ++kind)
-        _surfaces[static_cast<std::size_t>(kind)] = std::make_unique<Surface>(kDefines[kind]);
+        _surfaces[static_cast<std::size_t>(kind)] =
+            std::make_unique<Surface>(glsl::kSurfaceDefines[static_cast<std::size_t>(kind)]);
     glGenVertexArrays(1, &_emptyVertexArray);
     glGenBuffers(1, &_instanceBuffer);
 }

@@ -52,7 +52,7 @@ private:
     static constexpr int kKinds = 5;
 
     struct Surface {
-        explicit Surface(const char* define);
+        explicit Surface(std::string_view define);
         GlProgram program;
         GLint viewProjection, boiling, time, high, hasHigh, clipHigh, hasClipHigh, lightMatrix,
             sunDirection, sunColor, skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;

@@ -82,10 +82,12 @@ protected:
     }
 
     // Starts the game in the background, sends it SIGTERM once it has reported enough
-    // analytics events, and waits for it: the shell's status is the game's.
+    // analytics events, and waits for it: the shell's status is the game's. It waits up to
+    // two minutes: a window's game under emulation, beside other window tests, takes longer
+    // than half a minute to report its first events.
     std::string TerminatedOnceTracking(const std::string& game, const std::string& trace) const {
         const std::string traceFile = (dir.Path() / trace).string();
-        return "sh -c '" + game + " & game=$!; for i in $(seq 1200); do [ \"$(grep -c analytics " +
+        return "sh -c '" + game + " & game=$!; for i in $(seq 6000); do [ \"$(grep -c analytics " +
                traceFile + " 2>/dev/null)\" -ge " + std::to_string(kAnalyticsBeforeTheEnd) +
                " ] && break; sleep 0.02; done; kill -TERM $game; wait $game'";
     }

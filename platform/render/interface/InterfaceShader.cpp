@@ -209,8 +209,13 @@ std::string SharedConstants() {
 
 }  // namespace
 
+glsl::ProgramSources InterfaceProgramSources() {
+    return {.vertex = kVertexSource, .fragment = kFragmentSource, .defines = SharedConstants()};
+}
+
 GlProgram MakeInterfaceProgram() {
-    return GlProgram(kVertexSource, kFragmentSource, SharedConstants());
+    const glsl::ProgramSources sources = InterfaceProgramSources();
+    return GlProgram(sources.vertex, sources.fragment, sources.defines);
 }
 
 }  // namespace render
