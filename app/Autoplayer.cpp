@@ -17,8 +17,12 @@ namespace {
 // How long the player looks at a newly shown button before tapping it.
 constexpr float kReactionSeconds = 0.6f;
 
-bool Tappable(const engine::Button* button) {
-    return button != nullptr && button->Interactable();
+// A button the player can tap: shown, interactable, and not covered. A choice a resumed
+// phase offers as the plot is shown opens over the start panel: the start button is still
+// enabled under the overlay's shade, but a tap on it reaches the overlay instead.
+bool Tappable(const engine::InterfaceSystem& ui, const engine::Button* button) {
+    return button != nullptr && button->Interactable() &&
+           ui.ButtonAt(button->ScreenRect().Center()) == button;
 }
 
 // A full-screen ad or the platform's consent prompt stands in front of the game: the
@@ -105,22 +109,22 @@ std::string_view Autoplayer::ButtonToTap() const {
     const engine::InterfaceSystem& ui = _engine.Interface();
     // An ad is closed once it can be, and tracking allowed: the answer most players give.
     for (const std::string_view name : {content::kAdCloseButton, content::kConsentAllowButton}) {
-        if (Tappable(ui.FindButton(name))) return name;
+        if (Tappable(ui, ui.FindButton(name))) return name;
     }
     if (VendorScreenShowing()) return {};
     for (const std::string_view name : {content::kTapToStartButton, content::kNextLevelButton}) {
-        if (Tappable(ui.FindButton(name))) return name;
+        if (Tappable(ui, ui.FindButton(name))) return name;
     }
     // A popup offers one option and a close button: the choice numbers them in that order.
     // A menu numbers its option buttons as they stand. Beyond the last, the last is taken.
     std::array<std::string_view, content::kSelectMenuOptionCount> options;
     size_t count = 0;
     for (const std::string_view name : {content::kPopupOfferButton, content::kPopupCloseButton}) {
-        if (Tappable(ui.FindButton(name))) options[count++] = name;
+        if (Tappable(ui, ui.FindButton(name))) options[count++] = name;
     }
     if (count == 0) {
         for (const std::string& name : _menuOptions) {
-            if (Tappable(ui.FindButton(name))) options[count++] = name;
+            if (Tappable(ui, ui.FindButton(name))) options[count++] = name;
         }
     }
     if (count == 0) return {};

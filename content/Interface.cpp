@@ -14,6 +14,7 @@
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
@@ -25,6 +26,7 @@
 #include "ui/popups/PopupPanel.h"
 #include "ui/popups/SelectMenu.h"
 #include "ui/popups/SmilePopup.h"
+#include "ui/presentation/UIAlfaToggle.h"
 #include "ui/progress/LevelNumberText.h"
 #include "ui/progress/ProgressBar.h"
 
@@ -286,6 +288,9 @@ void BuildInterface(engine::Engine& engine, InterfaceOptions options) {
     sprites::AddSettingsIcons(engine.Interface().Pictures());
     engine::GameObject& canvas = engine.CreateObject("Interface");
     canvas.AddComponent<engine::Canvas>().SetReferenceResolution({1080.0f, 2340.0f});
+    // H hides the whole interface, for a clean look at the world.
+    canvas.AddComponent<UIAlfaToggle>()._canvasGroup = {
+        &canvas.AddComponent<engine::CanvasGroup>()};
     AddSettings(canvas, Fill(canvas, canvas.AddComponent<Modules::UI::UI>()));
     // Over the panels, in this order: the pouring bar, reactions, then the overlays.
     AddProgressBar(canvas);

@@ -17,6 +17,10 @@ std::string BuildingManager::LAND_ID() const {
 void BuildingManager::Awake() {
     const auto firstIncomplete = std::find_if(
         _phases.begin(), _phases.end(), [](BuildPhase* phase) { return !phase->IsCompleted(); });
+    // A phase complete by its sub-phases lacks its own flag when the game stopped between
+    // their writes and its own: it gets it now, so the store holds every phase built.
+    std::for_each(_phases.begin(), firstIncomplete,
+                  [](BuildPhase* phase) { phase->TrySaveComplete(); });
     _phasesNotCompleted.assign(firstIncomplete, _phases.end());
     if (!_phasesNotCompleted.empty())
         EventManager::EmitEvent(EventNames::ON_START_BUILD_MANAGER, *this);

@@ -19,7 +19,12 @@ void SaverPhase::Init() {
 
 void SaverPhase::Save() {
     Init();
-    platform::Settings().SetInt(Key(), 1);
+    // A finished phase is progress a player would lose to a crash within the store's own
+    // delay: it goes to the file now, on the store's thread, so the frame does not wait for
+    // the disk.
+    platform::SettingsStore& store = platform::Settings();
+    store.SetInt(Key(), 1);
+    store.PersistSoon();
 }
 
 bool SaverPhase::Load() {

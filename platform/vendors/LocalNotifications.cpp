@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/vendors/ReplaceFile.h"
 #include "platform/vendors/VendorRecord.h"
 
 namespace platform::vendors {
@@ -137,19 +138,7 @@ void LocalNotifications::Save() const {
     json["scheduled"] = Json::array();
     for (const LocalNotification& notification : _scheduled)
         json["scheduled"].push_back(ToJson(notification));
-
-    std::filesystem::path temporary = _file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json.dump(2) << '\n';
-        out.flush();
-        if (!out)
-            throw std::runtime_error("cannot write the notification schedule " + _file.string());
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, _file, error);
-    if (error) throw std::runtime_error("cannot write the notification schedule " + _file.string());
+    ReplaceFile(_file, json.dump(2) + '\n', "notification schedule");
 }
 
 }  // namespace platform::vendors

@@ -1,10 +1,15 @@
 #include "platform/vendors/TrackingConsentPrompt.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/log/Log.h"
+#include "platform/vendors/ReplaceFile.h"
 #include "platform/vendors/VendorRecord.h"
 
 namespace platform::vendors {
@@ -12,12 +17,45 @@ namespace {
 
 constexpr std::string_view kVendor = "tracking_consent";
 
+std::filesystem::path AnswerFile() {
+    return platform::Application::PersistentDataPath() / TrackingConsentPrompt::kFileName;
+}
+
+// The answer an earlier run kept; none yet, or a file that does not hold one of the
+// platform's answers, is not determined (the platform asks again).
+TrackingConsentStatus StoredAnswer() {
+    std::ifstream in(AnswerFile(), std::ios::binary);
+    if (!in) return TrackingConsentStatus::NotDetermined;
+    const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+    const auto kept = stored.is_object() ? stored.find("status") : stored.end();
+    const int status = kept != stored.end() && kept->is_number_integer() ? kept->get<int>() : -1;
+    if (status < static_cast<int>(TrackingConsentStatus::NotDetermined) ||
+        status > static_cast<int>(TrackingConsentStatus::Authorized)) {
+        Log::Warning("the kept tracking-consent answer " + AnswerFile().string() +
+                     " is damaged: the prompt asks again");
+        return TrackingConsentStatus::NotDetermined;
+    }
+    return static_cast<TrackingConsentStatus>(status);
+}
+
+void KeepAnswer(TrackingConsentStatus status) {
+    try {
+        ReplaceFile(AnswerFile(),
+                    nlohmann::json{{"status", static_cast<int>(status)}}.dump() + '\n',
+                    "tracking-consent answer");
+    } catch (const std::runtime_error& error) {
+        // The answer still holds for this run; a later one asks again.
+        Log::Warning(error.what());
+    }
+}
+
 }  // namespace
 
 // Like the attribution SDK's, the object keeps itself for the whole run.
 void TrackingConsentPrompt::Awake() {
     if (_instance != nullptr) return;
     _instance = this;
+    _status = StoredAnswer();
     GetEngine().DontDestroyOnLoad(GetGameObject());
 }
 
@@ -51,6 +89,7 @@ void TrackingConsentPrompt::RequestTrackingAuthorization(Answer answer) {
 void TrackingConsentPrompt::Choose(TrackingConsentStatus status) {
     if (_status != TrackingConsentStatus::NotDetermined) return;
     _status = status;
+    KeepAnswer(status);
     if (ConsentPromptView* view = _view.Get()) GetEngine().Destroy(view->GetGameObject());
     VendorRecord::Write(kVendor, "answer",
                         VendorRecord::Line::object({{"status", static_cast<int>(status)}}));

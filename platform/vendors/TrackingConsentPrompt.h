@@ -22,10 +22,13 @@ struct ConsentPromptView : engine::Component {
 };
 
 // Stand-in for the platform's tracking-consent prompt: a request shows the prompt over
-// everything, and the player's answer reaches the requester. The platform asks once: later
-// requests get the first answer at once. Request and answer go to the VendorRecord.
+// everything, and the player's answer reaches the requester. The platform asks once per
+// install: the answer is kept in a file of the data directory, and later requests, in this
+// run or a later one, get it at once. Request and answer go to the VendorRecord.
 class TrackingConsentPrompt final : public engine::Component {
 public:
+    static constexpr const char* kFileName = "tracking_consent.json";
+
     using Answer = std::function<void(TrackingConsentStatus)>;
 
     static TrackingConsentPrompt* Instance() { return _instance; }

@@ -189,6 +189,46 @@ TEST_F(AppTest, RelaunchRightAfterAPlotOrTheStreetIsFinishedBuildsTheNextPlot) {
     }
 }
 
+// A plot stopped while it waits for a choice offers it again as it is shown, over the start
+// panel: the choice numbered is taken (not whatever lies under the start button's middle),
+// the start panel then takes its tap, and the plot goes on to its next phase.
+TEST_F(AppTest, AChoiceOfferedAgainOverTheStartPanelIsAnsweredThenThePlotGoesOn) {
+    struct Case {
+        const char* request;  // its first showing is where the run stops
+        const char* choice;
+        const char* stored;  // the key the answer leaves, with its value
+        nlohmann::json value;
+        const char* next;  // the phase after the choice
+    };
+    for (const Case& c : {
+             // The first plot's window styles: a menu of four.
+             Case{"SHOW_SELECT_MENU", "2", "land_cottageWINDOW_0", "Window 2", "fence"},
+             // The trowel: a popup, closed, which takes the plain one.
+             Case{"SHOW_SELECT_POPUP", "1", "SkinPuttyKnife", 1, "wall_1"},
+         }) {
+        const std::string options = std::string("--autoplay --autoplay-choice ") + c.choice;
+        std::filesystem::remove_all(DataDir());
+        const auto reference = TracedRun("reference", 70, options);
+        const auto shown = TimesOf(reference, c.request);
+        ASSERT_FALSE(shown.empty()) << c.request;
+        std::filesystem::remove_all(DataDir());
+        const Result first = RunGame("--headless " + options + " --data-dir " + DataDir() +
+                                     " --seconds " + std::to_string(shown.front() + 0.1));
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+
+        const auto again = TracedRun("again", 8, options);
+        const auto offered = TimesOf(again, c.request);
+        const auto started = TimesOf(again, "CLICK_TAP_TO_START");
+        ASSERT_FALSE(offered.empty()) << c.request;
+        ASSERT_FALSE(started.empty()) << c.request << ": the start panel took no tap";
+        EXPECT_LT(offered.front(), started.front()) << c.request;
+        EXPECT_GT(PhaseStart(again, c.next), 0.0) << c.request;
+        const auto stored =
+            nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
+        EXPECT_EQ(stored.value(c.stored, nlohmann::json()), c.value) << c.request;
+    }
+}
+
 TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
     struct Case {
         const char* args;

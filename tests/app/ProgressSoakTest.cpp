@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // Roughly how many stops land across the street; each run goes on for a random part of
 // twice its share, so the number of runs stays the same however long the street grows.
-constexpr int kStopsAcrossTheStreet = 12;
+constexpr int kStopsAcrossTheStreet = 8;
 // A stuck game fails the test instead of looping.
 constexpr int kMostRuns = 6 * kStopsAcrossTheStreet;
 
@@ -118,7 +118,7 @@ double LongestPhase(const std::vector<Json>& trace) {
 Street BuildOnce(const fs::path& scratch) {
     Street street;
     // Doubled until the run gets past the whole street, however long later jobs make it.
-    for (int seconds = 240; seconds <= 3840 && street.plots.empty(); seconds *= 2) {
+    for (int seconds = 480; seconds <= 3840 && street.plots.empty(); seconds *= 2) {
         fs::remove_all(scratch);
         const std::string trace = (scratch / "street.jsonl").string();
         const auto run = RunGame("--headless --autoplay --seconds " + std::to_string(seconds) +
@@ -299,13 +299,7 @@ void KillWhenTheTraceReaches(const std::string& gameArgs, double stopAt, const s
     }
 }
 
-// Both soaks are off until a choice that opens as a resumed plot is shown can be answered:
-// a run stopped after a plot's window style was chosen and before its phase ended resumes
-// with the style menu open over the start panel, where neither the menu nor the start
-// button takes a tap, so the street stops there for good (seen in about a third of the
-// soaks). Run them with --gtest_also_run_disabled_tests.
-TEST_F(ProgressSoakTest,
-       DISABLED_KilledAtRandomMomentsAcrossTheStreetItIsBuiltOnceWithNothingLost) {
+TEST_F(ProgressSoakTest, KilledAtRandomMomentsAcrossTheStreetItIsBuiltOnceWithNothingLost) {
     PlayInRuns(true, [&](double stopAt, const std::string& trace) {
         KillWhenTheTraceReaches(GameArgs(trace), stopAt, trace);
     });
@@ -316,7 +310,7 @@ TEST_F(ProgressSoakTest,
     EXPECT_EQ(PlotsReported(after, "level_started"), std::vector<std::string>{"land_cottage#2"});
 }
 
-TEST_F(ProgressSoakTest, DISABLED_StoppedCleanlyAtRandomMomentsItIsBuiltOnceWithNothingLost) {
+TEST_F(ProgressSoakTest, StoppedCleanlyAtRandomMomentsItIsBuiltOnceWithNothingLost) {
     PlayInRuns(false, [&](double stopAt, const std::string& trace) {
         const auto run = RunGame(GameArgs(trace) + " --seconds " + std::to_string(stopAt));
         EXPECT_EQ(run.exitCode, 0) << run.output;

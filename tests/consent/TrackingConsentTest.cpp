@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "analytics/ATTApssflayerManager.h"
 #include "analytics/ATTManager.h"
 #include "analytics/AppTrackingTransparencyManager.h"
 #include "analytics/EventsAnalytics.h"
 #include "core/saves/Saves.h"
+#include "platform/device/Application.h"
 #include "platform/vendors/AttributionSdk.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 #include "platform/vendors/SocialSdk.h"
@@ -114,6 +118,33 @@ TEST_F(TrackingConsentTest, ThePromptsAnswerReachesTheManagersOnceAndIsRemembere
     asking->RequestTracking("app_start");  // the platform asks once
     EXPECT_FALSE(prompt->IsShowing());
     EXPECT_EQ(ShowAttPermissions().size(), 4u);
+}
+
+// The platform asks once per install: a later launch gets the kept answer without a prompt,
+// unless what was kept is not an answer.
+TEST_F(TrackingConsentTest, TheAnswerIsKeptForLaterLaunches) {
+    const std::filesystem::path kept =
+        platform::Application::PersistentDataPath() / TrackingConsentPrompt::kFileName;
+    Start(17.0f);
+    prompt->Choose(TrackingConsentStatus::Denied);
+    engine->DestroyImmediate(prompt->GetGameObject());
+    engine->DestroyImmediate(asking->GetGameObject());
+
+    struct Case {
+        const char* stored;  // the file as the next launch finds it; null: as the answer left it
+        bool asks;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{"{\"status\": 9}", true},
+                          Case{"{\"status\": \"2\"}", true}, Case{"not json", true}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "as answered");
+        if (c.stored) std::ofstream(kept, std::ios::trunc) << c.stored;
+        Start(17.0f);
+        EXPECT_EQ(prompt->IsShowing(), c.asks);
+        EXPECT_EQ(prompt->Status(),
+                  c.asks ? TrackingConsentStatus::NotDetermined : TrackingConsentStatus::Denied);
+        engine->DestroyImmediate(prompt->GetGameObject());
+        engine->DestroyImmediate(asking->GetGameObject());
+    }
 }
 
 TEST_F(TrackingConsentTest, TheLoadingSceneCreatesTheAttributionObject) {

@@ -107,6 +107,26 @@ TEST_F(BuildPhaseTest, SavedFirstPhaseStartsTheSecondWithoutAnnouncingIt) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"plotObject"}));
 }
 
+TEST_F(BuildPhaseTest, PhaseCompleteByItsSubPhasesButStoppedBeforeItsOwnFlagGetsItWhenShown) {
+    // The game stopped after the sub-phases' flags reached the file and before the parent's.
+    store->SetInt("plotS1", 1);
+    store->SetInt("plotS2", 1);
+    engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
+                            root.AddComponent<Land>()._id = "plot";
+                            auto& manager = root.AddComponent<BuildingManager>();
+                            TestPhase& parent =
+                                AddPhase(root, "P", TypeCompleteBuildPhase::ONLY_CHILD);
+                            parent._nodes = {&AddPhase(parent.GetGameObject(), "S1"),
+                                             &AddPhase(parent.GetGameObject(), "S2")};
+                            manager._phases = {&parent, &AddPhase(root, "B")};
+                        }};
+    engine->Instantiate(plot);
+    Frames(1);
+    EXPECT_EQ(store->GetInt("plotP"), 1);
+    EXPECT_EQ(phases["P"]->starts, 0);
+    EXPECT_EQ(phases["B"]->starts, 1);
+}
+
 TEST_F(BuildPhaseTest, OnlyChildPhaseCompletesWithItsLastSubPhaseOrAfterThePopup) {
     for (const bool popup : {false, true}) {
         engine::GameObject& host = engine->CreateObject(popup ? "hostPopup" : "host");

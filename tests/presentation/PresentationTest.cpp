@@ -5,11 +5,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ScreenPlacement.h"
 #include "ui/presentation/AnimationBeat.h"
 #include "ui/presentation/AnimationRotate.h"
 #include "ui/presentation/AnimationScale.h"
 #include "ui/presentation/LookAtMainCamera.h"
 #include "ui/presentation/TransformSoftChild.h"
+#include "ui/presentation/UIAlfaToggle.h"
 
 namespace {
 
@@ -96,6 +100,33 @@ TEST_F(PresentationTest, FacesTurnToTheCameraOrShowItTheirFront) {
     engine.Step(kFrame);
     EXPECT_NEAR(looking.GetTransform().Forward().z, -1.0f, 1e-5f);
     EXPECT_NEAR(sprite.GetTransform().Forward().z, 1.0f, 1e-5f);
+}
+
+TEST_F(PresentationTest, TheHideKeyPressedTwiceLeavesEveryGroupOpaque) {
+    engine::GameObject& canvas = engine.CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& panel =
+        engine.CreateObject("panel", &canvas.GetTransform()).AddComponent<engine::CanvasGroup>();
+    auto& half =
+        engine.CreateObject("half", &panel.GetTransform()).AddComponent<engine::CanvasGroup>();
+    half.SetAlpha(0.5f);
+    engine::GameObject& label = engine.CreateObject("label", &half.GetTransform());
+    auto& toggle = engine.CreateObject("toggle").AddComponent<UIAlfaToggle>();
+    toggle._canvasGroup = {&panel, nullptr, &half};
+    EXPECT_FLOAT_EQ(engine::ResolvePlacement(label).alpha, 0.5f) << "groups fade what they hold";
+    const auto press = [&] {
+        engine.GetInput().QueueKeyDown('h');
+        engine.Step(kFrame);
+        engine.GetInput().QueueKeyUp('h');
+        engine.Step(kFrame);
+    };
+    press();
+    EXPECT_EQ(panel.Alpha(), 0.0f);
+    EXPECT_EQ(half.Alpha(), 0.0f);
+    EXPECT_EQ(engine::ResolvePlacement(label).alpha, 0.0f);
+    press();
+    EXPECT_EQ(panel.Alpha(), 1.0f);
+    EXPECT_EQ(half.Alpha(), 1.0f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine {
@@ -131,7 +132,9 @@ GameObject& InterfaceSystem::CanvasObject(const Canvas& canvas) {
 }
 
 ScreenPlacement InterfaceSystem::RootPlacementOf(const Canvas& canvas) {
-    return canvas.RootPlacement();
+    ScreenPlacement root = canvas.RootPlacement();
+    root.alpha = GroupAlphaOf(canvas.GetGameObject());
+    return root;
 }
 
 bool InterfaceSystem::IsNestedCanvas(const GameObject& object) const {

@@ -41,6 +41,9 @@ public:
 
     // The object of the topmost pointer target at a screen pixel, or null.
     GameObject* TargetAt(glm::vec2 pixel) const;
+    // The button a press at a screen pixel would reach (interactable or not), or null: none
+    // where the topmost target there, an overlay's shade for one, leads to no button.
+    Button* ButtonAt(glm::vec2 pixel) const;
     // The first enabled button in draw order on an active object of that name, or null
     // (for tests and the autoplayer: tap its ScreenRect().Center()).
     Button* FindButton(std::string_view objectName) const;
@@ -72,7 +75,6 @@ private:
     // Each returns whether the interface takes it.
     bool Press(glm::vec2 pixel);
     bool Release(glm::vec2 pixel);
-    Button* ButtonAt(glm::vec2 pixel) const;
 
     static GameObject& CanvasObject(const Canvas& canvas);
     static ScreenPlacement RootPlacementOf(const Canvas& canvas);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
@@ -35,7 +36,11 @@ ScreenPlacement FullScreen(Engine& engine) {
 }  // namespace
 
 ScreenPlacement PlaceInParent(const GameObject& object, const ScreenPlacement& parent) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->RootPlacement();
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
+        ScreenPlacement root = canvas->RootPlacement();
+        root.alpha = GroupAlphaOf(object);
+        return root;
+    }
     const Layout layout = LayoutOf(object);
     const glm::vec2 scale(object.GetTransform().LocalScale());
     const glm::vec2 parentSize = parent.rect.Size();
@@ -48,11 +53,13 @@ ScreenPlacement PlaceInParent(const GameObject& object, const ScreenPlacement& p
     // A negative size or scale mirrors the rectangle; it still covers the same pixels.
     const glm::vec2 cornerA = pivotPixel - size * layout.pivot;
     const glm::vec2 cornerB = cornerA + size;
-    return {{glm::min(cornerA, cornerB), glm::max(cornerA, cornerB)}, parent.pixelsPerUnit * scale};
+    return {{glm::min(cornerA, cornerB), glm::max(cornerA, cornerB)},
+            parent.pixelsPerUnit * scale,
+            parent.alpha * GroupAlphaOf(object)};
 }
 
 ScreenPlacement ResolvePlacement(const GameObject& object) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->RootPlacement();
+    if (object.GetComponent<Canvas>() != nullptr) return PlaceInParent(object, {});
     const GameObject* parent = object.Parent();
     const ScreenPlacement base =
         parent != nullptr ? ResolvePlacement(*parent) : FullScreen(object.GetEngine());

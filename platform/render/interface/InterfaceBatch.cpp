@@ -39,7 +39,7 @@ void InterfaceBatch::Build(const engine::InterfaceSystem& ui) {
             for (const auto& component : object.Components()) {
                 if (!component->IsAlive() || !component->Enabled()) continue;
                 if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) {
-                    AddImage(*image, placement.rect, ui.Pictures());
+                    AddImage(*image, placement, ui.Pictures());
                 } else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
                     AddText(*text, placement);
                 }
@@ -47,12 +47,12 @@ void InterfaceBatch::Build(const engine::InterfaceSystem& ui) {
         });
 }
 
-void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& rect,
+void InterfaceBatch::AddImage(const engine::Image& image, const engine::ScreenPlacement& placement,
                               const engine::PictureLibrary& pictures) {
+    const engine::Rect& rect = placement.rect;
     const glm::vec2 size = rect.Size();
-    if (image.FillAmount() <= 0.0f || image.GetColor().a <= 0.0f || size.x <= 0.0f ||
-        size.y <= 0.0f)
-        return;
+    const float alpha = image.GetColor().a * placement.alpha;
+    if (image.FillAmount() <= 0.0f || alpha <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) return;
     const SpriteLook look = ParseSprite(image.Sprite(), pictures);
     engine::Rect quad = rect;
     if (look.sprite == Sprite::Rounded) {
@@ -64,6 +64,7 @@ void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& re
     InterfaceVertex corner;
     corner.halfSize = size * 0.5f;
     corner.color = image.GetColor();
+    corner.color.a = alpha;
     corner.own = look.own;
     corner.fillEdge =
         image.FillAmount() >= 1.0f ? kNoFillEdge : (image.FillAmount() - 0.5f) * size.x;
@@ -75,7 +76,8 @@ void InterfaceBatch::AddImage(const engine::Image& image, const engine::Rect& re
 void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlacement& placement) {
     const std::string& content = text.GetText();
     const float lineHeight = text.FontSize() * std::abs(placement.pixelsPerUnit.y);
-    if (content.empty() || lineHeight <= 0.0f || text.GetColor().a <= 0.0f) return;
+    const float alpha = text.GetColor().a * placement.alpha;
+    if (content.empty() || lineHeight <= 0.0f || alpha <= 0.0f) return;
     // The line sits centred on the rectangle's middle; above or below the screen it is
     // skipped unmeasured.
     const glm::vec2 centre = placement.rect.Center();
@@ -93,6 +95,7 @@ void InterfaceBatch::AddText(const engine::Text& text, const engine::ScreenPlace
 
     InterfaceVertex corner;
     corner.color = text.GetColor();
+    corner.color.a = alpha;
     corner.fillEdge = kNoFillEdge;
     corner.textShadow = _textShadow ? ShadowStrength(text.GetColor()) : 0.0f;
     corner.texelPixels = texelPixels;

@@ -34,7 +34,7 @@ public:
     glm::vec2 ScreenSize() const { return _screen; }
 
 private:
-    void AddImage(const engine::Image& image, const engine::Rect& rect,
+    void AddImage(const engine::Image& image, const engine::ScreenPlacement& placement,
                   const engine::PictureLibrary& pictures);
     void AddText(const engine::Text& text, const engine::ScreenPlacement& placement);
     // Two triangles over `quad`; shape coordinates are measured from the centre of `element`.
