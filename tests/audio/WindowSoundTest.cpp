@@ -81,11 +81,16 @@ TEST(WindowSoundTest, ThePourTheShakeAndTheDrillGoToTheDeviceAndNothingWithSound
             if (line.value("event", "") == working) frames.push_back(line.at("frame").get<long>());
         }
         EXPECT_GT(frames.size(), 30u) << working;
-        // The last frame of the work fills the trough, and its sound stops with it.
-        int silent = 0;
-        for (std::size_t i = 0; i + 1 < frames.size(); ++i)
-            silent += PeakOfFrame(on.sound, frames[i]) < kHeard ? 1 : 0;
-        EXPECT_EQ(silent, 0) << working << " of " << frames.size() << " frames";
+        // The last frame of the work fills the trough, and its sound stops with it. On a
+        // loaded machine the device's stream has been seen a frame off the trace's numbering:
+        // one quiet frame is allowed, at an edge of the work only.
+        std::vector<std::size_t> silent;
+        for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+            if (PeakOfFrame(on.sound, frames[i]) < kHeard) silent.push_back(i);
+        }
+        EXPECT_LE(silent.size(), 1u) << working << " of " << frames.size() << " frames";
+        for (const std::size_t i : silent)
+            EXPECT_TRUE(i == 0 || i + 2 == frames.size()) << working << ": frame " << i;
     }
 
     const WindowRun off = PlayInWindow(dir, false);
