@@ -29,8 +29,8 @@ namespace {
 
 // Long enough for the built-in player to finish three plots, and fifteen; and its first
 // minute, in which it reaches the first plot's walls.
-constexpr double kThreePlotsSeconds = 362.0;
-constexpr double kSoakSeconds = 1800.0;
+constexpr double kThreePlotsSeconds = 409.0;
+constexpr double kSoakSeconds = 2033.0;
 constexpr double kOpeningSeconds = 53.0;
 
 double Seconds(const timeval& time) {

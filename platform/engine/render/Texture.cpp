@@ -1,14 +1,20 @@
 #include "platform/engine/render/Texture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+// The nearest byte, halves away from zero, as lround gives it, without a call into the maths
+// library for each channel of each pixel painted. A value that is not a number is 0.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) return 0;
+    const auto whole = static_cast<std::uint8_t>(scaled);
+    // Exact: the whole part is subtracted from a float of the same size.
+    return scaled - static_cast<float>(whole) >= 0.5f ? static_cast<std::uint8_t>(whole + 1)
+                                                      : whole;
 }
 
 float FromByte(std::uint8_t channel) {
@@ -61,6 +67,16 @@ void Texture::SetPixel(int x, int y, const Color& color) {
     _pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) +
             static_cast<std::size_t>(column)] = ToRgba8(color);
     Touch(column, row);
+}
+
+void Texture::SetPixels(int x, int y, int count, const Color& color) {
+    const Rgba8 value = ToRgba8(color);
+    const auto row = static_cast<std::size_t>(WrapCoordinate(y, _height, _wrap));
+    for (int i = 0; i < count; ++i) {
+        const int column = WrapCoordinate(x + i, _width, _wrap);
+        _pixels[row * static_cast<std::size_t>(_width) + static_cast<std::size_t>(column)] = value;
+        Touch(column, static_cast<int>(row));
+    }
 }
 
 void Texture::Fill(const Color& color) {
