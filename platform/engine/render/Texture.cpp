@@ -70,12 +70,29 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 void Texture::SetPixels(int x, int y, int count, const Color& color) {
+    if (count <= 0) return;
     const Rgba8 value = ToRgba8(color);
-    const auto row = static_cast<std::size_t>(WrapCoordinate(y, _height, _wrap));
-    for (int i = 0; i < count; ++i) {
-        const int column = WrapCoordinate(x + i, _width, _wrap);
-        _pixels[row * static_cast<std::size_t>(_width) + static_cast<std::size_t>(column)] = value;
-        Touch(column, static_cast<int>(row));
+    const int row = WrapCoordinate(y, _height, _wrap);
+    Rgba8* const line =
+        _pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(_width);
+    // A stretch of whole columns, first to last: its ends are all the changed area needs.
+    const auto paint = [&](int first, int last) {
+        std::fill(line + first, line + last + 1, value);
+        Touch(first, row);
+        Touch(last, row);
+    };
+    if (_wrap == TextureWrap::Repeat && count >= _width) {
+        paint(0, _width - 1);
+        return;
+    }
+    // Clamped, a run's columns only grow; repeated, one shorter than the row wraps at most once.
+    const int first = WrapCoordinate(x, _width, _wrap);
+    const int last = WrapCoordinate(x + count - 1, _width, _wrap);
+    if (first <= last) {
+        paint(first, last);
+    } else {
+        paint(first, _width - 1);
+        paint(0, last);
     }
 }
 

@@ -65,7 +65,8 @@ TEST(TextureTest, ARunSetsWhatItsPixelsSetOneByOneWould) {
     const Case cases[] = {
         {TextureWrap::Clamp, 1, 2, 3},   {TextureWrap::Clamp, 5, 1, 6},
         {TextureWrap::Clamp, -3, -1, 5}, {TextureWrap::Repeat, 6, 3, 5},
-        {TextureWrap::Repeat, -2, 9, 3}, {TextureWrap::Clamp, 2, 2, 0},
+        {TextureWrap::Repeat, -2, 9, 3}, {TextureWrap::Repeat, 3, 0, 10},
+        {TextureWrap::Clamp, 2, 2, 0},
     };
     const Color paint{0.3f, 0.6f, 0.9f, 1.0f};
     for (const Case& c : cases) {
