@@ -99,8 +99,8 @@ std::vector<glm::vec2> FlowerSpots(const FlowerBedStyle& style) {
 
 void Flowers(StaticParts& parts, const Materials& m, const FlowerBedStyle& style) {
     const auto stem = engine::CylinderMesh(0.012f, 1.0f, 5);
-    const auto leaf = engine::SphereMesh(0.5f, 6, 4);
-    const auto petal = engine::SphereMesh(0.5f, 6, 4);
+    // Leaves and petals alike are small squashed balls.
+    const auto blob = engine::SphereMesh(0.5f, 6, 4);
     engine::Random vary(style.seed + 1);
     int index = 0;
     for (const glm::vec2 spot : FlowerSpots(style)) {
@@ -110,8 +110,8 @@ void Flowers(StaticParts& parts, const Materials& m, const FlowerBedStyle& style
         parts.Add(m.leaves, *stem, Pose(at + glm::vec3(0, 0.5f * height, 0), {}, {1, height, 1}),
                   kStem);
         for (const float side : {0.0f, 180.0f}) {
-            parts.Add(m.leaves, *leaf,
-                      Pose(at, {0, turn + side, 0}, {1, 1, 1}) *
+            parts.Add(m.leaves, *blob,
+                      Pose(at, {0, turn + side, 0}) *
                           Pose({0.05f, 0.03f, 0}, {0, 0, 25}, {0.1f, 0.03f, 0.05f}),
                       kStem);
         }
@@ -119,12 +119,12 @@ void Flowers(StaticParts& parts, const Materials& m, const FlowerBedStyle& style
             style.blossoms[static_cast<size_t>(index++) % style.blossoms.size()];
         const glm::vec3 head = at + glm::vec3(0, height, 0);
         for (int i = 0; i < 5; ++i) {
-            parts.Add(m.paint, *petal,
+            parts.Add(m.paint, *blob,
                       Pose(head, {0, turn + 72.0f * static_cast<float>(i), 0}) *
                           Pose({0.045f, 0, 0}, {0, 0, 15}, {0.08f, 0.025f, 0.06f}),
                       colour);
         }
-        parts.Add(m.paint, *petal, Pose(head + glm::vec3(0, 0.01f, 0), {}, glm::vec3(0.04f)),
+        parts.Add(m.paint, *blob, Pose(head + glm::vec3(0, 0.01f, 0), {}, glm::vec3(0.04f)),
                   kBlossomHeart);
     }
 }
