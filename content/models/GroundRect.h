@@ -11,13 +11,9 @@ struct GroundRect {
 
     glm::vec2 Centre() const { return 0.5f * (min + max); }
     glm::vec2 Size() const { return max - min; }
+    // Strictly inside: a point on the edge is not.
     bool Contains(glm::vec2 point) const {
         return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y;
-    }
-    // True when the two share more than an edge.
-    bool Overlaps(const GroundRect& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
-               other.min.y < max.y;
     }
 };
 
