@@ -162,15 +162,17 @@ engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const 
     return view;
 }
 
-WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan) {
+WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan,
+                        engine::GameObject*& bricks) {
     const WallPlan& wallPlan = plan.walls[static_cast<size_t>(plan.handLaidWall)];
     auto& wall =
         build.AddPhase<WallStage>(house.GetGameObject(), {.name = "Hand Wall",
                                                           .type = TypeCompleteBuildPhase::ONLY_SELF,
                                                           .eventId = TypeEventID::WALL_1});
+    bricks = &PlacedChild(wall.GetGameObject(), "Bricks", {});
     for (const BrickPiece& piece : LayWall(wallPlan, plan.wallHeight)) {
         if (HandLaid(plan, piece)) {
-            wall._bricks.push_back(&Place(wall.GetGameObject(), piece, plan.brickColor));
+            wall._bricks.push_back(&Place(*bricks, piece, plan.brickColor));
         }
     }
 
@@ -190,15 +192,16 @@ WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan)
     return wall;
 }
 
-HouseAnimation& RaisedWalls(PlotBuilder& build, House& house, const HousePlan& plan) {
+HouseAnimation& RaisedWalls(PlotBuilder& build, House& house, const HousePlan& plan,
+                            engine::GameObject*& courses) {
     auto& rows = build.AddPhase<HouseAnimation>(house.GetGameObject(),
                                                 {.name = "Raised Walls",
                                                  .type = TypeCompleteBuildPhase::ONLY_SELF,
                                                  .eventId = TypeEventID::WALL_2});
-    const int courses = static_cast<int>(std::round(plan.wallHeight / kCourseHeight));
-    for (int course = 0; course < courses; ++course) {
-        engine::GameObject& row =
-            PlacedChild(rows.GetGameObject(), "Course " + std::to_string(course), {});
+    courses = &PlacedChild(rows.GetGameObject(), "Courses", {});
+    const int count = static_cast<int>(std::round(plan.wallHeight / kCourseHeight));
+    for (int course = 0; course < count; ++course) {
+        engine::GameObject& row = PlacedChild(*courses, "Course " + std::to_string(course), {});
         row.SetActive(false);
         rows._rows.push_back(&row.GetTransform());
     }
@@ -258,10 +261,15 @@ House& HouseWalls(PlotBuilder& build, int variant) {
     auto& house = build.AddPhase<House>(
         build.PhasesRoot(),
         {.name = "House", .type = TypeCompleteBuildPhase::FULL, .saveKey = "HOUSE"});
-    AddStage(house, HandLaidWall(build, house, plan));
-    AddStage(house, RaisedWalls(build, house, plan));
+    engine::GameObject* handLaidBricks = nullptr;
+    engine::GameObject* raisedCourses = nullptr;
+    AddStage(house, HandLaidWall(build, house, plan, handLaidBricks));
+    AddStage(house, RaisedWalls(build, house, plan, raisedCourses));
+    // The merged model stands where every brick stands: while it shows, the bricks that
+    // built the walls hide, so the walls are drawn once; undoing the look brings them back.
     auto& look = house.GetGameObject().AddComponent<SwitcherObject>();
     look._objectsToEnable = {&FinishedWalls(build, plan, variant)};
+    look._objectsToDisable = {handLaidBricks, raisedCourses};
     return house;
 }
 
