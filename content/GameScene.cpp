@@ -1,5 +1,8 @@
 #include "content/GameScene.h"
 
+#include <string>
+
+#include "construction/roof/ToolRoof.h"
 #include "content/Interface.h"
 #include "content/LevelTemplate.h"
 #include "content/PhysicsSettings.h"
@@ -29,6 +32,13 @@ engine::Curve AspectToFieldOfView() {
                           {2.5f, 64.0f, 6.0f, 0.0f}});
 }
 
+// The object layers the game's ray casts look for by name.
+constexpr int kRoofLayer = 8;
+
+void NameLayers(engine::Engine& engine) {
+    engine.Physics().GetLayers().SetName(kRoofLayer, std::string(ToolRoof::kRoofLayer));
+}
+
 void BuildCameras(engine::Engine& engine) {
     engine::GameObject& main = engine.CreateObject("Main Camera");
     main.SetTag("MainCamera");
@@ -54,6 +64,7 @@ void BuildCameras(engine::Engine& engine) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
+    NameLayers(engine);
     engine.Physics().SetCellSize(kPhysicsCellSize);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));

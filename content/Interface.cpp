@@ -168,20 +168,26 @@ SelectOverlayType& Overlay(engine::GameObject& canvas, const std::string& name,
     return overlay;
 }
 
-// A row of options on a warm card near the bottom, above the thumb.
+// Two rows of three options on a warm card near the bottom, above the thumb; a request with
+// fewer options shows only theirs. With ads set up, the fourth option is unlocked by a
+// rewarded ad: the last of a menu of four (the sofa's colours), one of the roof's six.
 void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     auto& menu = Overlay<SelectMenu>(canvas, "SelectMenu", "SelectMenuContainer");
     engine::GameObject& card = Child(*menu._container, "Card");
-    Place(card, {0.5f, 0.2f}, {1020.0f, 560.0f});
+    Place(card, {0.5f, 0.24f}, {1020.0f, 860.0f});
     Face(card, "rounded", kAccent);
-    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.86f}, {900.0f, 110.0f});
-    constexpr glm::vec2 kOptionSize{228.0f, 320.0f};
-    constexpr float kOptionStep = 244.0f;
+    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.91f}, {900.0f, 110.0f});
+    constexpr int kPerRow = 3;
+    constexpr int kRewardedOption = 3;
+    constexpr glm::vec2 kOptionSize{280.0f, 320.0f};
+    constexpr glm::vec2 kOptionStep{310.0f, 345.0f};
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
-        const float x = (static_cast<float>(i) - 0.5f * (kSelectMenuOptionCount - 1)) * kOptionStep;
-        ButtonSelect& option = OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.4f},
-                                            kOptionSize, {x, 0.0f}, "Pick");
-        if (rewardedChoices && i == kSelectMenuOptionCount - 1) BehindRewardedAd(option);
+        const float column = static_cast<float>(i % kPerRow) - 0.5f * (kPerRow - 1);
+        const float row = static_cast<float>(i / kPerRow);
+        ButtonSelect& option =
+            OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
+                         {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
+        if (rewardedChoices && i == kRewardedOption) BehindRewardedAd(option);
     }
 }
 
@@ -241,7 +247,13 @@ void AddSmilePopup(engine::GameObject& canvas) {
 }
 
 // The pouring bar: a dark pill track, the gradient fill over it and a mask of the track's
-// colour over the part still to fill, placed over whatever is being poured.
+// colour over the part still to fill, placed over whatever is being poured. The mask is a
+// plain rectangle: scaled down, a rounded one would squeeze its round end and leave a
+// crescent of fill showing near empty. Inset this far, its corners stay inside the track's
+// round ends (the track is 80 high: a corner more than 40 - 40 / sqrt 2 in from the ends
+// is inside them).
+constexpr float kBarInset = 14.0f;
+
 void AddProgressBar(engine::GameObject& canvas) {
     engine::GameObject& object = Child(canvas, "ProgressBar");
     Place(object, {0.5f, 0.7f}, {600.0f, 80.0f});
@@ -249,13 +261,18 @@ void AddProgressBar(engine::GameObject& canvas) {
     Picture(object, "pill", kTrack);
 
     engine::GameObject& fill = Child(object, "Fill");
-    Stretch(fill, 10.0f);
+    Stretch(fill, kBarInset);
     bar._fill = &Picture(fill, "pill", kWhite);
 
     engine::GameObject& mask = Child(object, "Mask");
-    Stretch(mask, 10.0f).SetPivot({1.0f, 0.5f});
-    Picture(mask, "pill", kTrack);
+    // Pivoted at its right end, the stretch's inset all falls on the left: move it back.
+    engine::RectTransform& maskRect = Stretch(mask, kBarInset);
+    maskRect.SetPivot({1.0f, 0.5f});
+    maskRect.SetAnchoredPosition({-kBarInset, 0.0f});
+    Picture(mask, "", kTrack);
     bar._maskFill = &mask.GetTransform();
+    // Screen pixels kept clear around the bar, however near an edge its prop goes.
+    bar._screenMargin = 24.0f;
 
     bar._gradient = Gradient({{0.0f, {1.0f, 0.45f, 0.25f, 1.0f}},
                               {0.5f, {1.0f, 0.8f, 0.2f, 1.0f}},

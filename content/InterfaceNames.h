@@ -12,7 +12,7 @@ inline constexpr std::string_view kTryAgainButton = "TryAgainButton";
 
 // The selection menu's option buttons are this prefix followed by their index from 0.
 inline constexpr std::string_view kSelectMenuOptionButton = "SelectMenuOption";
-inline constexpr int kSelectMenuOptionCount = 4;
+inline constexpr int kSelectMenuOptionCount = 6;
 inline std::string SelectMenuOptionButton(int index) {
     return std::string(kSelectMenuOptionButton) + std::to_string(index);
 }

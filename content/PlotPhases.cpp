@@ -6,7 +6,6 @@
 #include "construction/house/House.h"
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Interior.h"
-#include "content/models/House.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/FenceRound.h"
@@ -18,6 +17,7 @@
 #include "content/plot/LawnMowing.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/Roof.h"
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
 #include "content/plot/TreePlanting.h"
@@ -54,13 +54,15 @@ void RestoredLook(PlotBuilder& build, BuildPhase& phase, engine::GameObject& mov
 // The mortar goes into the formwork: the site's slab rises from nothing to its thickness.
 MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     engine::Transform& slab = siteSlab.GetTransform();
+    // The glide is added after the phase is made: GCC 12 at -O3 warns falsely of an
+    // uninitialised string when the settings carry it.
     auto& phase =
         build.Mover(build.PhasesRoot(), {.phase = {.name = "Slab",
                                                    .type = TypeCompleteBuildPhase::ONLY_SELF,
                                                    .saveKey = "SLAB",
                                                    .eventId = TypeEventID::FLOOR_HOUSE},
-                                         .glides = {{&slab, slab.LocalPosition()}},
                                          .seconds = 1.6f});
+    build.AddGlide(phase, {&slab, slab.LocalPosition()});
     auto& poured = phase.GetGameObject().AddComponent<ScaleViewsRender>();
     poured._scale = glm::vec3(1.0f);
     phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();
@@ -69,34 +71,10 @@ MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     return phase;
 }
 
-// A part of the house that drops in: built by `model`, it shows high above the plot at
-// `waiting` (plot space) when its phase starts, and glides to `at` in `seconds`.
-struct StageSettings {
-    PhaseSettings phase{};
-    Model model = nullptr;
-    glm::vec3 waiting{0.0f};
-    glm::vec3 at{0.0f};
-    float seconds = 1.0f;
-};
-
-MoverBuildPhase& Stage(PlotBuilder& build, engine::GameObject& parent,
-                       const StageSettings& settings) {
-    auto& phase = build.Mover(parent, {.phase = settings.phase, .seconds = settings.seconds});
-    engine::GameObject& stage =
-        build.GetEngine().CreateObject(settings.phase.name, &phase.GetGameObject().GetTransform());
-    stage.GetTransform().SetPosition(build.Plot().GetTransform().TransformPoint(settings.waiting));
-    settings.model(stage);
-    build.AddGlide(phase, {&stage.GetTransform(), settings.at});
-    RestoredLook(build, phase, stage, settings.at, settings.model);
-    return phase;
-}
-
 }  // namespace
 
 void BuildPlotPhases(engine::GameObject& plot, int variant) {
     PlotBuilder build(plot);
-    engine::GameObject& root = build.PhasesRoot();
-    const float pace = 1.0f + 0.25f * static_cast<float>(variant);
     const models::PlotBaseParts site = models::PlotBase(plot);
 
     // The foundation: mortar mixed at the trough. The last plot of the street has the tap
@@ -119,23 +97,14 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // The brick walls: one laid by hand, the others rising by themselves.
     const HousePlan& plan = HousePlanOf(variant);
     House& house = HouseWalls(build, variant);
-
-    auto& roof = Stage(build, root,
-                       {.phase = {.name = "Roof",
-                                  .type = TypeCompleteBuildPhase::ONLY_SELF,
-                                  .saveKey = "ROOF",
-                                  .eventId = TypeEventID::ROOF},
-                        .model = models::Roof,
-                        .waiting = {0, 10, 0},
-                        .at = {0, plan.WallTop(), 0},
-                        .seconds = pace});
-    roof._camera = &build.View("Roof View", {7, 12, -16}, {0, 2.5f, 0});
+    // The roof on the walls, built by the player from the joists to the ridge, then painted.
+    const RoofPhases roof = Roof(build, plan, variant);
 
     // The house as it stands, moving or restored, and its windows and door: what the
     // interior lifts open.
     std::vector<engine::Transform*> houseParts{
         &house.GetTransform(), build.Props().GetTransform().Find("House Walls Done"),
-        roof.GetTransform().Find("Roof"), build.Props().GetTransform().Find("Roof Done")};
+        &roof.model.GetTransform()};
     BuildPhase& windows = ExteriorChoice(build, variant, houseParts);
     BuildPhase& fence = FenceRound(build, variant);
     BuildPhase& paving = FloorTiles(build, variant);
@@ -147,9 +116,9 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // Last, always: the fly-past of the finished house.
     FinalView& finalView = FinalViewPhase(build, plan);
 
-    plot.GetComponent<BuildingManager>()->_phases = {&foundation, &slab,    &trowel,   &house,
-                                                     &roof,       &windows, &fence,    &paving,
-                                                     &lawn,       &tree,    &interior, &finalView};
+    plot.GetComponent<BuildingManager>()->_phases = {
+        &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,
+        &fence,      &paving, &lawn,   &tree,  &interior,      &finalView};
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 
@@ -35,11 +36,11 @@ void StaticParts::Add(const std::shared_ptr<engine::Material>& material, const e
     group->builder.Add(shape, pose, tint);
 }
 
-std::vector<MaterialMesh> StaticParts::Build(const std::string& name) const {
+std::vector<MaterialMesh> StaticParts::Build(const std::string& name) && {
     std::vector<MaterialMesh> meshes;
-    for (const Group& group : _groups)
+    for (Group& group : _groups)
         meshes.push_back(
-            {group.material, group.builder.Build(name + " " + group.material->Name())});
+            {group.material, std::move(group.builder).Build(name + " " + group.material->Name())});
     return meshes;
 }
 
@@ -64,7 +65,7 @@ engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& n
     const std::vector<MaterialMesh>& meshes = cache.Meshes(name, [&] {
         StaticParts parts;
         build(parts, cache.GetMaterials());
-        return parts.Build(name);
+        return std::move(parts).Build(name);
     });
     engine::GameObject& model = Child(parent, name);
     for (const MaterialMesh& entry : meshes)

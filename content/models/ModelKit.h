@@ -28,8 +28,9 @@ class StaticParts {
 public:
     void Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,
              const glm::mat4& pose, const engine::Color& tint = engine::Color(1.0f));
-    // One mesh per material, in the order the materials were first used.
-    std::vector<MaterialMesh> Build(const std::string& name) const;
+    // One mesh per material, in the order the materials were first used; the parts move
+    // into the meshes.
+    std::vector<MaterialMesh> Build(const std::string& name) &&;
 
 private:
     struct Group {

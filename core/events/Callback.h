@@ -23,14 +23,14 @@ public:
         c._invoke = &Invoke<Owner>;
         if constexpr (std::is_base_of_v<engine::Object, Owner>) {
             c._watch = owner->Watch();
-            c._watched = true;
+            c._ownerAlive = c._watch.Flag();
         }
         return c;
     }
 
     // A callback made without an owner and method calls nothing.
     bool Empty() const { return _invoke == nullptr; }
-    bool OwnerAlive() const { return !_watched || _watch.Alive(); }
+    bool OwnerAlive() const { return *_ownerAlive; }
     void operator()(Arg arg) const { _invoke(_owner, _method, arg); }
 
     bool operator==(const Callback& other) const {
@@ -47,11 +47,16 @@ private:
         (static_cast<Owner*>(owner)->*method)(arg);
     }
 
-    void* _owner = nullptr;
-    MethodBytes _method{};
+    // What a call reads comes first, so that a list of callbacks is walked a line at a time.
     void (*_invoke)(void*, const MethodBytes&, Arg) = nullptr;
+    void* _owner = nullptr;
+    // The owner's life flag, kept valid by _watch; an owner that is no engine object lives
+    // as long as the callback.
+    const bool* _ownerAlive = &kAlwaysAlive;
+    MethodBytes _method{};
     engine::LifeWatch _watch;
-    bool _watched = false;
+
+    static constexpr bool kAlwaysAlive = true;
 };
 
 }  // namespace MyUtilites

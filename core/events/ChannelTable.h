@@ -35,7 +35,10 @@ private:
     // What a name is told apart by at a glance: its length with its first sixteen and last
     // eight bytes, and the hash of the first and last eight (where event names differ;
     // names alike there only share a probe run). For names of up to 24 bytes the key is
-    // the whole name, so that finding one compares a few words and no text.
+    // the whole name, so that finding one compares a few words and no text. The words are
+    // read whole, overlapping where a name is shorter than twenty-four bytes (its length
+    // tells where they start), so that a name known only at run time costs a few loads and
+    // no byte-by-byte copy.
     struct Key {
         std::uint64_t first = 0;
         std::uint64_t second = 0;
@@ -47,13 +50,16 @@ private:
 
         static Key Of(std::string_view name) {
             Key key{.size = name.size()};
-            if (name.size() >= 8) {
-                std::memcpy(&key.first, name.data(), 8);
-                std::memcpy(&key.last, name.data() + name.size() - 8, 8);
-                std::memcpy(&key.second, name.data() + 8,
-                            std::min<std::size_t>(8, name.size() - 8));
+            const char* bytes = name.data();
+            if (name.size() >= 16) {
+                std::memcpy(&key.first, bytes, 8);
+                std::memcpy(&key.second, bytes + 8, 8);
+                std::memcpy(&key.last, bytes + name.size() - 8, 8);
+            } else if (name.size() >= 8) {
+                std::memcpy(&key.first, bytes, 8);
+                std::memcpy(&key.last, bytes + name.size() - 8, 8);
             } else {
-                std::memcpy(&key.first, name.data(), name.size());
+                std::memcpy(&key.first, bytes, name.size());
             }
             const std::uint64_t mixed =
                 (key.first ^ key.size) * 0x9E3779B97F4A7C15ull + key.last * 0xC2B2AE3D27D4EB4Full;

@@ -24,8 +24,11 @@ public:
 
     static void StartListening(std::string_view name, const Listener& listener);
     static void StopListening(std::string_view name, const Listener& listener);
-    // Inline, so that an emission costs little more than the calls it makes.
-    static void EmitEvent(std::string_view name, const Payload& payload = {}) {
+    // Always inline, whatever the optimiser would choose: a constant name's table key is
+    // then worked out by the compiler, and an emission costs little more than the calls it
+    // makes in every build type.
+    [[gnu::always_inline]] static void EmitEvent(std::string_view name,
+                                                 const Payload& payload = {}) {
         const ChannelTable& events = Instance()._events;
         if (_observer) _observer(name, payload);
         if (const ObjectEvent* listeners = events.Find(name)) listeners->Invoke(payload);

@@ -245,7 +245,13 @@ void Engine::DestroyNow(GameObject& object) {
     const std::vector<Transform*> children = object._transform.Children();
     for (Transform* child : children)
         DestroyNow(child->GetGameObject());
-    object._transform.DetachFromParent();
+    // A dying object lets go of its children at once when they are done: each child taking
+    // itself out of the list would cost a search of its siblings, quadratic in a wide level.
+    object._transform.ReleaseChildren();
+    const Transform* parent = object._transform.Parent();
+    if (parent == nullptr || !parent->GetGameObject()._destroyed) {
+        object._transform.DetachFromParent();
+    }
     object.EndLife();
     object._scene->_hasDestroyed = true;
 }

@@ -189,4 +189,10 @@ void Transform::DetachFromParent() {
     _parent = nullptr;
 }
 
+void Transform::ReleaseChildren() {
+    for (Transform* child : _children)
+        child->_parent = nullptr;
+    _children.clear();
+}
+
 }  // namespace engine

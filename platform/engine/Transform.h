@@ -73,6 +73,8 @@ private:
     friend class PhysicsWorld;
     void MarkWorldDirty();
     void DetachFromParent();
+    // Orphans every child without searching: for an object whose children die with it.
+    void ReleaseChildren();
 
     GameObject& _owner;
     Transform* _parent = nullptr;

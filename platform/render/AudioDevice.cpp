@@ -1,12 +1,11 @@
 #include "platform/render/AudioDevice.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/render/SdlLibrary.h"
 
 namespace render {
 namespace {
@@ -18,15 +17,15 @@ constexpr int kBytesPerSample = 2;
 AudioDevice::AudioDevice(Pacing pacing, double expectedSeconds) : _pacing(pacing) {
     if (_pacing == Pacing::Live) {
         Open();
-        if (_device != 0) SDL_PauseAudioDevice(_device, 0);
+        if (_device != 0) Sdl().PauseAudioDevice(_device, 0);
     } else {
         _held.reserve(static_cast<std::size_t>(expectedSeconds * engine::AudioSystem::kSampleRate));
     }
 }
 
 void AudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        platform::Log::Info(std::string("No sound: ") + SDL_GetError());
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        platform::Log::Info(std::string("No sound: ") + Sdl().GetError());
         return;
     }
     _audioStarted = true;
@@ -37,19 +36,19 @@ void AudioDevice::Open() {
     wanted.samples = 1024;
     SDL_AudioSpec obtained{};
     // SDL converts to whatever the device plays.
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    _device = Sdl().OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (_device == 0) {
-        platform::Log::Info(std::string("No sound: ") + SDL_GetError());
+        platform::Log::Info(std::string("No sound: ") + Sdl().GetError());
     }
 }
 
 AudioDevice::~AudioDevice() {
-    if (_device != 0) SDL_CloseAudioDevice(_device);
-    if (_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_device != 0) Sdl().CloseAudioDevice(_device);
+    if (_audioStarted) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 double AudioDevice::QueuedSeconds() const {
-    return static_cast<double>(SDL_GetQueuedAudioSize(_device)) /
+    return static_cast<double>(Sdl().GetQueuedAudioSize(_device)) /
            (kBytesPerSample * engine::AudioSystem::kSampleRate);
 }
 
@@ -66,24 +65,25 @@ void AudioDevice::Write(std::span<const float> samples) {
     const std::size_t count = std::min(samples.size(), _converted.size());
     for (std::size_t i = 0; i < count; ++i)
         _converted[i] = pcm(samples[i]);
-    SDL_QueueAudio(_device, _converted.data(), static_cast<Uint32>(count * kBytesPerSample));
+    Sdl().QueueAudio(_device, _converted.data(), static_cast<Uint32>(count * kBytesPerSample));
 }
 
 void AudioDevice::Finish() {
     if (_pacing == Pacing::WholeRun && _device == 0) {
         Open();
         if (_device == 0) return;
-        SDL_QueueAudio(_device, _held.data(), static_cast<Uint32>(_held.size() * kBytesPerSample));
+        Sdl().QueueAudio(_device, _held.data(),
+                         static_cast<Uint32>(_held.size() * kBytesPerSample));
         _held.clear();
     }
     if (_device == 0) return;
-    SDL_PauseAudioDevice(_device, 0);
+    Sdl().PauseAudioDevice(_device, 0);
     const Uint64 deadline =
-        SDL_GetTicks64() + static_cast<Uint64>(1000.0 * (QueuedSeconds() + 1.0));
-    while (SDL_GetQueuedAudioSize(_device) > 0 && SDL_GetTicks64() < deadline)
-        SDL_Delay(5);
+        Sdl().GetTicks64() + static_cast<Uint64>(1000.0 * (QueuedSeconds() + 1.0));
+    while (Sdl().GetQueuedAudioSize(_device) > 0 && Sdl().GetTicks64() < deadline)
+        Sdl().Delay(5);
     // The device's own buffer, taken from the queue last, plays out too.
-    SDL_Delay(static_cast<Uint32>(1000 * 2048 / engine::AudioSystem::kSampleRate));
+    Sdl().Delay(static_cast<Uint32>(1000 * 2048 / engine::AudioSystem::kSampleRate));
 }
 
 }  // namespace render

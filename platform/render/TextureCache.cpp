@@ -22,9 +22,11 @@ GLuint TextureCache::Get(const std::shared_ptr<engine::Texture>& texture) {
     Entry& entry = _textures[texture.get()];
     const bool sameTexture = !entry.source.owner_before(texture) &&
                              !texture.owner_before(entry.source) && !entry.source.expired();
-    if (entry.name == 0 || !sameTexture || entry.version != texture->Version()) {
+    if (entry.name == 0 || !sameTexture) {
         entry.source = texture;
-        Upload(*texture, entry);
+        UploadWhole(*texture, entry);
+    } else if (entry.version != texture->Version()) {
+        UploadChange(*texture, entry);
     }
     return entry.name;
 }
@@ -40,8 +42,9 @@ void TextureCache::DropDead() {
     }
 }
 
-void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
+void TextureCache::UploadWhole(const engine::Texture& texture, Entry& entry) {
     ++_uploads;
+    _uploadedPixels += static_cast<long>(texture.Width()) * texture.Height();
     entry.version = texture.Version();
     if (entry.name == 0) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
@@ -49,6 +52,33 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     // Row 0 lies along v = 0, which is where GL puts its first row too.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.Pixels().data());
+    SetSampling(texture);
+}
+
+// A texture painted a little each frame sends only its changed rectangle: a brush stroke is
+// a few hundred pixels of a texture that may hold a million.
+void TextureCache::UploadChange(const engine::Texture& texture, Entry& entry) {
+    const engine::PixelRect changed = texture.ChangedSince(entry.version);
+    entry.version = texture.Version();
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (!changed.Empty()) {
+        ++_uploads;
+        _uploadedPixels += static_cast<long>(changed.width) * changed.height;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    }
+    // Sampling may have changed without a pixel changing.
+    SetSampling(texture);
+}
+
+void TextureCache::SetSampling(const engine::Texture& texture) {
     const GLint wrap = texture.Wrap() == engine::TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -10,9 +10,9 @@
 
 namespace render {
 
-// The engine's textures on the GPU, keyed by the texture object: uploaded on first use and
-// again whenever its Version differs from the one uploaded (that is, after an Apply),
-// dropped once the texture itself is gone.
+// The engine's textures on the GPU, keyed by the texture object: uploaded whole on first use,
+// then, whenever its Version differs from the one uploaded (that is, after an Apply), only
+// the rectangle the Applies since then changed; dropped once the texture itself is gone.
 class TextureCache {
 public:
     TextureCache();
@@ -25,8 +25,9 @@ public:
     GLuint White() const { return _white; }
     void DropDead();
     std::size_t Size() const { return _textures.size(); }
-    // Uploads so far, for tests of the upload-on-change rule.
+    // Uploads so far and the pixels they sent, for tests of the upload-on-change rule.
     long Uploads() const { return _uploads; }
+    long UploadedPixels() const { return _uploadedPixels; }
 
 private:
     struct Entry {
@@ -34,11 +35,14 @@ private:
         std::uint64_t version = 0;
         std::weak_ptr<engine::Texture> source;
     };
-    void Upload(const engine::Texture& texture, Entry& entry);
+    void UploadWhole(const engine::Texture& texture, Entry& entry);
+    void UploadChange(const engine::Texture& texture, Entry& entry);
+    void SetSampling(const engine::Texture& texture);
 
     std::unordered_map<const engine::Texture*, Entry> _textures;
     GLuint _white = 0;
     long _uploads = 0;
+    long _uploadedPixels = 0;
 };
 
 }  // namespace render

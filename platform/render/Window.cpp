@@ -1,30 +1,31 @@
 #include "platform/render/Window.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <stdexcept>
+
+#include "platform/render/SdlLibrary.h"
 
 namespace render {
 namespace {
 
 std::runtime_error SdlError(const std::string& what) {
-    return std::runtime_error(what + ": " + SDL_GetError());
+    return std::runtime_error(what + ": " + Sdl().GetError());
 }
 
 SDL_Window* OpenWindow(const WindowSettings& settings, int samples) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    Sdl().GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            settings.width, settings.height, flags);
+    return Sdl().CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
 }
 
 // Mesa's software rasterisers: multisampling there costs about as much as the rest of the
@@ -39,17 +40,17 @@ bool IsSoftwareRasteriser() {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
     _samples = settings.samples;
     Open(settings);
     if (_samples > 0 && IsSoftwareRasteriser()) {
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
+        Sdl().GL_DeleteContext(_context);
+        Sdl().DestroyWindow(_window);
         _samples = 0;
         Open(settings);
     }
     // Paced by the display where it can be; a virtual display returns at once.
-    SDL_GL_SetSwapInterval(1);
+    Sdl().GL_SetSwapInterval(1);
     if (_samples > 0) glEnable(GL_MULTISAMPLE);
 }
 
@@ -61,38 +62,38 @@ void Window::Open(const WindowSettings& settings) {
     }
     if (_window == nullptr) {
         const auto error = SdlError("cannot open a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Sdl().QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
-    _context = SDL_GL_CreateContext(_window);
+    _context = Sdl().GL_CreateContext(_window);
     if (_context == nullptr) {
         const auto error = SdlError("no OpenGL 3.3 core context");
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Sdl().DestroyWindow(_window);
+        Sdl().QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
 }
 
 Window::~Window() {
-    SDL_GL_DeleteContext(_context);
-    SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Sdl().GL_DeleteContext(_context);
+    Sdl().DestroyWindow(_window);
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size;
-    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    Sdl().GL_GetDrawableSize(_window, &size.x, &size.y);
     return size;
 }
 
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;
-    SDL_GetWindowSize(_window, &size.x, &size.y);
+    Sdl().GetWindowSize(_window, &size.x, &size.y);
     return size;
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(_window);
+    Sdl().GL_SwapWindow(_window);
 }
 
 }  // namespace render

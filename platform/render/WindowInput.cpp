@@ -1,6 +1,6 @@
 #include "platform/render/WindowInput.h"
 
-#include <SDL.h>
+#include "platform/render/SdlLibrary.h"
 
 namespace render {
 namespace {
@@ -25,7 +25,7 @@ bool PumpWindowEvents(const Window& window, engine::Input& input) {
     const glm::ivec2 drawable = window.DrawableSize();
     bool open = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (Sdl().PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_QUIT:
                 open = false;

@@ -1,5 +1,6 @@
 #include "sdk/core/Korvex.h"
 
+#include <chrono>
 #include <memory>
 
 #include "platform/log/Log.h"
@@ -7,6 +8,10 @@
 
 namespace KorvexSdk::Core {
 namespace {
+
+// How long a clean exit waits for the answers of requests in flight; one that is not
+// answered by then stays queued, and the next launch sends it.
+constexpr std::chrono::milliseconds kExitAnswerWait{2000};
 
 struct KorvexState {
     bool _initializationInProgress = false;
@@ -61,6 +66,10 @@ void Korvex::SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter
 }
 
 void Korvex::SavePendingDocuments() {
+    // Requests in flight get a moment to be answered, and their answers are acted on first
+    // (the transfers check at exit): a batch the collector has already taken is then off
+    // the stored queue instead of being sent again by the next launch.
+    Runtime::Http().WaitUntilIdle(kExitAnswerWait);
     Runtime::MainScheduler().RunExitTimers();
 }
 

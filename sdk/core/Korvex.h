@@ -23,8 +23,10 @@ public:
 
     static void SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter);
 
-    // For a clean exit, before the settings store is flushed and closed: runs the SDK's
-    // pending debounced saves now, so that everything tracked so far is stored.
+    // For a clean exit, before the settings store is flushed and closed: lets requests in
+    // flight be answered (waiting at most a few seconds) and acts on their answers, then runs
+    // the SDK's pending debounced saves now, so that everything tracked so far is stored and
+    // nothing the collector has taken is stored to be sent again.
     static void SavePendingDocuments();
 
     static bool IsInitialized();

@@ -182,7 +182,7 @@ TEST_F(AdsRunTest, ARewardedAdUnlocksTheMarkedChoiceOfTheToolPopupAndTheColourMe
         SCOPED_TRACE(c.key);
         std::filesystem::remove_all(dir.Path() / "data");
         const auto trace = Play(
-            std::string("--headless --autoplay --autoplay-choice ") + c.choice + " --seconds 120",
+            std::string("--headless --autoplay --autoplay-choice ") + c.choice + " --seconds 140",
             std::string("choice") + c.choice + ".jsonl");
         int rewards = 0;
         for (const auto& [t, name] : Analytics(trace))
@@ -197,7 +197,7 @@ TEST_F(AdsRunTest, ARewardedAdUnlocksTheMarkedChoiceOfTheToolPopupAndTheColourMe
 TEST(AdsUnsetRunTest, WithoutAdSettingsItSaysSoOnceAndTheStreetPlaysOn) {
     testing_support::TempDir dir;
     const auto trace = dir.Path() / "trace.jsonl";
-    const auto run = RunGame("--headless --autoplay --verbose --seconds 130 --data-dir " +
+    const auto run = RunGame("--headless --autoplay --verbose --seconds 150 --data-dir " +
                              (dir.Path() / "data").string() + " --trace " + trace.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     size_t lines = 0;

@@ -126,7 +126,7 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
 }
 
 // Long enough for the three plots of a street, every job of each, and the next street's start.
-constexpr int kStreetSeconds = 520;
+constexpr int kStreetSeconds = 570;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");
@@ -164,6 +164,7 @@ TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     EXPECT_EQ(stored.value("CurrentStreet", -1), 1);
     for (const char* plotId : {"land_cottage", "land_villa", "land_manor"}) {
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF", 0), 1) << plotId;
+        EXPECT_EQ(stored.value(std::string(plotId) + "ROOF_PAINT", 0), 1) << plotId;
     }
 }
 
@@ -193,7 +194,8 @@ TEST_F(AppTest, RelaunchRightAfterAPlotOrTheStreetIsFinishedBuildsTheNextPlot) {
 // the start panel then takes its tap, and the plot goes on to its next phase.
 TEST_F(AppTest, AChoiceOfferedAgainOverTheStartPanelIsAnsweredThenThePlotGoesOn) {
     struct Case {
-        const char* request;  // its first showing is where the run stops
+        const char* request;  // its first showing in the phase is where the run stops
+        const char* phase;    // the phase that shows it, or null for the first showing
         const char* choice;
         const char* stored;  // the key the answer leaves, with its value
         nlohmann::json value;
@@ -201,18 +203,23 @@ TEST_F(AppTest, AChoiceOfferedAgainOverTheStartPanelIsAnsweredThenThePlotGoesOn)
     };
     for (const Case& c : {
              // The first plot's window styles: a menu of four.
-             Case{"SHOW_SELECT_MENU", "2", "land_cottageWINDOW_0", "Window 2", "fence"},
+             Case{"SHOW_SELECT_MENU", "window_select", "2", "land_cottageWINDOW_0", "Window 2",
+                  "fence"},
              // The trowel: a popup, closed, which takes the plain one.
-             Case{"SHOW_SELECT_POPUP", "1", "SkinPuttyKnife", 1, "wall_1"},
+             Case{"SHOW_SELECT_POPUP", nullptr, "1", "SkinPuttyKnife", 1, "wall_1"},
          }) {
         const std::string options = std::string("--autoplay --autoplay-choice ") + c.choice;
         std::filesystem::remove_all(DataDir());
-        const auto reference = TracedRun("reference", 70, options);
+        const auto reference = TracedRun("reference", 100, options);
+        const double from = c.phase != nullptr ? PhaseStart(reference, c.phase) : 0.0;
+        ASSERT_GE(from, 0.0) << c.phase;
         const auto shown = TimesOf(reference, c.request);
-        ASSERT_FALSE(shown.empty()) << c.request;
+        const auto at =
+            std::find_if(shown.begin(), shown.end(), [&](double t) { return t >= from; });
+        ASSERT_NE(at, shown.end()) << c.request;
         std::filesystem::remove_all(DataDir());
         const Result first = RunGame("--headless " + options + " --data-dir " + DataDir() +
-                                     " --seconds " + std::to_string(shown.front() + 0.1));
+                                     " --seconds " + std::to_string(*at + 0.1));
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         const auto again = TracedRun("again", 8, options);

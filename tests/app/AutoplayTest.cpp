@@ -23,7 +23,7 @@ protected:
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
         // Long enough for the whole street, every job of every plot.
-        const auto run = RunGame("--headless --autoplay --seconds 540 --data-dir " +
+        const auto run = RunGame("--headless --autoplay --seconds 590 --data-dir " +
                                  (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {

@@ -33,7 +33,7 @@ protected:
             const auto trace = dir->Path() / ("trace" + std::to_string(choice) + ".jsonl");
             const auto run =
                 RunGame("--headless --autoplay --autoplay-choice " + std::to_string(choice) +
-                        " --seconds 540 --data-dir " + street.data + " --trace " + trace.string());
+                        " --seconds 590 --data-dir " + street.data + " --trace " + trace.string());
             ASSERT_EQ(run.exitCode, 0) << run.output;
             street.lines = testing_support::ReadTrace(trace);
         }

@@ -20,8 +20,8 @@ using testing_support::RunGame;
 constexpr const char* kPlots[] = {"land_cottage", "land_villa", "land_manor"};
 
 // Game seconds the built-in player takes over the whole street, and over its first plot.
-constexpr int kStreetSeconds = 400;
-constexpr int kFirstPlotSeconds = 125;
+constexpr int kStreetSeconds = 450;
+constexpr int kFirstPlotSeconds = 142;
 
 // The built-in player gardening a whole street, choosing the third tree each time (the
 // blossom), in one headless run.

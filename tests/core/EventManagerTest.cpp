@@ -136,6 +136,30 @@ TEST_F(EventManagerTest, NamesAlikeAtBothEndsAndChannelsMadeDuringAnEmissionStay
     EXPECT_EQ(EventManager::Instance().ChannelCount(), kNames + 1);
 }
 
+// Names of every length up to 40 bytes, and for each a name of the same length differing
+// in one byte at each place in turn: the channel key reads a name in overlapping words,
+// and no byte may fall between them.
+TEST_F(EventManagerTest, NamesDifferingInAnyOneByteOfAnyLengthStayApart) {
+    std::vector<std::string> names;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string base(length, 'A');
+        names.push_back(base);
+        for (std::size_t at = 0; at < length; ++at) {
+            names.push_back(base);
+            names.back()[at] = 'B';
+        }
+    }
+    for (const std::string& name : names) {
+        auto& recorder = engine->CreateObject(name).AddComponent<Recorder>();
+        EventManager::StartListening(name, Listen(&recorder, &Recorder::OnHeard));
+    }
+    for (const std::string& name : names) {
+        calls.clear();
+        EventManager::EmitEvent(name);
+        EXPECT_EQ(calls, std::vector<std::string>{name});
+    }
+}
+
 TEST_F(EventManagerTest, SecondHubDestroysItselfAndTheFirstKeepsItsListeners) {
     Add("a");
     engine::GameObject& second = engine->CreateObject("EventManager2");

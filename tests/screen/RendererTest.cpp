@@ -171,6 +171,26 @@ TEST_F(RendererTest, TextureWrittenOnTheCpuShowsItsNewPixelOnceApplied) {
     EXPECT_EQ(renderer->Textures().Uploads(), uploads + 1) << "unchanged: not uploaded again";
 }
 
+TEST_F(RendererTest, AChangedTextureSendsOnlyTheRectangleItsWritesTouched) {
+    auto texture = std::make_shared<engine::Texture>(64, 64, Color(0, 1, 0, 1));
+    texture->SetFilter(engine::TextureFilter::Point);
+    auto material = MakeMaterial(engine::shaders::kUnlit, {1, 1, 1, 1});
+    material->SetMainTexture(texture);
+    Add(engine::BoxMesh(), material, {0, 0, 0});
+    Centre();
+    const long pixels = renderer->Textures().UploadedPixels();
+
+    // The box's front face shows the whole texture: its middle is the middle of a block of
+    // 6 x 8 pixels.
+    for (int y = 28; y < 36; ++y) {
+        for (int x = 29; x < 35; ++x)
+            texture->SetPixel(x, y, Color(1, 0, 0, 1));
+    }
+    texture->Apply();
+    EXPECT_EQ(Centre(), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(renderer->Textures().UploadedPixels(), pixels + 6 * 8);
+}
+
 TEST_F(RendererTest, ParticlesShowAsBillboards) {
     const glm::ivec3 sky = Centre();
     engine::GameObject& object = engine.CreateObject("Sparks");

@@ -14,7 +14,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "content/InterfaceNames.h"
 #include "content/Scenes.h"
+#include "content/plot/RoofPalette.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/ScreenPlacement.h"
@@ -92,14 +94,15 @@ int PixelsLike(const Png& png, const engine::Rect& rect, const engine::Color& co
     return count;
 }
 
-// Where the game's own layout puts a label after `seconds` of a run on the window's screen,
-// and in which colour: the same scenes stepped in this process, without a window.
+// Where the game's own layout puts an interface element after `seconds` of a run on the
+// window's screen, and, for a label, in which colour: the same scenes stepped in this
+// process, without a window.
 struct Placed {
     engine::Rect rect;
     engine::Color colour;
 };
 
-Placed PlaceLabel(const std::string& name, double seconds) {
+Placed PlaceOnScreen(const std::string& name, double seconds) {
     testing_support::TempDir dir;
     platform::Application::SetPersistentDataPath(dir.Path());
     auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
@@ -112,11 +115,10 @@ Placed PlaceLabel(const std::string& name, double seconds) {
         engine.LoadScene(content::kLoadingScene);
         while (engine.GetTime().TimeSinceStart() + 1e-6 < seconds)
             engine.Step(1.0f / 60.0f);
-        const engine::GameObject* label = engine.FindObject(name);
-        if (label != nullptr && label->GetComponent<engine::Text>() != nullptr) {
-            placed = {engine::ScreenRectOf(*label),
-                      label->GetComponent<engine::Text>()->GetColor()};
-        }
+        const engine::GameObject* element = engine.FindObject(name);
+        if (element != nullptr) placed.rect = engine::ScreenRectOf(*element);
+        if (element != nullptr && element->GetComponent<engine::Text>() != nullptr)
+            placed.colour = element->GetComponent<engine::Text>()->GetColor();
     }
     store->Flush();
     return placed;
@@ -202,6 +204,8 @@ protected:
         return png;
     }
 
+    Png RebuiltUpToItsFence(const std::string& name, const std::string& choice);
+
     testing_support::TempDir dir;
     std::filesystem::path xvfbRun;
 };
@@ -237,7 +241,7 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
     }
 
     // The start panel's logo is drawn in its colour where the layout places it.
-    const Placed logo = PlaceLabel("Logo", 4.0);
+    const Placed logo = PlaceOnScreen("Logo", 4.0);
     ASSERT_GT(logo.rect.Size().x, 0.0f) << "the start panel has no logo label";
     const int logoPixels = PixelsLike(shots[1], logo.rect, logo.colour, 12);
     EXPECT_GT(logoPixels, 300) << "no logo where the layout puts it";
@@ -268,6 +272,26 @@ TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
     EXPECT_TRUE(stored.contains("@KORVEX_SDK/USER_PROPERTIES")) << dump;
 }
 
+// A plot built by the built-in player with `choice` up to its fence, then relaunched: the
+// plot resumes with its paving, seen from the street, the house before it with its windows,
+// door and roof as they were chosen.
+Png ScreenTest::RebuiltUpToItsFence(const std::string& name, const std::string& choice) {
+    const std::filesystem::path traced = dir.Path() / (name + "-traced");
+    std::filesystem::create_directories(traced);
+    const std::string options = "--autoplay-choice " + choice;
+    const double fenced = FirstTimeOf(traced, options + " --seconds 130", "FENCE_FULL_COMPLETE");
+    EXPECT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
+    const std::filesystem::path data = dir.Path() / name;
+    EXPECT_GT(FirstTimeOf(data, options + " --seconds " + std::to_string(fenced + 0.1),
+                          "SELECTED_EXTERIOR"),
+              0.0);
+    return Shot(name, 4.5, false);
+}
+
+// The top of that view is the roof's eave, in the roof's colour; the walls stand below.
+constexpr int kRoofRowsFromTop = 110;
+constexpr int kWallsFromTop = 160;
+
 // The first plot built by the built-in player up to its fence, once with each of two
 // choice numbers, then relaunched in the window: the rebuilt house shows the windows and
 // door of the style chosen. The two runs differ in nothing else, so the pixels that differ
@@ -280,17 +304,7 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     };
     std::vector<Png> shots;
     for (const Built& built : {Built{"classic", "0"}, Built{"modern", "2"}}) {
-        const std::filesystem::path traced = dir.Path() / (std::string(built.name) + "-traced");
-        std::filesystem::create_directories(traced);
-        const std::string choice = std::string("--autoplay-choice ") + built.choice;
-        const double fenced = FirstTimeOf(traced, choice + " --seconds 110", "FENCE_FULL_COMPLETE");
-        ASSERT_GT(fenced, 0.0) << "an autoplayed run does not build its fence";
-        const std::filesystem::path data = dir.Path() / built.name;
-        ASSERT_GT(FirstTimeOf(data, choice + " --seconds " + std::to_string(fenced + 0.1),
-                              "SELECTED_EXTERIOR"),
-                  0.0);
-        // Relaunched, the plot resumes with its paving, seen from the street.
-        shots.push_back(Shot(built.name, 4.5, false));
+        shots.push_back(RebuiltUpToItsFence(built.name, built.choice));
         if (HasFailure()) return;
     }
     const Png& classic = shots[0];
@@ -298,7 +312,8 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     double classicLight = 0.0;
     double modernLight = 0.0;
     int differing = 0;
-    for (int y = 0; y < classic.height; ++y) {
+    // The same choice picked the roof's colour too: only the walls below it count.
+    for (int y = kWallsFromTop; y < classic.height; ++y) {
         for (int x = 0; x < classic.width; ++x) {
             const glm::ivec3 a = classic.At(x, y);
             const glm::ivec3 b = modern.At(x, y);
@@ -311,6 +326,55 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     ASSERT_GT(differing, 2000) << "the two houses look the same";
     EXPECT_GT(classicLight / differing, modernLight / differing + 40.0)
         << "the white style is not lighter than the dark one where they differ";
+}
+
+// How far a pixel's hue is from a colour's: both as unit vectors of their channels, so that
+// the sun's light and shade, which scale a colour, do not count.
+float HueDistance(const glm::ivec3& pixel, const engine::Color& colour) {
+    const glm::vec3 seen = glm::vec3(pixel) + 1.0f;
+    return glm::distance(glm::normalize(seen), glm::normalize(glm::vec3(colour)));
+}
+
+TEST_F(ScreenTest, ARelaunchedRoofIsDrawnInTheColourChosenForIt) {
+    const std::vector<content::RoofColour> offered = content::RoofColoursOffered(0);
+    struct Painted {
+        const char* name;
+        int choice;
+    };
+    const Painted runs[] = {{"red-roof", 0}, {"yellow-roof", 3}};
+    std::vector<Png> shots;
+    for (const Painted& run : runs) {
+        shots.push_back(RebuiltUpToItsFence(run.name, std::to_string(run.choice)));
+        if (HasFailure()) return;
+    }
+    // The settings button stands over the roof's corner: its pixels, a little round it for
+    // the blend of its edge, do not count.
+    const engine::Rect gear = PlaceOnScreen(std::string(content::kSettingsButton), 4.5).rect;
+    const auto overGear = [&gear](int x, int yFromBottom) {
+        constexpr float kEdge = 3.0f;
+        const glm::vec2 at(static_cast<float>(x), static_cast<float>(yFromBottom));
+        return glm::all(glm::greaterThanEqual(at, gear.min - kEdge)) &&
+               glm::all(glm::lessThanEqual(at, gear.max + kEdge));
+    };
+    int differing = 0;
+    int total = 0;
+    for (int y = 0; y < kRoofRowsFromTop; ++y) {
+        for (int x = 0; x < shots[0].width; ++x) {
+            if (overGear(x, shots[0].height - 1 - y)) continue;
+            ++total;
+            differing += shots[0].At(x, y) != shots[1].At(x, y) ? 1 : 0;
+            for (size_t run = 0; run < shots.size(); ++run) {
+                const glm::ivec3 pixel = shots[run].At(x, y);
+                const engine::Color& own = offered[static_cast<size_t>(runs[run].choice)].color;
+                const engine::Color& other =
+                    offered[static_cast<size_t>(runs[1 - run].choice)].color;
+                ASSERT_LT(HueDistance(pixel, own), HueDistance(pixel, other))
+                    << runs[run].name << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(gear.max.x, gear.min.x) << "no settings button in the layout";
+    EXPECT_GT(differing, total * 9 / 10) << "the two roofs look alike";
 }
 
 // The share of the shot's pixels that are brick: a warm red, much redder than green or blue.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -391,6 +392,46 @@ TEST_F(TarvelDelivery, ACleanExitStoresWhatWasTrackedWithoutWaitingForTheDebounc
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events.begin().value()["Name"], "last");
     EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/UP")).size(), 2u);
+}
+
+// The collector has taken a batch and answered, but the tracker has not read the answer
+// when the game exits cleanly: the answer is acted on at the exit, so the next launch does
+// not send the same events again.
+TEST_F(TarvelDelivery, ABatchAnsweredJustBeforeACleanExitIsNotSentAgainByTheNextLaunch) {
+    env.InitializeKorvexAndTarvel();
+    env.Step(500);
+    Tarvel::TrackEvent("last_moment", {{"n", 1}});
+    const auto delivered = [&] {
+        const auto events = env.Server().Events();
+        return std::count_if(events.begin(), events.end(),
+                             [](const auto& event) { return event.eventName == "last_moment"; });
+    };
+    ASSERT_TRUE(env.RunUntil([&] { return delivered() == 1; }));
+    ASSERT_EQ(TarvelStorage::Events().Size(), 1u) << "the answer is not read yet";
+
+    KorvexSdk::Core::Korvex::SavePendingDocuments();
+    env.Restart();
+    env.InitializeKorvexAndTarvel();
+
+    EXPECT_TRUE(TarvelStorage::Events().Empty());
+    env.Step(10'000);
+    EXPECT_EQ(delivered(), 1);
+}
+
+// A request the collector does not answer in time does not hold the exit up: what it
+// carried stays stored for the next launch.
+TEST_F(TarvelDelivery, ACleanExitDoesNotWaitForAnAnswerThatIsLate) {
+    env.InitializeKorvex();
+    Failure late;
+    late.delayMs = 20'000;
+    late.path = kUserPropertyPath;
+    env.Server().SetFailure(late);
+    Tarvel::Initialize();  // its first cycle sends "__last_session__" at once
+
+    KorvexSdk::Core::Korvex::SavePendingDocuments();
+
+    const Json stored = Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/UP"));
+    EXPECT_EQ(stored.size(), 1u);
 }
 
 // A backlog the collector refused to take in one request: it goes in batches of the oldest,

@@ -30,8 +30,8 @@ protected:
         });
         engine->LoadScene(0);
         Frames(3);
-        for (int i = 0; i < 4; ++i)
-            request._items.push_back(&items[static_cast<size_t>(i)]);
+        for (ItemSelectInt& item : items)
+            request._items.push_back(&item);
     }
 
     bool Visible(std::string_view name) const {
@@ -40,9 +40,11 @@ protected:
     }
 
     DataSelect request;
-    std::array<ItemSelectInt, 4> items{
+    // As many options as the menu has buttons.
+    std::array<ItemSelectInt, content::kSelectMenuOptionCount> items{
         ItemSelectInt{"SELECTED_TREE", "swatch", 0}, ItemSelectInt{"SELECTED_TREE", "swatch", 1},
-        ItemSelectInt{"SELECTED_TREE", "swatch", 2}, ItemSelectInt{"SELECTED_TREE", "swatch", 3}};
+        ItemSelectInt{"SELECTED_TREE", "swatch", 2}, ItemSelectInt{"SELECTED_TREE", "swatch", 3},
+        ItemSelectInt{"SELECTED_TREE", "swatch", 4}, ItemSelectInt{"SELECTED_TREE", "swatch", 5}};
 };
 
 TEST_F(InterfaceOverlaysTest, EveryMenuOptionCanBeTappedByItsName) {

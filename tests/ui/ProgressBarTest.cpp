@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScreenPlacement.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/support/GameFixture.h"
 #include "ui/progress/IPointProgressBar.h"
@@ -155,6 +157,48 @@ TEST_F(ProgressBarTest, TheBarGoesOverTheFillersPointOnlyWhenAskedAndGiven) {
         EXPECT_LT(glm::distance(BarPosition(), expected), 0.01f) << c.what;
         EXPECT_TRUE(BarObject().ActiveSelf()) << c.what;
     }
+}
+
+// A prop carried across the view and past both edges, then behind the camera: the bar
+// stays over it while it is well inside, and whole on the screen at every frame.
+TEST_F(ProgressBarTest, TheBarFollowsItsPointButNeverLeavesTheScreen) {
+    const engine::Screen& screen = engine->Cameras().GetScreen();
+    engine::GameObject& pointObject = engine->CreateObject("Point");
+    auto& filler = engine->CreateObject("Bucket").AddComponent<Filler>();
+    filler.point = &pointObject.GetTransform();
+    bar->_placeOnObject = true;
+    const auto inside = [&](const char* where) {
+        const engine::Rect rect = engine::ScreenRectOf(BarObject());
+        EXPECT_GE(rect.min.x, bar->_screenMargin) << where;
+        EXPECT_GE(rect.min.y, bar->_screenMargin) << where;
+        EXPECT_LE(rect.max.x, static_cast<float>(screen.Width()) - bar->_screenMargin) << where;
+        EXPECT_LE(rect.max.y, static_cast<float>(screen.Height()) - bar->_screenMargin) << where;
+    };
+
+    pointObject.GetTransform().SetPosition({-40.0f, 0.0f, 0.0f});  // far off the left
+    EventManager::EmitEvent("ON_START_PROGRESS", MyUtilites::Payload(filler));
+    inside("started off the left edge");
+    for (float x = -40.0f; x <= 40.0f; x += 1.0f) {
+        pointObject.GetTransform().SetPosition({x, -30.0f * std::sin(x), 0.0f});
+        Frames(1);
+        inside("carried about");
+        EventManager::EmitEvent("CHANGE_PROGRESS_WATER", 0.5f);
+    }
+    pointObject.GetTransform().SetPosition({0.5f, 0.5f, 0.0f});
+    Frames(1);
+    const glm::vec2 projected(
+        engine->Cameras().MainCamera()->WorldToScreenPoint(pointObject.GetTransform().Position()));
+    EXPECT_LT(glm::distance(BarPosition(), projected), 0.01f) << "well inside: right over it";
+    pointObject.GetTransform().SetPosition({0.5f, 0.5f, -20.0f});  // behind the camera
+    Frames(1);
+    EXPECT_LT(glm::distance(BarPosition(), projected), 0.01f) << "behind: it stays";
+
+    // A start without a point keeps the place, and still the whole bar shows.
+    pointObject.GetTransform().SetPosition({60.0f, 0.0f, 0.0f});
+    EventManager::EmitEvent("ON_START_PROGRESS");
+    Frames(1);
+    EXPECT_LT(glm::distance(BarPosition(), projected), 0.01f) << "no longer follows";
+    inside("restarted in place");
 }
 
 TEST(GradientTest, BlendsBetweenNeighbouringKeysAndHoldsBeyondTheEnds) {

@@ -204,6 +204,8 @@ TEST_F(SelectOverlayTest, ANewRequestRefreshesTheButtonsItUsesAndLeavesTheOthers
     EXPECT_EQ(options[1].select->DataItem(), &skins[5]);
     EXPECT_EQ(options[2].select->DataItem(), &skins[2]);  // beyond the request: as before
     EXPECT_EQ(options[3].select->CurrentState(), State::CHECKER);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(options[i].select->GetGameObject().ActiveSelf(), i < 2) << "shown " << i;
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(options[i].select->_button->Interactable()) << i;
         EXPECT_FALSE(options[i].tick->ActiveSelf()) << i;
@@ -214,6 +216,10 @@ TEST_F(SelectOverlayTest, ANewRequestRefreshesTheButtonsItUsesAndLeavesTheOthers
     Frames(60);
     EXPECT_EQ(Answers(), (std::vector<Emission>{{"SELECTED_TREE", &skins[5]},
                                                 {"HIDE_PANEL_UI_FOCUS", nullptr}}));
+
+    Request("SHOW_SELECT_MENU", Skins(4));
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(options[i].select->GetGameObject().ActiveSelf()) << "shown again " << i;
 }
 
 TEST_F(SelectOverlayTest, OptionsBeyondTheButtonsAreLeftOutWithAWarning) {

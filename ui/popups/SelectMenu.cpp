@@ -15,8 +15,11 @@ bool SelectMenu::Fill(const DataSelect& request) {
         platform::Log::Warning("SelectMenu: " + std::to_string(items.size()) + " options for " +
                                std::to_string(_buttons.size()) + " buttons; the rest is left out");
     }
-    // Buttons beyond the options keep what they showed before.
+    // Buttons beyond the options keep what they showed before, out of sight: a row of six
+    // shows three options as three.
     const size_t shown = std::min(items.size(), _buttons.size());
+    for (size_t i = 0; i < _buttons.size(); ++i)
+        _buttons[i]->GetGameObject().SetActive(i < shown);
     for (size_t i = 0; i < shown; ++i) {
         if (items[i] == nullptr) continue;
         _buttons[i]->Init(

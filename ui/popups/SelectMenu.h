@@ -7,7 +7,8 @@
 #include "ui/popups/ButtonSelect.h"
 #include "ui/popups/SelectOverlay.h"
 
-// A row of option buttons answering "SHOW_SELECT_MENU": option i goes on button i.
+// A row of option buttons answering "SHOW_SELECT_MENU": option i goes on button i; the
+// buttons beyond the request's options are hidden.
 class SelectMenu : public SelectOverlay {
 public:
     const std::vector<ButtonSelect*>& Buttons() const { return _buttons; }

@@ -2,6 +2,7 @@
 
 #include "core/events/Payload.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/lifetime/Handle.h"
 #include "ui/progress/Gradient.h"
 
 namespace engine {
@@ -16,10 +17,16 @@ class Transform;
 // Drawn either by the fill image's fill amount alone (_simpleValue), or with the fill image
 // whole, tinted by the gradient, and _maskFill, pivoted at the bar's right end, covering the
 // part not yet filled.
+//
+// While shown it stays over the point it was placed on as the camera and the prop move, and
+// always whole on the screen, _screenMargin pixels in from its edges: a bar that follows a
+// prop off screen, or keeps the place an earlier plot's prop gave it, is one the player
+// cannot read.
 class ProgressBar : public engine::Component {
 public:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     engine::Image* _fill = nullptr;
@@ -27,6 +34,7 @@ public:
     engine::Transform* _maskFill = nullptr;
     bool _simpleValue = false;
     bool _placeOnObject = false;
+    float _screenMargin = 16.0f;
 
 private:
     void OnStartProgress(const MyUtilites::Payload& payload);
@@ -34,4 +42,8 @@ private:
     void Restart();
     void Redraw(float value);
     void PlaceOver(const engine::Transform& point);
+    void KeepOnScreen();
+
+    // The object of the point the bar stands over, while it follows one.
+    engine::Handle<engine::GameObject> _followed;
 };

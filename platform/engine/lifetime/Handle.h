@@ -13,6 +13,9 @@ class LifeWatch {
 public:
     LifeWatch() = default;
     bool Alive() const { return _alive != nullptr && *_alive; }
+    // The flag itself, valid while this watch is kept: for a holder that reads it on a hot
+    // path without the null check (null for a watch of nothing).
+    const bool* Flag() const { return _alive.get(); }
 
 private:
     friend class Lifetime;

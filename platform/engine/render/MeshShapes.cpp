@@ -4,10 +4,20 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// Room for `extra` more elements, growing geometrically as push_back does: a merged model
+// adds thousands of parts, and reserving each part's exact size would copy the arrays
+// every time.
+template <class T>
+void ReserveFor(std::vector<T>& array, std::size_t extra) {
+    const std::size_t needed = array.size() + extra;
+    if (needed > array.capacity()) array.reserve(std::max(needed, 2 * array.capacity()));
+}
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
@@ -336,35 +346,51 @@ MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::mat4& transform, cons
         return Add(withNormals, transform, tint);
     }
     const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const std::size_t count = part.Vertices().size();
+    ReserveFor(_vertices, count);
+    ReserveFor(_normals, count);
+    ReserveFor(_uv, count);
+    ReserveFor(_colors, count);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-    for (std::size_t i = 0; i < part.Vertices().size(); ++i) {
-        _vertices.push_back(glm::vec3(transform * glm::vec4(part.Vertices()[i], 1.0f)));
-        _normals.push_back(glm::normalize(normalMatrix * part.Normals()[i]));
-        _uv.push_back(part.Uv().empty() ? glm::vec2(0.0f) : part.Uv()[i]);
-        _colors.push_back(part.Colors().empty() ? tint : tint * part.Colors()[i]);
+    for (const glm::vec3& vertex : part.Vertices())
+        _vertices.push_back(glm::vec3(transform * glm::vec4(vertex, 1.0f)));
+    for (const glm::vec3& normal : part.Normals())
+        _normals.push_back(glm::normalize(normalMatrix * normal));
+    if (part.Uv().empty()) {
+        _uv.insert(_uv.end(), count, glm::vec2(0.0f));
+    } else {
+        _uv.insert(_uv.end(), part.Uv().begin(), part.Uv().end());
+    }
+    if (part.Colors().empty()) {
+        _colors.insert(_colors.end(), count, tint);
+    } else {
+        for (const Color& color : part.Colors())
+            _colors.push_back(tint * color);
     }
     // A mirroring matrix turns the winding over; swapping two corners turns it back.
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
     const auto& triangles = part.Triangles();
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const std::uint32_t a = first + triangles[i];
-        const std::uint32_t b = first + triangles[i + 1];
-        const std::uint32_t c = first + triangles[i + 2];
-        if (mirrored)
-            _triangles.insert(_triangles.end(), {a, c, b});
-        else
-            _triangles.insert(_triangles.end(), {a, b, c});
+    const std::size_t corners = triangles.size() - triangles.size() % 3;
+    ReserveFor(_triangles, corners);
+    for (std::size_t i = 0; i < corners; i += 3) {
+        _triangles.push_back(first + triangles[i]);
+        _triangles.push_back(first + triangles[mirrored ? i + 2 : i + 1]);
+        _triangles.push_back(first + triangles[mirrored ? i + 1 : i + 2]);
     }
     return *this;
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const {
+std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const& {
+    return MeshBuilder(*this).Build(std::move(name));
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) && {
     auto mesh = std::make_shared<Mesh>(std::move(name));
-    mesh->SetVertices(_vertices);
-    mesh->SetNormals(_normals);
-    mesh->SetUv(_uv);
-    mesh->SetColors(_colors);
-    mesh->SetTriangles(_triangles);
+    mesh->SetVertices(std::move(_vertices));
+    mesh->SetNormals(std::move(_normals));
+    mesh->SetUv(std::move(_uv));
+    mesh->SetColors(std::move(_colors));
+    mesh->SetTriangles(std::move(_triangles));
     return mesh;
 }
 

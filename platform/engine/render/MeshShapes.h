@@ -68,8 +68,10 @@ public:
     MeshBuilder& Add(const Mesh& part, const glm::mat4& transform = glm::mat4(1.0f),
                      const Color& tint = Color(1.0f));
     bool Empty() const { return _vertices.empty(); }
-    // A mesh of everything added so far.
-    std::shared_ptr<Mesh> Build(std::string name) const;
+    // A mesh of everything added so far; built from a builder that is done, it takes the
+    // arrays over instead of copying them.
+    std::shared_ptr<Mesh> Build(std::string name) const&;
+    std::shared_ptr<Mesh> Build(std::string name) &&;
 
 private:
     std::vector<glm::vec3> _vertices;

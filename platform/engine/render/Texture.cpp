@@ -27,6 +27,16 @@ int WrapCoordinate(int coordinate, int size, TextureWrap wrap) {
 
 }  // namespace
 
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int top = std::max(y + height, other.y + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 Texture::Texture(int width, int height, const Color& fill) : _width(width), _height(height) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a texture needs a positive width and height");
@@ -46,11 +56,50 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-    _pixels[IndexOf(x, y)] = ToRgba8(color);
+    const int column = WrapCoordinate(x, _width, _wrap);
+    const int row = WrapCoordinate(y, _height, _wrap);
+    _pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) +
+            static_cast<std::size_t>(column)] = ToRgba8(color);
+    Touch(column, row);
 }
 
 void Texture::Fill(const Color& color) {
     std::fill(_pixels.begin(), _pixels.end(), ToRgba8(color));
+    _pending = Whole();
+}
+
+void Texture::Touch(int column, int row) {
+    if (_pending.Empty()) {
+        _pending = {column, row, 1, 1};
+        return;
+    }
+    if (column < _pending.x) {
+        _pending.width += _pending.x - column;
+        _pending.x = column;
+    } else if (column >= _pending.x + _pending.width) {
+        _pending.width = column - _pending.x + 1;
+    }
+    if (row < _pending.y) {
+        _pending.height += _pending.y - row;
+        _pending.y = row;
+    } else if (row >= _pending.y + _pending.height) {
+        _pending.height = row - _pending.y + 1;
+    }
+}
+
+void Texture::Apply() {
+    ++_version;
+    _changes[_version % kRememberedApplies] = {_version, _pending};
+    _pending = {};
+}
+
+PixelRect Texture::ChangedSince(std::uint64_t version) const {
+    if (version >= _version) return {};
+    if (_version - version > kRememberedApplies) return Whole();
+    PixelRect changed;
+    for (std::uint64_t v = version + 1; v <= _version; ++v)
+        changed = changed.Union(_changes[v % kRememberedApplies].rect);
+    return changed;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,12 +25,28 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
+// A rectangle of pixels: the first column and row, and how many of each. Empty when either
+// count is 0.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both.
+    PixelRect Union(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
 // An 8-bit RGBA texture kept on the CPU, where game code reads and writes its pixels.
 // Pixel (x, y) covers the texture coordinates from (x / width, y / height) to the next pixel:
 // row 0 lies along v = 0.
 // Writes change only the CPU copy; Apply publishes them, and whatever draws the texture
-// uploads it again when it sees a Version other than the one it uploaded last. Copying a
-// texture makes an independent one with the same pixels (every texture is readable).
+// uploads it again when it sees a Version other than the one it uploaded last. Each Apply
+// remembers the rectangle its writes touched, so that an uploader a few versions behind
+// sends only what changed (a brush stroke, not the whole texture). Copying a texture makes
+// an independent one with the same pixels (every texture is readable).
 class Texture {
 public:
     // Throws std::invalid_argument unless both sizes are positive.
@@ -51,15 +68,27 @@ public:
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
 
-    void Apply() { ++_version; }
+    void Apply();
     // 0 until the first Apply, then one more with each.
     std::uint64_t Version() const { return _version; }
+    // The pixels that the Applies after `version` changed: empty when it is the current
+    // version, the whole texture when `version` is too old to be remembered.
+    PixelRect ChangedSince(std::uint64_t version) const;
 
     // Row by row from row 0, for upload.
     const std::vector<Rgba8>& Pixels() const { return _pixels; }
 
 private:
+    // Applies remembered, enough for an uploader that missed a few frames.
+    static constexpr std::size_t kRememberedApplies = 4;
+    struct Change {
+        std::uint64_t version = 0;
+        PixelRect rect;
+    };
+
     std::size_t IndexOf(int x, int y) const;
+    void Touch(int column, int row);
+    PixelRect Whole() const { return {0, 0, _width, _height}; }
 
     int _width;
     int _height;
@@ -68,6 +97,8 @@ private:
     bool _mipmaps = false;
     std::uint64_t _version = 0;
     std::vector<Rgba8> _pixels;
+    PixelRect _pending;  // written since the last Apply
+    std::array<Change, kRememberedApplies> _changes{};
 };
 
 }  // namespace engine

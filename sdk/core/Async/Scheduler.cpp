@@ -97,7 +97,8 @@ void Scheduler::CollectFinishedTasks() {
     });
 }
 
-Delay::Delay(int64_t delayMs) : _scheduler(Runtime::MainScheduler()), _delayMs(delayMs) {}
+Delay::Delay(int64_t delayMs, bool endsAtExit)
+    : _scheduler(Runtime::MainScheduler()), _delayMs(delayMs), _endsAtExit(endsAtExit) {}
 
 Delay::~Delay() {
     if (_timer) {
@@ -106,10 +107,12 @@ Delay::~Delay() {
 }
 
 void Delay::await_suspend(std::coroutine_handle<> awaiting) {
-    _timer = _scheduler.After(_delayMs, [this, awaiting] {
+    auto resume = [this, awaiting] {
         _timer.reset();
         awaiting.resume();
-    });
+    };
+    _timer = _endsAtExit ? _scheduler.AfterOrAtExit(_delayMs, std::move(resume))
+                         : _scheduler.After(_delayMs, std::move(resume));
 }
 
 }  // namespace KorvexSdk::Core

@@ -72,10 +72,12 @@ private:
     std::vector<Task<void>> _spawned;
 };
 
-// Waits the given milliseconds on the installed scheduler (Runtime) without blocking.
+// Waits the given milliseconds on the installed scheduler (Runtime) without blocking. A wait
+// that endsAtExit is ended early by a clean exit (Scheduler::RunExitTimers), for work whose
+// outcome must be known before the SDK's documents are saved.
 class Delay {
 public:
-    explicit Delay(int64_t delayMs);
+    explicit Delay(int64_t delayMs, bool endsAtExit = false);
     ~Delay();
     Delay(const Delay&) = delete;
     Delay& operator=(const Delay&) = delete;
@@ -87,6 +89,7 @@ public:
 private:
     Scheduler& _scheduler;
     int64_t _delayMs;
+    bool _endsAtExit;
     std::optional<Scheduler::TimerId> _timer;
 };
 

@@ -31,7 +31,11 @@ private:
 Task<platform::HttpResponse> SendRequest(platform::HttpRequest request) {
     TransferGuard transfer(Runtime::Http(), std::move(request));
     for (;;) {
-        co_await Delay(kPollIntervalMs);
+        // A clean exit checks at once, so that an answer already here is acted on before the
+        // documents are saved: a delivered batch left in the stored queue would be sent again
+        // by the next launch. A check made during the exit that finds no answer waits on
+        // normal time, or the exit would check again for ever.
+        co_await Delay(kPollIntervalMs, !Runtime::MainScheduler().IsExiting());
         if (auto response = transfer.Poll()) {
             co_return std::move(*response);
         }

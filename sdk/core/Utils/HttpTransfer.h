@@ -6,7 +6,8 @@
 namespace KorvexSdk::Core::Utils {
 
 // Starts a request on the installed HTTP client and completes with its response, checking
-// every 100 ms whether the transfer has finished. Destroying the task aborts the transfer.
+// every 100 ms whether the transfer has finished, and once more at a clean exit. Destroying
+// the task aborts the transfer.
 Task<platform::HttpResponse> SendRequest(platform::HttpRequest request);
 
 }  // namespace KorvexSdk::Core::Utils

@@ -117,6 +117,27 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAfterIt) {
                                                  "c.OnDestroy"}));
 }
 
+// A subtree leaves its living parent whole, its siblings untouched, and survives nowhere.
+TEST_F(LifecycleTest, DestroyingASubtreeTakesOnlyItOutOfItsParent) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& before = engine.CreateObject("before", &root.GetTransform());
+    GameObject& dying = engine.CreateObject("dying", &root.GetTransform());
+    GameObject& after = engine.CreateObject("after", &root.GetTransform());
+    std::vector<engine::Handle<GameObject>> children;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& child = engine.CreateObject("child", &dying.GetTransform());
+        engine.CreateObject("grandchild", &child.GetTransform());
+        children.push_back(engine::MakeHandle(&child));
+    }
+    engine.DestroyImmediate(dying);
+    EXPECT_EQ(root.GetTransform().Children(),
+              (std::vector<engine::Transform*>{&before.GetTransform(), &after.GetTransform()}));
+    for (const auto& child : children)
+        EXPECT_FALSE(child);
+    engine.Step(0.1f);
+    EXPECT_EQ(engine.ActiveScene().ObjectCount(), 3);
+}
+
 class SelfDestroyer : public Component {
 public:
     void Awake() override { GetEngine().DestroyImmediate(GetGameObject()); }

@@ -69,6 +69,86 @@ TEST(TextureTest, OnlyApplyMovesTheVersion) {
     EXPECT_EQ(texture.Version(), 2u);
 }
 
+// What an uploader holding `since` must send again after the writes and Applies of a case.
+TEST(TextureTest, AppliesRememberTheRectangleTheirWritesTouched) {
+    struct Case {
+        const char* what;
+        void (*writes)(Texture&);
+        std::uint64_t since;
+        PixelRect changed;
+    };
+    const Case cases[] = {
+        {"one pixel",
+         [](Texture& t) {
+             t.SetPixel(3, 2, {1, 1, 1, 1});
+             t.Apply();
+         },
+         1,
+         {3, 2, 1, 1}},
+        {"two corners of one Apply",
+         [](Texture& t) {
+             t.SetPixel(6, 1, {1, 1, 1, 1});
+             t.SetPixel(2, 4, {1, 1, 1, 1});
+             t.Apply();
+         },
+         1,
+         {2, 1, 5, 4}},
+        {"two Applies behind",
+         [](Texture& t) {
+             t.SetPixel(0, 0, {1, 1, 1, 1});
+             t.Apply();
+             t.SetPixel(1, 5, {1, 1, 1, 1});
+             t.Apply();
+         },
+         1,
+         {0, 0, 2, 6}},
+        {"up to date",
+         [](Texture& t) {
+             t.SetPixel(0, 0, {1, 1, 1, 1});
+             t.Apply();
+         },
+         2,
+         {}},
+        {"clamped onto the edge",
+         [](Texture& t) {
+             t.SetPixel(-4, 9, {1, 1, 1, 1});
+             t.Apply();
+         },
+         1,
+         {0, 5, 1, 1}},
+        {"a fill",
+         [](Texture& t) {
+             t.Fill({0, 0, 1, 1});
+             t.Apply();
+         },
+         1,
+         {0, 0, 8, 6}},
+        {"an Apply without writes", [](Texture& t) { t.Apply(); }, 1, {}},
+        {"too far behind to remember",
+         [](Texture& t) {
+             for (int i = 0; i < 6; ++i) {
+                 t.SetPixel(i, 0, {1, 1, 1, 1});
+                 t.Apply();
+             }
+         },
+         1,
+         {0, 0, 8, 6}},
+        {"as made, before any Apply",
+         [](Texture& t) {
+             t.SetPixel(1, 1, {1, 1, 1, 1});
+             t.Apply();
+         },
+         0,
+         {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Texture texture(8, 6);
+        texture.Apply();  // version 1: what the uploader holds
+        c.writes(texture);
+        EXPECT_EQ(texture.ChangedSince(c.since), c.changed) << c.what;
+    }
+}
+
 TEST(TextureTest, FillAndTheStartColourCoverEveryPixel) {
     Texture texture(3, 2, {0.5f, 0.5f, 0.5f, 1});
     for (const Rgba8& pixel : texture.Pixels())

@@ -1,0 +1,159 @@
+// What the roof costs a frame, in the real game as --autoplay plays the first plot, drawn at
+// 1280 x 720 into a window and waited for until the GPU (or Mesa's software rasteriser) is
+// done. "of_60Hz" below 1 means 60 frames a second.
+//
+// BM_PaintingFrame: a frame while the tool rubs the paint on: the game's step (the tool's
+// ray, the brush's disc of the largest radius the roofs use, the coverage grid's triggers
+// under the sweep) and the drawing, which uploads the texture's changed rectangle only.
+// "upload_px" is the pixels sent a frame, against "texture_px" for the whole texture.
+// BM_RoofPhaseFrame: a frame of the roof being assembled, ghosts and pieces in view.
+//
+// Needs a display; under a virtual one:
+//   xvfb-run -a -s "-screen 0 1280x1280x24" build/bench/roof/bench_roof
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+
+#include "app/PlayRun.h"
+#include "construction/roof/PaintingCollision.h"
+#include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/render/interface/InterfaceRenderer.h"
+
+namespace {
+
+constexpr glm::ivec2 kFrame{1280, 720};
+constexpr double kSixtyHertzMs = 1000.0 / 60.0;
+constexpr float kStep = 1.0f / 60.0f;
+
+struct Display {
+    render::Window window{render::WindowSettings{.width = kFrame.x, .height = kFrame.y}};
+    render::Renderer world;
+    render::InterfaceRenderer interface;
+};
+
+Display& GetDisplay() {
+    static Display display;
+    return display;
+}
+
+// Hears the event the run waits for.
+class Waiter : public engine::Component {
+public:
+    void Listen(std::string_view name) {
+        MyUtilites::EventManager::StartListening(name, MyUtilites::Listen(this, &Waiter::Heard));
+    }
+    void Heard(const MyUtilites::Payload&) { heard = true; }
+    bool heard = false;
+};
+
+// The first plot of a fresh game under --autoplay, stepped until `event` goes out.
+class RoofRun {
+public:
+    explicit RoofRun(std::string_view event) {
+        std::filesystem::remove_all(_data);
+        std::filesystem::create_directories(_data);
+        app::PlayOptions options;
+        options.dataDir = _data;
+        options.autoplay = true;
+        _run.emplace(options);
+        engine::Engine& engine = _run->GetEngine();
+        engine.Cameras().GetScreen().SetSize(kFrame.x, kFrame.y);
+        Waiter* waiter = nullptr;
+        while ((waiter == nullptr || !waiter->heard) && engine.GetTime().TimeSinceStart() < 120.0) {
+            engine.Step(kStep);
+            if (waiter == nullptr && engine.FindObject("EventManager") != nullptr) {
+                engine::GameObject& object = engine.CreateObject("Bench Waiter");
+                engine.DontDestroyOnLoad(object);
+                waiter = &object.AddComponent<Waiter>();
+                waiter->Listen(event);
+            }
+        }
+    }
+    ~RoofRun() {
+        _run.reset();
+        std::filesystem::remove_all(_data);
+    }
+    engine::Engine& GetEngine() { return _run->GetEngine(); }
+
+private:
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("domvale-bench-roof-" + std::to_string(getpid()));
+    std::optional<app::PlayRun> _run;
+};
+
+// Draws one frame and waits until it is done.
+void Draw(engine::Engine& engine) {
+    Display& display = GetDisplay();
+    const glm::ivec2 drawable = display.window.DrawableSize();
+    display.world.Render(engine, drawable);
+    display.interface.Draw(engine.Interface(), drawable);
+    display.window.Present();
+    glFinish();
+}
+
+void Report(benchmark::State& state, double totalMs) {
+    const render::FrameStats& stats = GetDisplay().world.Stats();
+    state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+    state.counters["of_60Hz"] =
+        benchmark::Counter(totalMs / kSixtyHertzMs, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = stats.drawCalls;
+}
+
+void BM_PaintingFrame(benchmark::State& state) {
+    RoofRun run(EventNames::SELECTED_COLOR);
+    engine::Engine& engine = run.GetEngine();
+    const PaintingCollision* paint = engine.FindObjectOfType<PaintingCollision>();
+    // The menu's report comes a moment before the finger is back on the roof.
+    for (int i = 0; i < 30; ++i)
+        engine.Step(kStep);
+    Draw(engine);
+    const long uploadedBefore = GetDisplay().world.Textures().UploadedPixels();
+    double totalMs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Step(kStep);
+        Draw(engine);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.SetIterationTime(ms / 1000.0);
+        totalMs += ms;
+    }
+    Report(state, totalMs);
+    state.counters["upload_px"] = benchmark::Counter(
+        static_cast<double>(GetDisplay().world.Textures().UploadedPixels() - uploadedBefore),
+        benchmark::Counter::kAvgIterations);
+    if (paint != nullptr && paint->Texture() != nullptr) {
+        state.counters["texture_px"] = paint->Texture()->Width() * paint->Texture()->Height();
+    }
+}
+// The painting lasts a few seconds of play: measure frames within it.
+BENCHMARK(BM_PaintingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+void BM_RoofPhaseFrame(benchmark::State& state) {
+    RoofRun run(EventNames::ROOF_PIECE_COMPLETE);
+    engine::Engine& engine = run.GetEngine();
+    double totalMs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Draw(engine);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        state.SetIterationTime(ms / 1000.0);
+        totalMs += ms;
+    }
+    Report(state, totalMs);
+}
+BENCHMARK(BM_RoofPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

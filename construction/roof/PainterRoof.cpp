@@ -1,0 +1,44 @@
+#include "construction/roof/PainterRoof.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
+#include "input/BaseGameCursor.h"
+#include "input/BasePointCuriosity.h"
+#include "platform/engine/GameObject.h"
+
+using MyUtilites::EventManager;
+using MyUtilites::Listen;
+
+namespace {
+
+constexpr float kPopupOffset = 0.75f;
+constexpr float kPopupDelay = 1.2f;
+
+}  // namespace
+
+void PainterRoof::Init(const PhaseCallback& onCompleteCallback) {
+    BuildPhase::Init(onCompleteCallback);
+    _painted = false;
+    if (_curiosity != nullptr && _cursor != nullptr) {
+        _curiosity->Init(&_cursor->GetTransform(), _camera);
+    }
+    if (_cursor != nullptr) _cursor->StartHandler();
+    EventManager::EmitEvent(EventNames::PAINTER_ROOF_INIT);
+    EventManager::EmitEvent(EventNames::SHOW_SELECT_MENU, MyUtilites::Payload::Record(_dataColors));
+}
+
+void PainterRoof::OnEnable() {
+    EventManager::StartListening(EventNames::ROOF_PAINT_COMPLETE,
+                                 Listen(this, &PainterRoof::OnPaintComplete));
+}
+
+void PainterRoof::OnDisable() {
+    EventManager::StopListening(EventNames::ROOF_PAINT_COMPLETE,
+                                Listen(this, &PainterRoof::OnPaintComplete));
+}
+
+void PainterRoof::OnPaintComplete(const MyUtilites::Payload&) {
+    if (_painted) return;
+    _painted = true;
+    EndPhasePopup(this, nullptr, kPopupOffset, kPopupDelay);
+}
