@@ -79,6 +79,6 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$log" || status=
 minutes() { printf '%dm%02ds' $(( $1 / 60 )) $(( $1 % 60 )); }
 echo "test-arm64: built in $(minutes $(( built - began ))), tests ran in" \
   "$(minutes $(( SECONDS - built ))) on $jobs jobs; the slowest under emulation:"
-sed -nE 's/^.* Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn | head -n 10 |
-  awk '{ printf "  %7.1f s  %s\n", $1, $2 }'
+sed -nE 's/^.* Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn |
+  awk 'NR <= 10 { printf "  %7.1f s  %s\n", $1, $2 }'
 exit "$status"
