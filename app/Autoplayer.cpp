@@ -73,6 +73,11 @@ Autoplayer::Autoplayer(engine::Engine& engine, int choice)
     for (int i = 0; i < content::kSelectMenuOptionCount; ++i) {
         _menuOptions.push_back(content::SelectMenuOptionButton(i));
     }
+    _buttonNames = {content::kAdCloseButton,    content::kConsentAllowButton,
+                    content::kTapToStartButton, content::kNextLevelButton,
+                    content::kPopupOfferButton, content::kPopupCloseButton};
+    _buttonNames.insert(_buttonNames.end(), _menuOptions.begin(), _menuOptions.end());
+    _buttons.resize(_buttonNames.size());
     _hook = _engine.AddFrameHook([this](float deltaSeconds) { Frame(deltaSeconds); });
 }
 
@@ -107,24 +112,29 @@ bool Autoplayer::PlayButtons(float deltaSeconds) {
 
 std::string_view Autoplayer::ButtonToTap() const {
     const engine::InterfaceSystem& ui = _engine.Interface();
+    ui.FindButtons(_buttonNames, _buttons);
+    const auto tappable = [&](std::size_t i) { return Tappable(ui, _buttons[i]); };
+    // In the order of _buttonNames.
+    constexpr std::size_t kAdClose = 0, kConsentAllow = 1, kTapToStart = 2, kNextLevel = 3,
+                          kPopupOffer = 4, kPopupClose = 5, kFirstMenuOption = 6;
     // An ad is closed once it can be, and tracking allowed: the answer most players give.
-    for (const std::string_view name : {content::kAdCloseButton, content::kConsentAllowButton}) {
-        if (Tappable(ui, ui.FindButton(name))) return name;
+    for (const std::size_t i : {kAdClose, kConsentAllow}) {
+        if (tappable(i)) return _buttonNames[i];
     }
     if (VendorScreenShowing()) return {};
-    for (const std::string_view name : {content::kTapToStartButton, content::kNextLevelButton}) {
-        if (Tappable(ui, ui.FindButton(name))) return name;
+    for (const std::size_t i : {kTapToStart, kNextLevel}) {
+        if (tappable(i)) return _buttonNames[i];
     }
     // A popup offers one option and a close button: the choice numbers them in that order.
     // A menu numbers its option buttons as they stand. Beyond the last, the last is taken.
     std::array<std::string_view, content::kSelectMenuOptionCount> options;
     size_t count = 0;
-    for (const std::string_view name : {content::kPopupOfferButton, content::kPopupCloseButton}) {
-        if (Tappable(ui, ui.FindButton(name))) options[count++] = name;
+    for (const std::size_t i : {kPopupOffer, kPopupClose}) {
+        if (tappable(i)) options[count++] = _buttonNames[i];
     }
     if (count == 0) {
-        for (const std::string& name : _menuOptions) {
-            if (Tappable(ui, ui.FindButton(name))) options[count++] = name;
+        for (std::size_t i = kFirstMenuOption; i < _buttonNames.size(); ++i) {
+            if (tappable(i)) options[count++] = _buttonNames[i];
         }
     }
     if (count == 0) return {};

@@ -7,6 +7,7 @@
 #include "app/GuidedFinger.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Button.h"
 
 namespace app {
 
@@ -38,6 +39,11 @@ private:
     float _sinceSeen = 0.0f;
     std::string_view _seen;
     std::vector<std::string> _menuOptions;
+    // Every button the player may tap, looked up together each frame: the vendor screens'
+    // (ad close, consent allow), the panels' (start, next), the popup's (offer, close), then
+    // the menu's options in order; and where each was found.
+    std::vector<std::string_view> _buttonNames;
+    mutable std::vector<engine::Button*> _buttons;
 };
 
 // The guide of the deepest live phase of the current plot that has one, or none: the walk

@@ -21,6 +21,7 @@
 #include "content/plot/TapMortarRig.h"
 #include "content/plot/ToolChoice.h"
 #include "content/plot/TreePlanting.h"
+#include "content/plot/Yard.h"
 #include "core/phases/BuildingManager.h"
 #include "core/phases/EventBuildPhase.h"
 #include "core/phases/SwitcherObject.h"
@@ -111,6 +112,9 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // The garden: the lawn is mowed, then the tree planted in it.
     BuildPhase& lawn = LawnMowing(build, LawnOfPlot(variant));
     BuildPhase& tree = TreePlanting(build, TreeHoleOfPlot(variant));
+    // Once the tree is planted, the rest of the site inside the fence becomes a finished yard.
+    FinishedYard(build, YardOfPlot(variant), tree, {site.spoil, site.stakes},
+                 {&slab, &paving, &lawn});
     BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
 
     // Last, always: the fly-past of the finished house.

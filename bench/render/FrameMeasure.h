@@ -29,17 +29,29 @@ inline Display& GetDisplay() {
     return display;
 }
 
-inline void MeasureFrames(benchmark::State& state, engine::Engine& engine) {
+// Draws one frame of the engine into the window and waits until it is done.
+inline void DrawFrame(engine::Engine& engine) {
+    Display& display = GetDisplay();
+    const glm::ivec2 drawable = display.window.DrawableSize();
+    display.world.Render(engine, drawable);
+    display.interface.Draw(engine.Interface(), drawable);
+    display.window.Present();
+    glFinish();
+}
+
+namespace detail {
+
+// Each iteration measures beforeFrame() and the frame drawn after it.
+template <typename BeforeFrame>
+void Measure(benchmark::State& state, engine::Engine& engine, BeforeFrame beforeFrame) {
     Display& display = GetDisplay();
     const glm::ivec2 drawable = display.window.DrawableSize();
     engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
     double totalMs = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        display.world.Render(engine, drawable);
-        display.interface.Draw(engine.Interface(), drawable);
-        display.window.Present();
-        glFinish();
+        beforeFrame();
+        DrawFrame(engine);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -52,6 +64,19 @@ inline void MeasureFrames(benchmark::State& state, engine::Engine& engine) {
         benchmark::Counter(totalMs / kSixtyHertzMs, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["drawn"] = stats.renderersDrawn;
+}
+
+}  // namespace detail
+
+// The same frame drawn again and again: what drawing it costs.
+inline void MeasureFrames(benchmark::State& state, engine::Engine& engine) {
+    detail::Measure(state, engine, [] {});
+}
+
+// Frames of play: each the game's step of stepSeconds and its drawing, measured together.
+inline void MeasurePlayedFrames(benchmark::State& state, engine::Engine& engine,
+                                float stepSeconds) {
+    detail::Measure(state, engine, [&engine, stepSeconds] { engine.Step(stepSeconds); });
 }
 
 }  // namespace bench_render

@@ -14,34 +14,20 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <chrono>
 #include <filesystem>
 
 #include "app/PlayRun.h"
+#include "bench/render/FrameMeasure.h"
 #include "construction/roof/PaintingCollision.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
-#include "platform/render/interface/InterfaceRenderer.h"
 
 namespace {
 
-constexpr glm::ivec2 kFrame{1280, 720};
-constexpr double kSixtyHertzMs = 1000.0 / 60.0;
+using bench_render::GetDisplay;
+
 constexpr float kStep = 1.0f / 60.0f;
-
-struct Display {
-    render::Window window{render::WindowSettings{.width = kFrame.x, .height = kFrame.y}};
-    render::Renderer world;
-    render::InterfaceRenderer interface;
-};
-
-Display& GetDisplay() {
-    static Display display;
-    return display;
-}
 
 // Hears the event the run waits for.
 class Waiter : public engine::Component {
@@ -64,7 +50,7 @@ public:
         options.autoplay = true;
         _run.emplace(options);
         engine::Engine& engine = _run->GetEngine();
-        engine.Cameras().GetScreen().SetSize(kFrame.x, kFrame.y);
+        engine.Cameras().GetScreen().SetSize(bench_render::kFrame.x, bench_render::kFrame.y);
         Waiter* waiter = nullptr;
         while ((waiter == nullptr || !waiter->heard) && engine.GetTime().TimeSinceStart() < 120.0) {
             engine.Step(kStep);
@@ -88,24 +74,6 @@ private:
     std::optional<app::PlayRun> _run;
 };
 
-// Draws one frame and waits until it is done.
-void Draw(engine::Engine& engine) {
-    Display& display = GetDisplay();
-    const glm::ivec2 drawable = display.window.DrawableSize();
-    display.world.Render(engine, drawable);
-    display.interface.Draw(engine.Interface(), drawable);
-    display.window.Present();
-    glFinish();
-}
-
-void Report(benchmark::State& state, double totalMs) {
-    const render::FrameStats& stats = GetDisplay().world.Stats();
-    state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-    state.counters["of_60Hz"] =
-        benchmark::Counter(totalMs / kSixtyHertzMs, benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = stats.drawCalls;
-}
-
 void BM_PaintingFrame(benchmark::State& state) {
     RoofRun run(EventNames::SELECTED_COLOR);
     engine::Engine& engine = run.GetEngine();
@@ -113,20 +81,9 @@ void BM_PaintingFrame(benchmark::State& state) {
     // The menu's report comes a moment before the finger is back on the roof.
     for (int i = 0; i < 30; ++i)
         engine.Step(kStep);
-    Draw(engine);
+    bench_render::DrawFrame(engine);  // the whole texture goes up once, before the measure
     const long uploadedBefore = GetDisplay().world.Textures().UploadedPixels();
-    double totalMs = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Step(kStep);
-        Draw(engine);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        state.SetIterationTime(ms / 1000.0);
-        totalMs += ms;
-    }
-    Report(state, totalMs);
+    bench_render::MeasurePlayedFrames(state, engine, kStep);
     state.counters["upload_px"] = benchmark::Counter(
         static_cast<double>(GetDisplay().world.Textures().UploadedPixels() - uploadedBefore),
         benchmark::Counter::kAvgIterations);
@@ -139,18 +96,7 @@ BENCHMARK(BM_PaintingFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 void BM_RoofPhaseFrame(benchmark::State& state) {
     RoofRun run(EventNames::ROOF_PIECE_COMPLETE);
-    engine::Engine& engine = run.GetEngine();
-    double totalMs = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Draw(engine);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        state.SetIterationTime(ms / 1000.0);
-        totalMs += ms;
-    }
-    Report(state, totalMs);
+    bench_render::MeasureFrames(state, run.GetEngine());
 }
 BENCHMARK(BM_RoofPhaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -15,9 +15,14 @@ void PaintDisc(engine::Texture& texture, glm::vec2 uv, int radius, const engine:
     const int limit = radius * radius;
     for (int j = cy - radius; j < cy + radius; ++j) {
         const int dy = cy - j;
-        for (int i = cx - radius; i < cx + radius; ++i) {
-            const int dx = cx - i;
-            if (dx * dx + dy * dy < limit) texture.SetPixel(i, j, color);
-        }
+        const auto inside = [&](int i) { return (cx - i) * (cx - i) + dy * dy < limit; };
+        // A row's pixels inside the disc are one run.
+        int first = cx - radius;
+        int end = cx + radius;
+        while (first < end && !inside(first))
+            ++first;
+        while (end > first && !inside(end - 1))
+            --end;
+        if (end > first) texture.SetPixels(first, j, end - first, color);
     }
 }

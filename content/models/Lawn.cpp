@@ -15,6 +15,8 @@ constexpr engine::Color kRoot{0.20f, 0.42f, 0.16f, 1.0f};
 constexpr engine::Color kTip{0.62f, 0.88f, 0.36f, 1.0f};
 constexpr float kTuftHeight = 0.3f;
 constexpr int kTexelsPerMetre = 64;
+// Stripes are counted from this far left of a model's origin, so that every count is positive.
+constexpr float kStripesFrom = 100.0f;
 
 // A steady variation in 0..1, so the grass looks hand-made and every run looks the same.
 float Mottle(float x, float z) {
@@ -69,24 +71,27 @@ void GrassTuft(engine::GameObject& object) {
         .SetCastShadows(false);
 }
 
+void ShortGrass(StaticParts& parts, const Materials& m, glm::vec2 size, glm::vec2 at) {
+    auto top = engine::PlaneMesh(size, std::max(2, static_cast<int>(size.x * 2)),
+                                 std::max(2, static_cast<int>(size.y * 2)));
+    std::vector<engine::Color> stripes;
+    // Mowed stripes a metre wide, as a mower leaves them.
+    for (const glm::vec3& v : top->Vertices()) {
+        const float x = v.x + at.x;
+        const float band = std::fmod(std::floor(x + kStripesFrom), 2.0f);
+        const float light = 0.92f + 0.08f * band + 0.05f * Mottle(x, v.z + at.y);
+        stripes.push_back({light, light, light, 1.0f});
+    }
+    top->SetColors(std::move(stripes));
+    parts.Add(m.grass, *top, Pose({at.x, kLawnHeight, at.y}));
+    parts.Add(m.dirt, *engine::BoxMesh({size.x, kLawnHeight, size.y}),
+              Pose({at.x, 0.5f * kLawnHeight - 0.002f, at.y}), {0.7f, 0.6f, 0.5f, 1.0f});
+}
+
 engine::GameObject& LawnBed(engine::GameObject& parent, glm::vec2 size) {
-    engine::GameObject& bed = StaticModel(
-        parent, "Lawn Bed " + std::to_string(size.x) + "x" + std::to_string(size.y),
-        [size](StaticParts& parts, const Materials& m) {
-            auto top = engine::PlaneMesh(size, std::max(2, static_cast<int>(size.x * 2)),
-                                         std::max(2, static_cast<int>(size.y * 2)));
-            std::vector<engine::Color> stripes;
-            // Mowed stripes a metre wide, as a mower leaves them.
-            for (const glm::vec3& v : top->Vertices()) {
-                const float band = std::fmod(std::floor(v.x + size.x), 2.0f);
-                const float light = 0.92f + 0.08f * band + 0.05f * Mottle(v.x, v.z);
-                stripes.push_back({light, light, light, 1.0f});
-            }
-            top->SetColors(std::move(stripes));
-            parts.Add(m.grass, *top, Pose({0, kLawnHeight, 0}));
-            parts.Add(m.dirt, *engine::BoxMesh({size.x, kLawnHeight, size.y}),
-                      Pose({0, 0.5f * kLawnHeight - 0.002f, 0}), {0.7f, 0.6f, 0.5f, 1.0f});
-        });
+    engine::GameObject& bed =
+        StaticModel(parent, "Lawn Bed " + std::to_string(size.x) + "x" + std::to_string(size.y),
+                    [size](StaticParts& parts, const Materials& m) { ShortGrass(parts, m, size); });
     CastNoShadows(bed, {&ModelCache::Of(parent.GetEngine()).GetMaterials().grass});
     return bed;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "content/models/ModelKit.h"
 #include "platform/engine/GameObject.h"
 
 namespace content::models {
@@ -13,6 +14,12 @@ inline constexpr float kLawnHeight = 0.045f;
 // blades, dark at the root and sunlit at the tips. Every tuft shares one mesh and one
 // material, so a lawn of thousands draws instanced.
 void GrassTuft(engine::GameObject& object);
+
+// Lays into `parts` a bed of short, mowed grass of `size` (x, z) centred on `at`, its top at
+// kLawnHeight over a dirt edge; its stripes follow x from the model's origin, so beds laid
+// side by side stripe as one lawn.
+void ShortGrass(StaticParts& parts, const Materials& m, glm::vec2 size,
+                glm::vec2 at = glm::vec2(0.0f));
 
 // A bed of short, mowed grass of `size` (x, z), its top at kLawnHeight: what a lawn looks
 // like under its long grass, and once it is mowed.

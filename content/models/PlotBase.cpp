@@ -14,7 +14,10 @@ constexpr glm::vec2 kStakes = kSlab * 0.5f + 0.35f;  // half the rectangle the s
 
 void Dirt(StaticParts& parts, const Materials& m) {
     parts.Add(m.dirt, *engine::RoundedBoxMesh({10.0f, 0.06f, 10.0f}, 0.03f, 1), Pose({0, 0, 0}));
-    // A few mounds of dug earth and a stone or two, away from the slab.
+}
+
+// A few mounds of dug earth and a stone or two, away from the slab.
+void Spoil(StaticParts& parts, const Materials& m) {
     const auto mound = DomeMesh(14, 5);
     constexpr std::array kMounds = {glm::vec4(-4.3f, 0, 4.2f, 1.4f), glm::vec4(4.4f, 0, 4.1f, 1.0f),
                                     glm::vec4(-4.4f, 0, -4.3f, 0.8f)};
@@ -77,6 +80,7 @@ void Slab(StaticParts& parts, const Materials& m) {
 PlotBaseParts PlotBase(engine::GameObject& parent) {
     PlotBaseParts parts;
     parts.root = &StaticModel(parent, "Plot Base", Dirt);
+    parts.spoil = &StaticModel(*parts.root, "Site Spoil", Spoil);
     const Materials& m = ModelCache::Of(parent.GetEngine()).GetMaterials();
     CastNoShadows(*parts.root, {&m.dirt});
     parts.stakes = &StaticModel(*parts.root, "Site Stakes", Stakes);

@@ -7,11 +7,15 @@ namespace content::models {
 // The slab's thickness: its top, where the house stands, is this high above the site.
 inline constexpr float kSlabThickness = 0.2f;
 
-// One building site, centred on its parent's origin: a 10 x 10 m patch of dirt, corner
-// stakes with a string line, and a low wooden formwork round the 8 x 6 m slab (8 along x).
+// One building site, centred on its parent's origin: a 10 x 10 m patch of dirt with mounds
+// and stones, corner stakes with a string line, and a low wooden formwork round the 8 x 6 m
+// slab (8 along x).
 struct PlotBaseParts {
     // The site; the patch of dirt is drawn on it directly.
     engine::GameObject* root = nullptr;
+    // The mounds of dug earth and the stones lying about, as one group the finished yard
+    // clears away.
+    engine::GameObject* spoil = nullptr;
     // The four stakes and their string line, as one group a phase can glide in.
     engine::GameObject* stakes = nullptr;
     // The formwork boards and their pegs, as one group.

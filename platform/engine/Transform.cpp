@@ -43,16 +43,20 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) return;
     _localPosition = position;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    _localRotation = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == _localRotation) return;
+    _localRotation = normalized;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) return;
     _localScale = scale;
     MarkWorldDirty();
 }
@@ -65,10 +69,28 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     if (_worldDirty) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) *
                           glm::mat4_cast(_localRotation) * glm::scale(glm::mat4(1.0f), _localScale);
-        _localToWorld = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+        if (_parent != nullptr) {
+            _localToWorld = _parent->LocalToWorldMatrix() * local;
+            _rotation = _parent->_rotation * _localRotation;
+            _lossyScale = _parent->_lossyScale * _localScale;
+        } else {
+            _localToWorld = local;
+            _rotation = _localRotation;
+            _lossyScale = _localScale;
+        }
         _worldDirty = false;
+        _inverseStale = true;
     }
     return _localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    const glm::mat4& toWorld = LocalToWorldMatrix();
+    if (_inverseStale) {
+        _worldToLocal = glm::inverse(toWorld);
+        _inverseStale = false;
+    }
+    return _worldToLocal;
 }
 
 glm::vec3 Transform::Position() const {
@@ -76,7 +98,8 @@ glm::vec3 Transform::Position() const {
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation;
+    LocalToWorldMatrix();
+    return _rotation;
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -84,7 +107,8 @@ glm::vec3 Transform::EulerAngles() const {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    return _parent != nullptr ? _parent->LossyScale() * _localScale : _localScale;
+    LocalToWorldMatrix();
+    return _lossyScale;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

@@ -11,8 +11,9 @@ class GameObject;
 
 // Position, rotation and scale of an object, local to its parent, with the world pose
 // derived from the parent chain. Axes: +X right, +Y up, +Z forward; angles in degrees.
-// The world matrix is cached and recomputed only after this transform or one of its
-// ancestors changed.
+// The world pose (matrix, rotation, scale) is cached and recomputed only after this
+// transform or one of its ancestors changed, its inverse only when asked for after a change;
+// setting a value a transform already has changes nothing, so it costs its subtree nothing.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
@@ -48,7 +49,7 @@ public:
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
 
     const glm::mat4& LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -82,8 +83,13 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // The world pose, valid while _worldDirty is false; the inverse while _inverseStale is.
     mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
     mutable bool _worldDirty = true;
+    mutable bool _inverseStale = true;
     // Set while a collider of this object takes part in physics: a change of the world pose
     // is then reported, so that the physics world re-reads only the colliders that moved.
     bool _reportsMoves = false;

@@ -1,24 +1,14 @@
 #include "platform/http/HttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
 namespace platform {
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("libcurl could not be initialised");
-        }
-    });
-}
 
 // The body so far and its cap. Refusing a chunk (returning less than its size) makes
 // libcurl abort the transfer.
@@ -81,9 +71,9 @@ struct Transfer {
 
     ~Transfer() {
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            Curl().EasyCleanup(easy);
         }
-        curl_slist_free_all(headers);
+        Curl().SlistFreeAll(headers);
     }
 };
 
@@ -97,47 +87,48 @@ struct HttpClient::Impl {
     std::size_t running = 0;
 
     void Configure(Transfer& transfer, TransferId id) {
+        const CurlLibrary& curl = Curl();
         CURL* easy = transfer.easy;
         const HttpRequest& request = transfer.request;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(options.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        curl.EasySetopt(easy, CURLOPT_URL, request.url.c_str());
+        curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl.EasySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                        static_cast<long>(options.connectTimeout.count()));
+        curl.EasySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+        curl.EasySetopt(easy, CURLOPT_TCP_NODELAY, 1L);
+        curl.EasySetopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
         transfer.sink = {&transfer.response.body, options.maxReplyBytes, false};
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.sink);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadStatusLine);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer.reason);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+        curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        curl.EasySetopt(easy, CURLOPT_WRITEDATA, &transfer.sink);
+        curl.EasySetopt(easy, CURLOPT_HEADERFUNCTION, ReadStatusLine);
+        curl.EasySetopt(easy, CURLOPT_HEADERDATA, &transfer.reason);
+        curl.EasySetopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
 
         if (request.method == "GET") {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl.EasySetopt(easy, CURLOPT_HTTPGET, 1L);
         } else if (request.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl.EasySetopt(easy, CURLOPT_POST, 1L);
         } else {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            curl.EasySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
         if (request.body) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body->size()));
+            curl.EasySetopt(easy, CURLOPT_POSTFIELDS, request.body->data());
+            curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                            static_cast<curl_off_t>(request.body->size()));
         } else if (request.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
+            curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
         }
 
         for (const auto& [name, value] : request.headers) {
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+            transfer.headers = curl.SlistAppend(transfer.headers, line.c_str());
         }
         // Exactly the caller's headers: no "Expect: 100-continue" pause before a large body.
-        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+        transfer.headers = curl.SlistAppend(transfer.headers, "Expect:");
+        curl.EasySetopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
 
     void Finish(Transfer& transfer, CURLcode result) {
@@ -150,34 +141,46 @@ struct HttpClient::Impl {
                                  std::to_string(transfer.sink.maxBytes) + " bytes";
             } else {
                 response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer
-                                                                 : curl_easy_strerror(result);
+                                                                 : Curl().EasyStrerror(result);
             }
             response.body.clear();
         } else {
             long status = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            Curl().EasyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             response.statusCode = static_cast<int>(status);
             if (response.statusCode >= 400) {
                 response.error = StatusText(response.statusCode, transfer.reason);
             }
         }
-        curl_multi_remove_handle(multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        Curl().MultiRemoveHandle(multi, transfer.easy);
+        Curl().EasyCleanup(transfer.easy);
         transfer.easy = nullptr;
         transfer.finished = true;
         --running;
     }
 
+    // The transfer group, made with the first transfer: a client that never starts one
+    // never loads libcurl.
+    CURLM* Multi() {
+        if (multi == nullptr) {
+            multi = Curl().MultiInit();
+            if (multi == nullptr)
+                throw std::runtime_error("libcurl could not make a transfer group");
+        }
+        return multi;
+    }
+
     void Perform() {
+        if (multi == nullptr) return;  // nothing was ever started
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        Curl().MultiPerform(multi, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = Curl().MultiInfoRead(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
             void* privateData = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+            Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
             const auto id = reinterpret_cast<TransferId>(privateData);
             if (auto found = transfers.find(id); found != transfers.end()) {
                 Finish(*found->second, message->data.result);
@@ -187,22 +190,17 @@ struct HttpClient::Impl {
 };
 
 HttpClient::HttpClient(HttpClientOptions options) : _impl(std::make_unique<Impl>()) {
-    InitCurlOnce();
     _impl->options = options;
-    _impl->multi = curl_multi_init();
-    if (_impl->multi == nullptr) {
-        throw std::runtime_error("libcurl could not make a transfer group");
-    }
 }
 
 HttpClient::~HttpClient() {
     for (auto& [id, transfer] : _impl->transfers) {
         if (transfer->easy != nullptr) {
-            curl_multi_remove_handle(_impl->multi, transfer->easy);
+            Curl().MultiRemoveHandle(_impl->multi, transfer->easy);
         }
     }
     _impl->transfers.clear();
-    curl_multi_cleanup(_impl->multi);
+    if (_impl->multi != nullptr) Curl().MultiCleanup(_impl->multi);
 }
 
 const HttpClientOptions& HttpClient::Options() const {
@@ -215,14 +213,15 @@ void HttpClient::SetOptions(HttpClientOptions options) {
 
 HttpClient::TransferId HttpClient::Start(HttpRequest request) {
     const TransferId id = ++_impl->lastId;
+    CURLM* multi = _impl->Multi();
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
-    transfer->easy = curl_easy_init();
+    transfer->easy = Curl().EasyInit();
     if (transfer->easy == nullptr) {
         throw std::runtime_error("libcurl could not make a transfer");
     }
     _impl->Configure(*transfer, id);
-    curl_multi_add_handle(_impl->multi, transfer->easy);
+    Curl().MultiAddHandle(multi, transfer->easy);
     _impl->transfers.emplace(id, std::move(transfer));
     ++_impl->running;
     // Connect and send at once, so the peer has the request before the first poll.
@@ -252,7 +251,7 @@ void HttpClient::Cancel(TransferId id) {
         return;
     }
     if (!found->second->finished) {
-        curl_multi_remove_handle(_impl->multi, found->second->easy);
+        Curl().MultiRemoveHandle(_impl->multi, found->second->easy);
         --_impl->running;
     }
     _impl->transfers.erase(found);
@@ -271,8 +270,8 @@ bool HttpClient::WaitUntilIdle(std::chrono::milliseconds maxWait) {
         if (left.count() <= 0) {
             return false;
         }
-        curl_multi_poll(_impl->multi, nullptr, 0,
-                        static_cast<int>(std::min<int64_t>(left.count(), 100)), nullptr);
+        Curl().MultiPoll(_impl->multi, nullptr, 0,
+                         static_cast<int>(std::min<int64_t>(left.count(), 100)), nullptr);
         _impl->Perform();
     }
     return true;

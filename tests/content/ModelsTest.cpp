@@ -16,6 +16,7 @@
 #include "content/models/House.h"
 #include "content/models/PlotBase.h"
 #include "content/models/Trough.h"
+#include "content/models/Yard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/render/Shaders.h"
@@ -126,6 +127,38 @@ const ModelCase kScenery[] = {
     {"HouseFrame", Whole(HouseFrame), {7.7f, 2.35f, 5.7f}, {8.0f, 2.45f, 6.0f}},
     {"Beams", Whole(Beams), {8.0f, 2.0f, 6.6f}, {9.0f, 2.6f, 7.2f}},
     {"Roof", Whole(Roof), {8.4f, 2.0f, 6.8f}, {9.2f, 2.8f, 7.6f}},
+    // Forty flowers and two bushes, yet one draw per material of each group.
+    {"FlowerBed",
+     [](engine::GameObject& parent) {
+         engine::GameObject& root = parent.GetEngine().CreateObject("Bed", &parent.GetTransform());
+         const FlowerBedParts p =
+             FlowerBed(root, {.name = "Test Flower Bed",
+                              .size = {2.6f, 1.0f},
+                              .edging = BedEdging::Stone,
+                              .bushes = {{{-1.0f, 0.0f}, 0.5f, engine::Color(1.0f)},
+                                         {{1.0f, 0.0f}, 0.5f, engine::Color(1.0f)}},
+                              .blossoms = {{1, 0, 0, 1}, {1, 1, 1, 1}},
+                              .flowers = 40});
+         return Built{&root,
+                      {{"bed", &p.bed->GetTransform()},
+                       {"bushes", &p.bushes->GetTransform()},
+                       {"flowers", &p.flowers->GetTransform()}},
+                      {}};
+     },
+     {2.6f, 0.3f, 1.0f},
+     {2.9f, 0.6f, 1.3f},
+     5},
+    {"YardLawn",
+     [](engine::GameObject& parent) {
+         return Built{&YardLawn(parent, "Test Yard Lawn",
+                                {{{-3.0f, -2.0f}, {3.0f, -1.0f}}, {{-3.0f, -1.0f}, {-2.0f, 2.0f}}}),
+                      {},
+                      {}};
+     },
+     {5.9f, 0.04f, 3.9f},
+     {6.1f, 0.05f, 4.1f},
+     2,
+     false},
 };
 
 engine::Bounds Union(const std::vector<engine::MeshRenderer*>& renderers) {

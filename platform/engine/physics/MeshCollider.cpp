@@ -28,6 +28,7 @@ void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<unsigned
     _vertices = std::move(vertices);
     _triangles = std::move(triangles);
     _uv = std::move(uv);
+    _tree.Build(_vertices, _triangles);
     ShapeChanged();
 }
 
@@ -43,38 +44,14 @@ bool MeshCollider::CastRay(const Ray& ray, float maxDistance, const WorldShape& 
         return false;
     // In local space the ray keeps its parameter: t along the local direction is the
     // same distance as t along the unit world direction.
-    const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
-    const glm::mat4 toLocal = glm::inverse(toWorld);
+    const glm::mat4& toLocal = GetTransform().WorldToLocalMatrix();
     const glm::vec3 origin(toLocal * glm::vec4(ray.origin, 1.0f));
     const glm::vec3 direction(toLocal * glm::vec4(ray.direction, 0.0f));
 
-    float nearest = maxDistance;
-    int nearestTriangle = -1;
-    glm::vec2 nearestBarycentric(0.0f);
-    for (size_t i = 0; i + 2 < _triangles.size(); i += 3) {
-        const glm::vec3& v0 = _vertices[_triangles[i]];
-        const glm::vec3 edge1 = _vertices[_triangles[i + 1]] - v0;
-        const glm::vec3 edge2 = _vertices[_triangles[i + 2]] - v0;
-        const glm::vec3 p = glm::cross(direction, edge2);
-        const float determinant = glm::dot(edge1, p);
-        if (std::abs(determinant) < 1e-12f)
-            continue;  // parallel to the triangle, or a degenerate one
-        const float inverse = 1.0f / determinant;
-        const glm::vec3 s = origin - v0;
-        const float u = glm::dot(s, p) * inverse;
-        if (u < 0.0f || u > 1.0f) continue;
-        const glm::vec3 q = glm::cross(s, edge1);
-        const float v = glm::dot(direction, q) * inverse;
-        if (v < 0.0f || u + v > 1.0f) continue;
-        const float t = glm::dot(edge2, q) * inverse;
-        if (t < 0.0f || t > nearest) continue;
-        nearest = t;
-        nearestTriangle = static_cast<int>(i / 3);
-        nearestBarycentric = {u, v};
-    }
-    if (nearestTriangle < 0) return false;
+    const TriangleHit nearest = _tree.Cast(origin, direction, maxDistance);
+    if (nearest.triangle < 0) return false;
 
-    const size_t first = static_cast<size_t>(nearestTriangle) * 3;
+    const size_t first = static_cast<size_t>(nearest.triangle) * 3;
     const glm::vec3& v0 = _vertices[_triangles[first]];
     const glm::vec3 localNormal =
         glm::cross(_vertices[_triangles[first + 1]] - v0, _vertices[_triangles[first + 2]] - v0);
@@ -83,13 +60,13 @@ bool MeshCollider::CastRay(const Ray& ray, float maxDistance, const WorldShape& 
 
     hit = RaycastHit{};
     hit.collider = const_cast<MeshCollider*>(this);
-    hit.distance = nearest;
-    hit.point = ray.GetPoint(nearest);
+    hit.distance = nearest.distance;
+    hit.point = ray.GetPoint(nearest.distance);
     hit.normal = normal;
-    hit.triangleIndex = nearestTriangle;
+    hit.triangleIndex = nearest.triangle;
     if (!_uv.empty()) {
-        const float u = nearestBarycentric.x;
-        const float v = nearestBarycentric.y;
+        const float u = nearest.barycentric.x;
+        const float v = nearest.barycentric.y;
         hit.textureCoord = _uv[_triangles[first]] * (1.0f - u - v) +
                            _uv[_triangles[first + 1]] * u + _uv[_triangles[first + 2]] * v;
     }

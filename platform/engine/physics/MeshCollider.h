@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/TriangleTree.h"
 
 namespace engine {
 
 // A triangle mesh in local space, with an optional texture coordinate per vertex. Ray casts
-// hit its triangles from either side and report the triangle and the interpolated uv.
+// hit its triangles from either side and report the triangle and the interpolated uv; a
+// tree over the triangles keeps a cast from testing those far from the ray.
 // Trigger contacts use the mesh's local bounding box (turned and scaled with the object):
 // enough for the tools that touch a surface, and far cheaper than triangle tests.
 class MeshCollider final : public Collider {
@@ -31,6 +33,7 @@ private:
     std::vector<unsigned> _triangles;
     std::vector<glm::vec2> _uv;
     Bounds _localBounds;
+    TriangleTree _tree;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
     for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
         for (const auto& component : t->GetGameObject().Components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            auto* body = GameObject::As<Rigidbody>(component.get());
             if (body != nullptr && body->InWorld() && body->IsAlive()) return body;
         }
     }

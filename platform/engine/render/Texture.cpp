@@ -1,14 +1,20 @@
 #include "platform/engine/render/Texture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+// The nearest byte, halves away from zero, as lround gives it, without a call into the maths
+// library for each channel of each pixel painted. A value that is not a number is 0.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(channel, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) return 0;
+    const auto whole = static_cast<std::uint8_t>(scaled);
+    // Exact: the whole part is subtracted from a float of the same size.
+    return scaled - static_cast<float>(whole) >= 0.5f ? static_cast<std::uint8_t>(whole + 1)
+                                                      : whole;
 }
 
 float FromByte(std::uint8_t channel) {
@@ -61,6 +67,33 @@ void Texture::SetPixel(int x, int y, const Color& color) {
     _pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) +
             static_cast<std::size_t>(column)] = ToRgba8(color);
     Touch(column, row);
+}
+
+void Texture::SetPixels(int x, int y, int count, const Color& color) {
+    if (count <= 0) return;
+    const Rgba8 value = ToRgba8(color);
+    const int row = WrapCoordinate(y, _height, _wrap);
+    Rgba8* const line =
+        _pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(_width);
+    // A stretch of whole columns, first to last: its ends are all the changed area needs.
+    const auto paint = [&](int first, int last) {
+        std::fill(line + first, line + last + 1, value);
+        Touch(first, row);
+        Touch(last, row);
+    };
+    if (_wrap == TextureWrap::Repeat && count >= _width) {
+        paint(0, _width - 1);
+        return;
+    }
+    // Clamped, a run's columns only grow; repeated, one shorter than the row wraps at most once.
+    const int first = WrapCoordinate(x, _width, _wrap);
+    const int last = WrapCoordinate(x + count - 1, _width, _wrap);
+    if (first <= last) {
+        paint(first, last);
+    } else {
+        paint(first, _width - 1);
+        paint(0, last);
+    }
 }
 
 void Texture::Fill(const Color& color) {

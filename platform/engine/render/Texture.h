@@ -66,6 +66,9 @@ public:
     // 0..1 and rounded to the nearest 8-bit step.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
+    // `count` pixels along the row from (x, y) rightwards, each as SetPixel sets it: a brush
+    // paints whole runs of one colour, converted once.
+    void SetPixels(int x, int y, int count, const Color& color);
     void Fill(const Color& color);
 
     void Apply();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -90,21 +91,33 @@ GameObject* InterfaceSystem::TargetAt(glm::vec2 pixel) const {
 }
 
 Button* InterfaceSystem::FindButton(std::string_view objectName) const {
+    Button* found = nullptr;
+    FindButtons({&objectName, 1}, {&found, 1});
+    return found;
+}
+
+void InterfaceSystem::FindButtons(std::span<const std::string_view> objectNames,
+                                  std::span<Button*> found) const {
     // Called by the built-in player every frame: names are compared before any component
     // is looked at, and no placement is worked out.
-    Button* found = nullptr;
+    ENGINE_ASSERT(found.size() == objectNames.size(), "one answer for each name asked");
+    std::fill(found.begin(), found.end(), nullptr);
+    std::size_t left = objectNames.size();
+    if (left == 0) return;
     FindInDrawOrder([&](GameObject& object) {
-        if (object.Name() != objectName) return false;
-        for (const auto& component : object.Components()) {
-            auto* button = GameObject::As<Button>(component.get());
-            if (button != nullptr && button->IsAlive() && button->Enabled()) {
-                found = button;
-                return true;
+        for (std::size_t i = 0; i < objectNames.size(); ++i) {
+            if (found[i] != nullptr || object.Name() != objectNames[i]) continue;
+            for (const auto& component : object.Components()) {
+                auto* button = GameObject::As<Button>(component.get());
+                if (button != nullptr && button->IsAlive() && button->Enabled()) {
+                    found[i] = button;
+                    --left;
+                    break;
+                }
             }
         }
-        return false;
+        return left == 0;
     });
-    return found;
 }
 
 void InterfaceSystem::Register(Canvas& canvas) {

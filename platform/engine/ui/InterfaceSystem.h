@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // The first enabled button in draw order on an active object of that name, or null
     // (for tests and the autoplayer: tap its ScreenRect().Center()).
     Button* FindButton(std::string_view objectName) const;
+    // FindButton for each of `objectNames` at once, in one walk of the interface: found[i]
+    // for objectNames[i]. For the autoplayer, which looks for a dozen buttons every frame.
+    void FindButtons(std::span<const std::string_view> objectNames, std::span<Button*> found) const;
 
     // The pictures Images draw by name, beside the renderer's own shapes.
     PictureLibrary& Pictures() { return _pictures; }

@@ -42,6 +42,42 @@ TEST(TransformTest, AxesFollowRotationAndWorldFollowsParentMoves) {
     ExpectNear(child.Position(), {1, 5, 0});
 }
 
+// Every derived value is cached: each must follow a change two levels up after it was read.
+TEST(TransformTest, ReadWorldPosesFollowEveryChangeAboveThem) {
+    Engine engine;
+    auto& top = engine.CreateObject("top").GetTransform();
+    auto& middle = engine.CreateObject("middle", &top).GetTransform();
+    auto& child = engine.CreateObject("child", &middle).GetTransform();
+    middle.SetLocalPosition({0, 0, 1});
+    child.SetLocalPosition({0, 0, 1});
+    const auto read = [&] {
+        child.Position();
+        child.Rotation();
+        child.LossyScale();
+        middle.InverseTransformPoint({0, 0, 0});
+    };
+
+    read();
+    top.SetEulerAngles({0, 90, 0});
+    ExpectNear(child.Position(), {2, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+    ExpectNear(middle.InverseTransformPoint({1, 0, 0}), {0, 0, 0});
+
+    read();
+    top.SetLocalScale({3, 3, 3});
+    ExpectNear(child.Position(), {6, 0, 0});
+    ExpectNear(child.LossyScale(), {3, 3, 3});
+    ExpectNear(middle.InverseTransformPoint({6, 0, 0}), {0, 0, 1});
+
+    read();
+    top.SetPosition({0, 5, 0});
+    ExpectNear(child.Position(), {6, 5, 0});
+    ExpectNear(middle.InverseTransformPoint({3, 5, 0}), {0, 0, 0});
+    // Setting what a transform already has keeps it, and what hangs below it, where they are.
+    top.SetPosition({0, 5, 0});
+    ExpectNear(child.Position(), {6, 5, 0});
+}
+
 TEST(TransformTest, EulerAnglesRoundTrip) {
     for (const glm::vec3 angles :
          {glm::vec3(10, 20, 30), glm::vec3(80, 200, 5), glm::vec3(0, 0, 0)}) {

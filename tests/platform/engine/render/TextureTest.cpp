@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine/render/Texture.h"
@@ -28,6 +32,63 @@ TEST(TextureTest, PixelsAreStoredInEightBitSteps) {
         texture.SetPixel(2, 1, c.written);
         ExpectColor(texture.GetPixel(2, 1), c.read);
         ExpectColor(texture.GetPixel(1, 2), Color(0.0f));  // row and column not swapped
+    }
+}
+
+// Every step of the byte range, its halves and the floats either side of them round to the
+// nearest step, halves up; what is not a number stores 0.
+TEST(TextureTest, ChannelsRoundToTheNearestStepWithHalvesUp) {
+    Texture texture(1, 1);
+    const auto stored = [&](float value) {
+        texture.SetPixel(0, 0, {value, 0, 0, 1});
+        return std::lround(texture.GetPixel(0, 0).r * 255.0f);
+    };
+    for (int quarter = 0; quarter <= 4 * 255; ++quarter) {
+        const float scaled = static_cast<float>(quarter) / 4.0f;
+        for (const float near :
+             {std::nextafter(scaled, 0.0f), scaled, std::nextafter(scaled, 256.0f)}) {
+            const float value = near / 255.0f;
+            EXPECT_EQ(stored(value), std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f))
+                << "value " << value;
+        }
+    }
+    EXPECT_EQ(stored(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+// A run of one colour, inside, across an edge and beyond it, leaves the pixels and the
+// changed rectangle that setting its pixels one by one leaves.
+TEST(TextureTest, ARunSetsWhatItsPixelsSetOneByOneWould) {
+    struct Case {
+        TextureWrap wrap;
+        int x, y, count;
+    };
+    const Case cases[] = {
+        {TextureWrap::Clamp, 1, 2, 3},   {TextureWrap::Clamp, 5, 1, 6},
+        {TextureWrap::Clamp, -3, -1, 5}, {TextureWrap::Repeat, 6, 3, 5},
+        {TextureWrap::Repeat, -2, 9, 3}, {TextureWrap::Repeat, 3, 0, 10},
+        {TextureWrap::Clamp, 2, 2, 0},
+    };
+    const Color paint{0.3f, 0.6f, 0.9f, 1.0f};
+    for (const Case& c : cases) {
+        Texture run(8, 6);
+        Texture single(8, 6);
+        for (Texture* texture : {&run, &single}) {
+            texture->SetWrap(c.wrap);
+            texture->Apply();
+        }
+        run.SetPixels(c.x, c.y, c.count, paint);
+        for (int i = 0; i < c.count; ++i)
+            single.SetPixel(c.x + i, c.y, paint);
+        run.Apply();
+        single.Apply();
+        const auto rgba = [](const Rgba8& p) { return std::array{p.r, p.g, p.b, p.a}; };
+        for (std::size_t i = 0; i < run.Pixels().size(); ++i)
+            ASSERT_EQ(rgba(run.Pixels()[i]), rgba(single.Pixels()[i]))
+                << "pixel " << i << " of run at " << c.x;
+        const auto rect = [](const PixelRect& r) {
+            return std::array{r.x, r.y, r.width, r.height};
+        };
+        EXPECT_EQ(rect(run.ChangedSince(1)), rect(single.ChangedSince(1))) << "run at " << c.x;
     }
 }
 

@@ -174,6 +174,23 @@ TEST_F(ClickTest, FindsAButtonByNameAndTapsItAtItsCentre) {
     EXPECT_EQ(engine.Interface().FindButton("Missing"), nullptr);
 }
 
+// Several names at once find what each alone finds: the first in draw order with an enabled
+// button, none for a missing name or one whose button is off, the same for a name asked twice.
+TEST_F(ClickTest, FindingSeveralButtonsAtOnceFindsWhatEachAloneFinds) {
+    Button& first = CountingButton("Option", {0, 0}, {100, 100}, clicks);
+    CountingButton("Option", {0, 200}, {100, 100}, clicks);
+    Button& close = CountingButton("Close", {0, 400}, {100, 100}, clicks);
+    CountingButton("Off", {0, 600}, {100, 100}, clicks).SetEnabled(false);
+    const std::string_view names[] = {"Missing", "Close", "Option", "Off", "Option"};
+    Button* found[std::size(names)] = {};
+    engine.Interface().FindButtons(names, found);
+    const Button* expected[] = {nullptr, &close, &first, nullptr, &first};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(found[i], expected[i]) << names[i];
+        EXPECT_EQ(found[i], engine.Interface().FindButton(names[i])) << names[i];
+    }
+}
+
 // A canvas inside a canvas draws and takes the pointer in its own place: its parent's walks
 // leave it out, enabled or not; once its canvas is gone, its objects are the parent's again.
 TEST_F(ClickTest, ACanvasInsideACanvasIsLeftOutOfItsParentsWalks) {
