@@ -18,10 +18,11 @@ namespace {
 constexpr float kLongestFrameSeconds = 1.0f / 15.0f;
 // Screenshot runs step like headless ones, so the same shot comes out every time.
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
-// Drawing changes nothing in the game, so a screenshot run draws only its last moments:
-// enough frames for the GPU caches and the sun's map to settle, not the whole run under a
-// software renderer.
-constexpr double kScreenshotDrawnSeconds = 0.25;
+// Drawing changes nothing in the game, so a screenshot run draws only its last two frames:
+// the first fills the GPU caches and the sun's map, the second is the one written. More
+// frames give the same pixels, and under a software renderer each costs a great deal. Half
+// a frame of margin keeps the count at two whatever the rounding of the game's clock.
+constexpr double kScreenshotDrawnSeconds = 1.5 / 60.0;
 
 // Wall-clock time since the last call, clamped.
 class FrameClock {

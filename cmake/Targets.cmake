@@ -18,6 +18,13 @@ function(domvale_header_library name)
   domvale_layering_register(${name})
 endfunction()
 
+# The tests' time limits, multiplied where everything runs slower: tools/test-arm64.sh sets the
+# scale under emulation and hands the same factor to the tests, for their own waits, in the
+# environment variable of that name.
+set(DOMVALE_WALL_CLOCK_SCALE 1 CACHE STRING "How many times the tests' time limits are multiplied")
+math(EXPR DOMVALE_TEST_TIMEOUT "300 * ${DOMVALE_WALL_CLOCK_SCALE}")
+math(EXPR DOMVALE_TEST_DISCOVERY_TIMEOUT "60 * ${DOMVALE_WALL_CLOCK_SCALE}")
+
 # A GoogleTest executable registered with CTest.
 function(domvale_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -25,5 +32,6 @@ function(domvale_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
                         domvale_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${DOMVALE_TEST_DISCOVERY_TIMEOUT}
+    PROPERTIES TIMEOUT ${DOMVALE_TEST_TIMEOUT})
 endfunction()

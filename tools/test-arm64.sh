@@ -8,7 +8,8 @@
 # and the arm64 builds of the project's libraries through multiarch. Builds into
 # build-arm64/ (or $DOMVALE_ARM64_BUILD_DIR), the host's game into build/ (or
 # $DOMVALE_BUILD_DIR) when it is not built yet. Extra arguments go to the arm64 configure
-# step, e.g. -DDOMVALE_WERROR=ON.
+# step, e.g. -DDOMVALE_WERROR=ON. Ends with where its time went: the build, the tests, and the
+# slowest tests under emulation.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DOMVALE_ARM64_BUILD_DIR:-$root/build-arm64}
@@ -53,12 +54,31 @@ if [ ! -f "$host_build/build.ninja" ]; then
 fi
 cmake --build "$host_build" -j "$jobs" --target domvale
 
-# -O1, a lean level: the tree compiles in about a tenth less time than at -O2, and the
-# emulator still runs optimised code, which -O0 would not give it. No benchmarks: their
-# figures would measure the emulator.
+# Under emulation everything runs several times slower than on the host: rather than any test
+# being skipped, the tests' time limits and their own waits for something to happen are
+# multiplied by this factor.
+wall_clock_scale=${DOMVALE_WALL_CLOCK_SCALE:-5}
+export DOMVALE_WALL_CLOCK_SCALE=$wall_clock_scale
+echo "test-arm64: time limits times $wall_clock_scale under emulation, no test skipped for time"
+
+# A lean build: no benchmarks (their figures would measure the emulator), no fuzzers, no debug
+# information. -O1: the tree compiles in a tenth less time than at -O2; -O0 would save another
+# tenth but hand the emulator unoptimised code, whose slower tests would cost more than that.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DDOMVALE_BENCH=OFF \
+  -DDOMVALE_FUZZ=OFF -DDOMVALE_WALL_CLOCK_SCALE="$wall_clock_scale" \
   -DDOMVALE_HOST_GAME="$host_build/app/domvale" "$@" >/dev/null
+began=$SECONDS
 cmake --build "$build" -j "$jobs"
+built=$SECONDS
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+log="$build/ctest.log"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$log" || status=$?
+
+minutes() { printf '%dm%02ds' $(( $1 / 60 )) $(( $1 % 60 )); }
+echo "test-arm64: built in $(minutes $(( built - began ))), tests ran in" \
+  "$(minutes $(( SECONDS - built ))) on $jobs jobs; the slowest under emulation:"
+sed -nE 's/^.* Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" | sort -rn |
+  awk 'NR <= 10 { printf "  %7.1f s  %s\n", $1, $2 }'
+exit "$status"

@@ -18,6 +18,7 @@
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WallClockScale.h"
 #include "tools/korvex-dev-server/DevServer.h"
 
 namespace {
@@ -83,12 +84,14 @@ protected:
 
     // Starts the game in the background, sends it SIGTERM once it has reported enough
     // analytics events, and waits for it: the shell's status is the game's. It waits up to
-    // two minutes: a window's game under emulation, beside other window tests, takes longer
-    // than half a minute to report its first events.
+    // two minutes, scaled: a window's game beside other window tests on a loaded machine
+    // takes longer than half a minute to report its first events.
     std::string TerminatedOnceTracking(const std::string& game, const std::string& trace) const {
         const std::string traceFile = (dir.Path() / trace).string();
-        return "sh -c '" + game + " & game=$!; for i in $(seq 6000); do [ \"$(grep -c analytics " +
-               traceFile + " 2>/dev/null)\" -ge " + std::to_string(kAnalyticsBeforeTheEnd) +
+        const std::string polls = std::to_string(6000 * testing_support::WallClockScale());
+        return "sh -c '" + game + " & game=$!; for i in $(seq " + polls +
+               "); do [ \"$(grep -c analytics " + traceFile + " 2>/dev/null)\" -ge " +
+               std::to_string(kAnalyticsBeforeTheEnd) +
                " ] && break; sleep 0.02; done; kill -TERM $game; wait $game'";
     }
 

@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/store/SettingsStore.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WallClockScale.h"
 
 namespace {
 
@@ -251,13 +252,14 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
 TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {
     // SDL turns SIGTERM into the window's quit event; without that path the signal would
     // end the game before its store is closed. The game is closed once its game scene has
-    // loaded, however fast this machine draws.
+    // loaded, however fast this machine draws: it is given a minute for that, scaled.
     const std::filesystem::path data = dir.Path() / "closed";
     std::filesystem::create_directories(data);
     const std::string trace = (dir.Path() / "closed.jsonl").string();
+    const std::string polls = std::to_string(600 * testing_support::WallClockScale());
     const auto [exitCode, output] = Run(UnderVirtualDisplay(
         "sh -c '" + std::string(DOMVALE_BINARY) + " --data-dir " + data.string() + " --trace " +
-        trace + " & game=$!; for i in $(seq 600); do grep -q LEVEL_DID_LOAD " + trace +
+        trace + " & game=$!; for i in $(seq " + polls + "); do grep -q LEVEL_DID_LOAD " + trace +
         " 2>/dev/null && break; sleep 0.1; done; kill -TERM $game; wait $game'"));
     ASSERT_EQ(exitCode, 0) << output;
 
