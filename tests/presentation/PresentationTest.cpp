@@ -44,6 +44,24 @@ TEST_F(PresentationTest, ABeatPulsesBetweenItsScaleAndItsScaleTimesTheCoefficien
     EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.2f, 1e-3f) << "and so on for ever";
 }
 
+TEST_F(PresentationTest, AHiddenPanelsBeatHoldsAndGoesOnWhenShownAgain) {
+    engine::GameObject& panel = engine.CreateObject("panel");
+    engine::GameObject& object = engine.CreateObject("beat", &panel.GetTransform());
+    auto& beat = object.AddComponent<AnimationBeat>();
+    beat._coeffToScale = 1.2f;
+    beat._timeAnimation = 0.5f;
+    engine.Step(kFrame);
+    Seconds(0.25f - kFrame);
+    const float held = object.GetTransform().LocalScale().x;
+    EXPECT_NEAR(held, 1.1f, 1e-2f);
+    panel.SetActive(false);
+    Seconds(0.6f);
+    EXPECT_EQ(object.GetTransform().LocalScale().x, held) << "the beat ran while hidden";
+    panel.SetActive(true);
+    Seconds(0.25f);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.2f, 1e-3f) << "it did not go on from there";
+}
+
 TEST_F(PresentationTest, AScaleInKeepingItsScaleGrowsFromNothingBackToIt) {
     engine::GameObject& subject = engine.CreateObject("subject");
     subject.GetTransform().SetLocalScale(glm::vec3(2.0f));
