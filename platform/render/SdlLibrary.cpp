@@ -1,9 +1,6 @@
 #include "platform/render/SdlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "platform/dynamic/SharedLibrary.h"
 
 namespace render {
 namespace {
@@ -11,41 +8,29 @@ namespace {
 // The name SDL 2's runtime library is installed under.
 constexpr const char* kLibraryFile = "libSDL2-2.0.so.0";
 
-template <class Function>
-void Find(void* library, const char* name, Function& function) {
-    void* address = dlsym(library, name);
-    if (address == nullptr) throw std::runtime_error(std::string("SDL has no ") + name);
-    function = reinterpret_cast<Function>(address);
-}
-
 SdlLibrary Load() {
-    void* library = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* reason = dlerror();
-        throw std::runtime_error(std::string("cannot load SDL: ") +
-                                 (reason != nullptr ? reason : kLibraryFile));
-    }
+    const platform::SharedLibrary library(kLibraryFile, "SDL");
     SdlLibrary sdl;
-    Find(library, "SDL_GetError", sdl.GetError);
-    Find(library, "SDL_InitSubSystem", sdl.InitSubSystem);
-    Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem);
-    Find(library, "SDL_CreateWindow", sdl.CreateWindow);
-    Find(library, "SDL_DestroyWindow", sdl.DestroyWindow);
-    Find(library, "SDL_GetWindowSize", sdl.GetWindowSize);
-    Find(library, "SDL_GL_SetAttribute", sdl.GL_SetAttribute);
-    Find(library, "SDL_GL_CreateContext", sdl.GL_CreateContext);
-    Find(library, "SDL_GL_DeleteContext", sdl.GL_DeleteContext);
-    Find(library, "SDL_GL_SetSwapInterval", sdl.GL_SetSwapInterval);
-    Find(library, "SDL_GL_GetDrawableSize", sdl.GL_GetDrawableSize);
-    Find(library, "SDL_GL_SwapWindow", sdl.GL_SwapWindow);
-    Find(library, "SDL_PollEvent", sdl.PollEvent);
-    Find(library, "SDL_GetTicks64", sdl.GetTicks64);
-    Find(library, "SDL_Delay", sdl.Delay);
-    Find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice);
-    Find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
-    Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice);
-    Find(library, "SDL_QueueAudio", sdl.QueueAudio);
-    Find(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize);
+    library.Find("SDL_GetError", sdl.GetError);
+    library.Find("SDL_InitSubSystem", sdl.InitSubSystem);
+    library.Find("SDL_QuitSubSystem", sdl.QuitSubSystem);
+    library.Find("SDL_CreateWindow", sdl.CreateWindow);
+    library.Find("SDL_DestroyWindow", sdl.DestroyWindow);
+    library.Find("SDL_GetWindowSize", sdl.GetWindowSize);
+    library.Find("SDL_GL_SetAttribute", sdl.GL_SetAttribute);
+    library.Find("SDL_GL_CreateContext", sdl.GL_CreateContext);
+    library.Find("SDL_GL_DeleteContext", sdl.GL_DeleteContext);
+    library.Find("SDL_GL_SetSwapInterval", sdl.GL_SetSwapInterval);
+    library.Find("SDL_GL_GetDrawableSize", sdl.GL_GetDrawableSize);
+    library.Find("SDL_GL_SwapWindow", sdl.GL_SwapWindow);
+    library.Find("SDL_PollEvent", sdl.PollEvent);
+    library.Find("SDL_GetTicks64", sdl.GetTicks64);
+    library.Find("SDL_Delay", sdl.Delay);
+    library.Find("SDL_OpenAudioDevice", sdl.OpenAudioDevice);
+    library.Find("SDL_CloseAudioDevice", sdl.CloseAudioDevice);
+    library.Find("SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+    library.Find("SDL_QueueAudio", sdl.QueueAudio);
+    library.Find("SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize);
     return sdl;
 }
 
