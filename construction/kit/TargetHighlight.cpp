@@ -17,9 +17,9 @@ void TargetHighlight::SetOverTarget(bool over) {
         // Written into the renderer's own values: its material, which others may share,
         // stays as it is. The tint keeps the tool's own alpha.
         const engine::Color shown =
-            over ? engine::Color(glm::mix(glm::vec3(rest), glm::vec3(_overColor), _strength),
-                                 rest.a)
-                 : rest;
+            over
+                ? engine::Color(glm::mix(glm::vec3(rest), glm::vec3(_overColor), _strength), rest.a)
+                : rest;
         _renderers[i]->PropertyBlock().SetColor(engine::Material::kMainColor, shown);
     }
     if (_view != nullptr) _view->SetLocalScale(over ? _restScale * _overScale : _restScale);

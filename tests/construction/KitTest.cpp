@@ -37,8 +37,7 @@ protected:
         MyUtilites::Saves::Saves::VibrationSetting().SetValue(1);
         auto light = std::make_shared<VibrationConfig>();
         light->Init(4, 0.0f);
-        engine->CreateObject("VibroEmiter").AddComponent<VibroEmiter>()._configs = {nullptr,
-                                                                                  light};
+        engine->CreateObject("VibroEmiter").AddComponent<VibroEmiter>()._configs = {nullptr, light};
         engine::GameObject& job = engine->CreateObject("Job");
         feedback = &job.AddComponent<HitFeedback>();
         sounds = &job.AddComponent<HeardSounds>();
@@ -136,12 +135,12 @@ TEST_F(TargetHighlightTest, OverATargetTheToolIsTintedAndGrownAndComesBackAfter)
     engine::GameObject& tool = engine->CreateObject("Tool");
     auto shared = std::make_shared<engine::Material>();
     shared->SetMainColor({0.2f, 0.4f, 0.6f, 0.5f});
-    auto& plain = engine->CreateObject("Blade", &tool.GetTransform())
-                      .AddComponent<engine::MeshRenderer>();
+    auto& plain =
+        engine->CreateObject("Blade", &tool.GetTransform()).AddComponent<engine::MeshRenderer>();
     plain.SetSharedMaterial(shared);
     // One renderer already has a colour of its own: that one is what comes back.
-    auto& own = engine->CreateObject("Handle", &tool.GetTransform())
-                    .AddComponent<engine::MeshRenderer>();
+    auto& own =
+        engine->CreateObject("Handle", &tool.GetTransform()).AddComponent<engine::MeshRenderer>();
     own.SetSharedMaterial(shared);
     own.PropertyBlock().SetColor(engine::Material::kMainColor, {1.0f, 0.0f, 0.0f, 1.0f});
     engine::Transform& view = engine->CreateObject("View", &tool.GetTransform()).GetTransform();

@@ -31,7 +31,8 @@ protected:
     }
 
     BuildingManager& Plot(int index) const {
-        return *game->CurrentLevel()->_lands[static_cast<size_t>(index)]
+        return *game->CurrentLevel()
+                    ->_lands[static_cast<size_t>(index)]
                     ->GetComponent<BuildingManager>();
     }
 
@@ -70,7 +71,8 @@ TEST_F(LivePhaseTest, TheWalkFollowsThePlotBeingBuiltNotTheOnesBeforeIt) {
     const auto* guide = dynamic_cast<engine::Component*>(LiveComponent<IFingerGuide>());
     ASSERT_NE(guide, nullptr);
     bool onChain = false;
-    for (BuildPhase* phase : chain) onChain |= &guide->GetGameObject() == &phase->GetGameObject();
+    for (BuildPhase* phase : chain)
+        onChain |= &guide->GetGameObject() == &phase->GetGameObject();
     EXPECT_TRUE(onChain);
 }
 

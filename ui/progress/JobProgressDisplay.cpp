@@ -20,7 +20,8 @@ void JobProgressDisplay::Draw(const JobProgress& progress) {
     if (_fill != nullptr) _fill->SetFillAmount(filled);
     if (_count == nullptr) return;
     // Whole pieces, or whole percents, floored: "full" only once the job is.
-    const int done = static_cast<int>(std::floor(progress.counted ? progress.done : 100.0f * filled));
+    const int done =
+        static_cast<int>(std::floor(progress.counted ? progress.done : 100.0f * filled));
     const int total = progress.counted ? static_cast<int>(std::lround(progress.total)) : -1;
     if (done == _drawnDone && total == _drawnTotal) return;
     _drawnDone = done;
