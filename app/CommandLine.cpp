@@ -56,6 +56,21 @@ uint64_t ParseSeed(const std::string& text) {
     return *value;
 }
 
+// "WxH": a width and a height in pixels, each from 1 to 8192.
+glm::ivec2 ParseWindowSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    const std::size_t x = text.find('x');
+    const std::optional<int> width =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x));
+    const std::optional<int> height =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) {
+        throw UsageError("--window-size takes WIDTHxHEIGHT in pixels (1 to 8192 each), not \"" +
+                         text + "\"");
+    }
+    return {*width, *height};
+}
+
 // The data directory of a tool command, its only option.
 std::filesystem::path ParseDataDir(ArgReader& reader, const std::string& command) {
     std::filesystem::path dataDir = platform::Application::DefaultDataPath();
@@ -118,6 +133,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--autoplay-choice") {
             options.autoplayChoice = ParseChoice(reader.ValueOf(arg));
             autoplayChoiceGiven = true;
+        } else if (arg == "--window-size") {
+            options.windowSize = ParseWindowSize(reader.ValueOf(arg));
         } else if (arg == "--screenshot") {
             options.screenshot = reader.ValueOf(arg);
         } else if (arg == "--at") {
@@ -148,7 +165,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
-           "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
+           "               [--autoplay [--autoplay-choice N]] [--window-size WxH]\n"
+           "               [--screenshot FILE --at S]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"
            "       domvale notifications [--data-dir DIR]\n";

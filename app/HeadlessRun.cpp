@@ -26,6 +26,8 @@ int RunHeadless(const PlayOptions& options) {
     std::signal(SIGTERM, RequestStop);
 
     engine::Engine& engine = run.GetEngine();
+    if (options.windowSize)
+        engine.Cameras().GetScreen().SetSize(options.windowSize->x, options.windowSize->y);
     const auto frameDuration = std::chrono::duration<double>(kFrameSeconds);
     auto nextFrame = std::chrono::steady_clock::now();
     while (!stopRequested && !run.TimeIsUp()) {

@@ -42,7 +42,12 @@ private:
 
 int RunWindow(const PlayOptions& options) {
     // The window first: SDL turns SIGINT and SIGTERM into a request to close it.
-    render::Window window;
+    render::WindowSettings shape;
+    if (options.windowSize) {
+        shape.width = options.windowSize->x;
+        shape.height = options.windowSize->y;
+    }
+    render::Window window(shape);
     render::Renderer world;
     render::InterfaceRenderer interface;
     // A screenshot run steps faster than the wall clock: its sound is played out at its end.
