@@ -130,6 +130,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--autoplay-human") {
+            options.autoplay = true;
+            options.autoplayHuman = true;
         } else if (arg == "--autoplay-choice") {
             options.autoplayChoice = ParseChoice(reader.ValueOf(arg));
             autoplayChoiceGiven = true;
@@ -148,7 +151,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         throw UsageError("--realtime paces a --headless run; the window is always real time");
     }
     if (autoplayChoiceGiven && !options.autoplay) {
-        throw UsageError("--autoplay-choice tells --autoplay which option to pick");
+        throw UsageError(
+            "--autoplay-choice tells --autoplay which option to pick (or "
+            "--autoplay-human)");
     }
     if (options.screenshot.has_value() != atGiven) {
         throw UsageError("--screenshot FILE and --at S go together");
@@ -165,7 +170,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
-           "               [--autoplay [--autoplay-choice N]] [--window-size WxH]\n"
+           "               [(--autoplay | --autoplay-human) [--autoplay-choice N]]\n"
+           "               [--window-size WxH]\n"
            "               [--screenshot FILE --at S]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"

@@ -20,6 +20,8 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool verbose = false;
     bool autoplay = false;
+    // The built-in player plays with a person's hands (HumanHands.h), seeded by `seed`.
+    bool autoplayHuman = false;
     // Which option the built-in player picks in popups and menus (0: the first).
     int autoplayChoice = 0;
     // The window's size in pixels (a portrait phone by default); with --headless, the size of

@@ -44,7 +44,11 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     }
 
     content::RegisterScenes(*_engine, settings);
-    if (options.autoplay) _autoplayer.emplace(*_engine, options.autoplayChoice);
+    if (options.autoplay) {
+        _autoplayer.emplace(
+            *_engine, options.autoplayChoice,
+            options.autoplayHuman ? std::optional(HumanHands(options.seed)) : std::nullopt);
+    }
     _engine->LoadScene(content::kLoadingScene);
 }
 
