@@ -87,14 +87,18 @@ void EventsAnalytics::OnRecievedAward(const std::string& keyReward) {
     Report(ON_RECIEVE_AWARD, Params{{std::string(SELECTED_ITEM), keyReward}});
 }
 
-void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
+std::string_view EventsAnalytics::PhaseKey(TypeEventID typeEventId) {
     const auto index = static_cast<size_t>(typeEventId);
-    if (index >= std::size(_keysTypeEventID)) {
+    return index < std::size(_keysTypeEventID) ? _keysTypeEventID[index] : std::string_view();
+}
+
+void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
+    if (static_cast<size_t>(typeEventId) >= std::size(_keysTypeEventID)) {
         platform::Log::Error("Not find key event ID");
         return;
     }
     Report(id, Params{{std::string(LEVEL), numLand},
-                      {std::string(PHASE_ID), std::string(_keysTypeEventID[index])}});
+                      {std::string(PHASE_ID), std::string(PhaseKey(typeEventId))}});
 }
 
 void EventsAnalytics::Report(std::string_view id, std::optional<Params> data) {
