@@ -87,20 +87,6 @@ void EventsAnalytics::OnRecievedAward(const std::string& keyReward) {
     Report(ON_RECIEVE_AWARD, Params{{std::string(SELECTED_ITEM), keyReward}});
 }
 
-<<<<<<< HEAD
-std::string_view EventsAnalytics::PhaseKey(TypeEventID typeEventId) {
-    const auto index = static_cast<size_t>(typeEventId);
-    return index < std::size(_keysTypeEventID) ? _keysTypeEventID[index] : std::string_view();
-}
-
-void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
-    if (static_cast<size_t>(typeEventId) >= std::size(_keysTypeEventID)) {
-        platform::Log::Error("Not find key event ID");
-        return;
-    }
-    Report(id, Params{{std::string(LEVEL), numLand},
-                      {std::string(PHASE_ID), std::string(PhaseKey(typeEventId))}});
-=======
 void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
     const std::optional<std::string_view> key = AnalyticsKeyOf(typeEventId);
     if (!key) {
@@ -108,7 +94,6 @@ void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID 
         return;
     }
     Report(id, Params{{std::string(LEVEL), numLand}, {std::string(PHASE_ID), std::string(*key)}});
->>>>>>> main
 }
 
 void EventsAnalytics::Report(std::string_view id, std::optional<Params> data) {

@@ -57,10 +57,6 @@ public:
 
     void LogEvent(std::string_view id, std::optional<Params> data = std::nullopt);
 
-    // The analytics name of a phase identifier ("roof", "fence", …); empty for EMPTY and
-    // for a value beyond the table.
-    static std::string_view PhaseKey(TypeEventID typeEventId);
-
     const std::vector<DataBuffer>& EventsBuffer() const { return _eventsBuffer; }
 
     void Awake() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "analytics/EventsAnalytics.h"
+#include "analytics/TypeEventID.h"
 #include "content/LevelTemplate.h"
 #include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
@@ -14,8 +14,9 @@
 namespace content {
 namespace {
 
+// The phase's analytics name; empty for a phase that reports none.
 std::string_view NameOf(const BuildPhase& phase) {
-    return EventsAnalytics::PhaseKey(phase._eventAnalitycsID);
+    return AnalyticsKeyOf(phase._eventAnalitycsID).value_or(std::string_view());
 }
 
 void AddFlag(BuildPhase& phase, std::vector<std::string>& keys) {
@@ -49,7 +50,8 @@ void CollectNames(const std::vector<BuildPhase*>& phases, std::vector<std::strin
 
 std::string Listed(const std::vector<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
     return text;
 }
 
@@ -94,7 +96,8 @@ TestSceneStore PrepareTestScene(int plot, std::string_view phase) {
 void WriteTestScene(const TestSceneStore& scene) {
     MyUtilites::Saves::Saves::CurrentLevel().SetValue(scene.currentLevel);
     platform::SettingsStore& store = platform::Settings();
-    for (const std::string& key : scene.completedKeys) store.SetInt(key, 1);
+    for (const std::string& key : scene.completedKeys)
+        store.SetInt(key, 1);
     store.Flush();
 }
 

@@ -17,9 +17,9 @@ using nlohmann::json;
 using testing_support::RunGame;
 
 // A plot's top-level jobs, by their analytics names, in the order a plot plays them.
-const std::vector<std::string> kPlotJobs{
-    "foundation",    "floor_house", "wall_1",    "roof", "roof_paint", "window_select",
-    "fence",         "side_walk",   "grass",     "tree", "interior_1"};
+const std::vector<std::string> kPlotJobs{"foundation", "floor_house",   "wall_1",    "roof",
+                                         "roof_paint", "window_select", "fence",     "side_walk",
+                                         "grass",      "tree",          "interior_1"};
 
 struct Started {
     int level;
@@ -58,9 +58,9 @@ TEST(TestSceneTest, TheRunStartsAtTheJobNamedAndPlaysTheRestOfThePlot) {
         const char* land;
         const char* seconds;  // enough for the rest of the plot
     };
-    for (const Case& c : {Case{1, "roof", "land_villa", "120"},
-                          Case{2, "fence", "land_manor", "90"},
-                          Case{0, "interior_1", "land_cottage", "40"}}) {
+    for (const Case& c :
+         {Case{1, "roof", "land_villa", "120"}, Case{2, "fence", "land_manor", "90"},
+          Case{0, "interior_1", "land_cottage", "40"}}) {
         testing_support::TempDir dir;
         const auto data = dir.Path() / "data";
         const auto trace = dir.Path() / "trace.jsonl";
@@ -90,9 +90,10 @@ TEST(TestSceneTest, TheRunStartsAtTheJobNamedAndPlaysTheRestOfThePlot) {
 TEST(TestSceneTest, ARoofSceneTracesTheRoofFirst) {
     testing_support::TempDir dir;
     const auto trace = dir.Path() / "trace.jsonl";
-    const auto run = RunGame("--headless --autoplay --plot 1 --phase roof --seconds 40 "
-                             "--data-dir " +
-                             (dir.Path() / "data").string() + " --trace " + trace.string());
+    const auto run = RunGame(
+        "--headless --autoplay --plot 1 --phase roof --seconds 40 "
+        "--data-dir " +
+        (dir.Path() / "data").string() + " --trace " + trace.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<Started> started = JobsStarted(testing_support::ReadTrace(trace));
     ASSERT_GE(started.size(), 2u);
@@ -116,9 +117,8 @@ TEST(TestSceneTest, AnUnknownPlotOrPhaseListsTheValidOnes) {
          }) {
         testing_support::TempDir dir;
         const auto data = dir.Path() / "data";
-        const auto run =
-            RunGame(std::string("--headless --seconds 1 ") + c.args + " --data-dir " +
-                    data.string());
+        const auto run = RunGame(std::string("--headless --seconds 1 ") + c.args + " --data-dir " +
+                                 data.string());
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.output.find(c.listed), std::string::npos) << c.args << ": " << run.output;
         EXPECT_FALSE(std::filesystem::exists(data)) << c.args;
