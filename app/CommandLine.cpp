@@ -71,6 +71,12 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
     return {*width, *height};
 }
 
+int ParsePlot(const std::string& text) {
+    const std::optional<int> value = ParseNumber<int>(text);
+    if (!value) throw UsageError("--plot takes a plot number (0: the first), not \"" + text + "\"");
+    return *value;
+}
+
 // The data directory of a tool command, its only option.
 std::filesystem::path ParseDataDir(ArgReader& reader, const std::string& command) {
     std::filesystem::path dataDir = platform::Application::DefaultDataPath();
@@ -109,6 +115,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     options.dataDir = platform::Application::DefaultDataPath();
     bool autoplayChoiceGiven = false;
     bool atGiven = false;
+    bool dataDirGiven = false;
+    std::optional<int> plot;
+    std::optional<std::string> phase;
     while (!reader.Done()) {
         const std::string& arg = reader.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{};
@@ -118,6 +127,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.realtime = true;
         } else if (arg == "--data-dir") {
             options.dataDir = reader.ValueOf(arg);
+            dataDirGiven = true;
         } else if (arg == "--config") {
             options.configFile = reader.ValueOf(arg);
         } else if (arg == "--seconds") {
@@ -143,6 +153,12 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--at") {
             options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
             atGiven = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
+        } else if (arg == "--plot") {
+            plot = ParsePlot(reader.ValueOf(arg));
+        } else if (arg == "--phase") {
+            phase = reader.ValueOf(arg);
         } else {
             throw UsageError("unknown option: " + arg);
         }
@@ -164,6 +180,20 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
         throw UsageError("--seconds stops the run before the --at of its screenshot");
     }
+    if (plot.has_value() != phase.has_value()) {
+        throw UsageError("--plot N and --phase NAME go together");
+    }
+    if (plot) {
+        try {
+            options.testScene = TestSceneOptions{.plot = *plot,
+                                                 .phase = *phase,
+                                                 .store = content::PrepareTestScene(*plot, *phase),
+                                                 .temporaryDataDir = !dataDirGiven};
+        } catch (const content::TestSceneError& error) {
+            throw UsageError(error.what());
+        }
+        options.debug = true;
+    }
     return options;
 }
 
@@ -173,6 +203,7 @@ const char* UsageText() {
            "               [(--autoplay | --autoplay-human) [--autoplay-choice N]]\n"
            "               [--window-size WxH]\n"
            "               [--screenshot FILE --at S]\n"
+           "               [--debug] [--plot N --phase NAME]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"
            "       domvale notifications [--data-dir DIR]\n";
