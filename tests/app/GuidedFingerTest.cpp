@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
+#include <utility>
 
 #include "app/GuidedFinger.h"
 #include "platform/engine/Engine.h"
@@ -37,10 +39,12 @@ public:
     int downsBefore = 0;
 };
 
-// A box straight ahead of the main camera, and a guided finger playing one guide.
+// A box straight ahead of the main camera, and a guided finger playing one guide, with the
+// built-in player's exact hands or a person's.
 class GuidedFingerTest : public ::testing::Test {
 protected:
-    GuidedFingerTest() {
+    explicit GuidedFingerTest(std::optional<app::HumanHands> hands = std::nullopt)
+        : finger(engine, std::move(hands)) {
         engine.CreateObject("camera").AddComponent<engine::Camera>();  // at the origin, facing +z
         engine::GameObject& box = engine.CreateObject("box");
         box.GetTransform().SetPosition({0, 0, 5});
@@ -60,7 +64,7 @@ protected:
     }
 
     engine::Engine engine;
-    app::GuidedFinger finger{engine};
+    app::GuidedFinger finger;
     ScriptedGuide guide;
     Pressable* pressable = nullptr;
 };
@@ -115,30 +119,12 @@ TEST_F(GuidedFingerTest, DragsByPixelsFromAPressInTheMiddleAndGrabsAgainAtTheEdg
     EXPECT_LT(engine.GetInput().PointerPosition().x, Middle().x + 12.0f * 60.0f);
 }
 
-}  // namespace
-
 // The same box and guide, played with a person's hands on a phone-shaped screen.
-class HumanFingerTest : public ::testing::Test {
+class HumanFingerTest : public GuidedFingerTest {
 protected:
-    HumanFingerTest() {
+    HumanFingerTest() : GuidedFingerTest(app::HumanHands(7)) {
         engine.Cameras().GetScreen().SetSize(540, 1170);
-        engine.CreateObject("camera").AddComponent<engine::Camera>();
-        engine::GameObject& box = engine.CreateObject("box");
-        box.GetTransform().SetPosition({0, 0, 5});
-        box.AddComponent<engine::BoxCollider>();
-        pressable = &box.AddComponent<Pressable>();
-        guide.box = pressable;
-        engine.AddFrameHook([this](float dt) { finger.Play(&guide, dt); });
     }
-    void Seconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
-            engine.Step(kFrame);
-    }
-
-    engine::Engine engine;
-    app::GuidedFinger finger{engine, app::HumanHands(7)};
-    ScriptedGuide guide;
-    Pressable* pressable = nullptr;
 };
 
 TEST(HumanHands, LandOffTheAimByASpreadThatScalesWithTheScreen) {
@@ -227,3 +213,5 @@ TEST_F(HumanFingerTest, AimsWithASpreadAndReachesForWhatLiesBeyondTheEdgeByDragg
     EXPECT_EQ(taps, 0);
     EXPECT_GT(highest, 700.0f);
 }
+
+}  // namespace
