@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(command);
+    } catch (const app::UsageError& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 2;
     } catch (const app::InputError& error) {
         std::cerr << "domvale: " << error.what() << '\n';
         return 2;
