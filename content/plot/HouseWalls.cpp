@@ -138,10 +138,12 @@ PuttiKnifeJobBricks& Trowel(PlotBuilder& build, WallStage& wall, const WallPlan&
     engine::GameObject& carried = models::Child(*laying.hand, "Brick", {0, 0.09f, 0});
     carried.GetTransform().SetLocalScale(glm::vec3(0.3f));
     models::BrickModel(carried, bricks);
-    // Knocking: the handle down onto the brick.
-    const TrowelLook knocking = Look(object, "Knock", {0, yaw, 150}, out + glm::vec3(0, 0.3f, 0));
+    // Knocking: the blade's tip tipped down onto the brick, raised a little to peck at it.
+    const TrowelLook knocking = Look(object, "Knock", {0, yaw, -40}, out + glm::vec3(0, 0.15f, 0));
     tool._renderState = {throwing.root, smearing.root, laying.root, knocking.root};
-    tool._enableScaleAnimations = true;
+    // Looks change at once: a trowel that froze for a moment at every step of every line
+    // would stop answering the finger just when the line moves on.
+    tool._enableScaleAnimations = false;
 
     wall._nodes = {&tool};
     auto& guide = wall.GetGameObject().AddComponent<WallGuide>();
@@ -150,14 +152,20 @@ PuttiKnifeJobBricks& Trowel(PlotBuilder& build, WallStage& wall, const WallPlan&
     return tool;
 }
 
-// The view of the hand-laid stretch, a little from its start and from above, all of it in
-// frame; it rises with the open line.
+// The view of the hand-laid stretch from the street, square on and from a little above: the
+// whole stretch fills the width with a margin on a portrait phone, the open line and the
+// trowel over it in the lower half, the slab the walls will close round above. It rises with
+// the open line and never turns, so a drag means the same all wall long.
+constexpr float kWallViewBack = 5.3f;
+constexpr float kWallViewUp = 4.2f;
+constexpr float kWallViewAimUp = 0.3f;
+
 engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const glm::vec3& middle,
                                 engine::Transform& follower) {
     const glm::vec3 eye =
-        middle + plan.Outward() * 4.6f - plan.Direction() * 0.6f + glm::vec3(0.0f, 3.3f, 0.0f);
+        middle + plan.Outward() * kWallViewBack + glm::vec3(0.0f, kWallViewUp, 0.0f);
     engine::VirtualCamera& view =
-        build.View("Wall View", eye, middle - plan.Outward() * 0.5f + glm::vec3(0.0f, 0.3f, 0.0f));
+        build.View("Wall View", eye, middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f));
     view.GetTransform().SetParent(&follower, true);
     return view;
 }
