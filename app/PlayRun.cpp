@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/StoreLocation.h"
 #include "content/Scenes.h"
+#include "content/TestScene.h"
 #include "core/events/EventManager.h"
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
@@ -16,14 +17,23 @@ namespace app {
 
 PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     platform::Log::SetVerbose(options.verbose);
-    const content::GameSettings settings =
+    content::GameSettings settings =
         options.configFile ? ReadSettingsFile(*options.configFile) : content::GameSettings{};
+    settings.debug = options.debug;
 
-    platform::Application::SetPersistentDataPath(options.dataDir);
+    if (options.testScene) {
+        _sceneDirectory.emplace(options.dataDir, options.testScene->temporaryDataDir);
+        platform::Log::Info("Test scene: plot " + std::to_string(options.testScene->plot) +
+                            " from its phase \"" + options.testScene->phase +
+                            "\", data directory " + _sceneDirectory->Path().string());
+    }
+    platform::Application::SetPersistentDataPath(_sceneDirectory ? _sceneDirectory->Path()
+                                                                 : options.dataDir);
     _lock.emplace(platform::Application::PersistentDataPath());
     _store =
         platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
     _installed.emplace(*_store);
+    if (options.testScene) content::WriteTestScene(options.testScene->store);
 
     // What the vendors' stand-ins are given stays with the install, as their dashboards would.
     platform::vendors::VendorRecord::SetFile(platform::Application::PersistentDataPath() /

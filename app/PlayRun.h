@@ -5,6 +5,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
+#include "app/TestSceneDirectory.h"
 #include "app/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/DataDirectoryLock.h"
@@ -22,8 +23,9 @@ public:
     // In the data directory: one JSON line per call the vendors' stand-ins received.
     static constexpr const char* kVendorRecordFile = "vendors.jsonl";
 
-    // Throws SettingsFileError when the settings file is unreadable or damaged, and
-    // platform::DataDirectoryInUse when another game runs on the data directory.
+    // Throws SettingsFileError when the settings file is unreadable or damaged,
+    // platform::DataDirectoryInUse when another game runs on the data directory, and
+    // UsageError when a test scene's data directory is not a fresh one.
     explicit PlayRun(const PlayOptions& options);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
@@ -38,6 +40,8 @@ public:
 
 private:
     std::optional<double> _seconds;
+    // A test scene's data directory, which outlives the store kept in it.
+    std::optional<TestSceneDirectory> _sceneDirectory;
     // Held until the store is closed.
     std::optional<platform::DataDirectoryLock> _lock;
     std::unique_ptr<platform::SettingsStore> _store;

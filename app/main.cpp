@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(command);
+    } catch (const app::UsageError& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 2;
     } catch (const app::SettingsFileError& error) {
         std::cerr << "domvale: " << error.what() << '\n';
         return 2;
