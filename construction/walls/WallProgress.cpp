@@ -16,8 +16,8 @@ JobProgress WallProgress::CurrentJobProgress() const {
     if (_wall == nullptr || _wall->_bricks.empty()) return {};
     int steps = 0;
     for (const Brick* place : _wall->_bricks) {
-        const int reached = static_cast<int>(place->CurrentState()) -
-                            static_cast<int>(TypeStateBrick::UI);
+        const int reached =
+            static_cast<int>(place->CurrentState()) - static_cast<int>(TypeStateBrick::UI);
         if (reached > 0) steps += reached;
     }
     const int total = kStepsPerPlace * static_cast<int>(_wall->_bricks.size());

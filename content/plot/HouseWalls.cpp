@@ -173,8 +173,8 @@ void TeachWall(WallStage& wall, const WallPlan& plan, float stretch, engine::Tra
     AddHitFeedback(wall.GetGameObject(), kPassSparks, SoundEvents::SOLUTION_PUT);
     wall.GetGameObject().AddComponent<WallProgress>()._wall = &wall;
     const glm::vec3 sweep = plan.Direction() * (stretch * 0.5f * kHintSweep);
-    engine::GameObject& hint = DragHint(height.GetGameObject(), "Wall Hint",
-                                        plan.Outward() * kHintOut, {-sweep, sweep});
+    engine::GameObject& hint =
+        DragHint(height.GetGameObject(), "Wall Hint", plan.Outward() * kHintOut, {-sweep, sweep});
     AddHint<TutorInputWait>(hint, true, true, false);
     // Once the wall stands, its hint is done with.
     wall._disableAfteComplete.push_back(&hint);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "construction/walls/Brick.h"
-#include "construction/walls/BrickLines.h"
-#include "construction/walls/PuttiKnifeJobBricks.h"
 #include "audio/IAudioSource.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/kit/TargetHighlight.h"
+#include "construction/walls/Brick.h"
+#include "construction/walls/BrickLines.h"
+#include "construction/walls/PuttiKnifeJobBricks.h"
 #include "construction/walls/SolutionPiece.h"
 #include "construction/walls/TrowelOverPlace.h"
 #include "construction/walls/WallGuide.h"
