@@ -59,6 +59,12 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
 }
 
 PlayRun::~PlayRun() {
+    // After Close() or a failure already reported, the store reports nothing twice.
+    EndEngine();
+}
+
+void PlayRun::EndEngine() {
+    if (!_engine) return;
     MyUtilites::EventManager::SetEmissionObserver(nullptr);
     platform::vendors::EventAnalyticsSdk::Client().SetObserver(nullptr);
     platform::vendors::VendorRecord::SetObserver(nullptr);
@@ -70,8 +76,14 @@ PlayRun::~PlayRun() {
     _store->Flush();
 }
 
-void PlayRun::CheckOutputs() const {
+void PlayRun::Close() {
+    EndEngine();
+    _store->FlushOrThrow();
+}
+
+void PlayRun::CheckOutputs() {
     if (_trace && _trace->Failure()) throw std::runtime_error(*_trace->Failure());
+    if (_store->WriteFailure()) _store->FlushOrThrow();
 }
 
 bool PlayRun::TimeIsUp() const {
