@@ -56,7 +56,7 @@ PlayRun::~PlayRun() {
     _trace.reset();
     _engine.reset();
     platform::vendors::VendorRecord::SetFile(std::nullopt);
-    KorvexSdk::Core::Korvex::SavePendingDocuments();
+    KorvexSdk::Core::Korvex::EndRun();
     _store->Flush();
 }
 
