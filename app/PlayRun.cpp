@@ -48,6 +48,12 @@ PlayRun::PlayRun(const PlayOptions& options)
 }
 
 PlayRun::~PlayRun() {
+    // After Close() or a failure already reported, the store reports nothing twice.
+    EndEngine();
+}
+
+void PlayRun::EndEngine() {
+    if (!_engine) return;
     EndGame();
     _trace.reset();
     platform::vendors::VendorRecord::SetFile(std::nullopt);
@@ -112,8 +118,14 @@ void PlayRun::RestartOnEmptyStore() {
     StartGame();
 }
 
-void PlayRun::CheckOutputs() const {
+void PlayRun::Close() {
+    EndEngine();
+    _store->FlushOrThrow();
+}
+
+void PlayRun::CheckOutputs() {
     if (_trace && _trace->Failure()) throw std::runtime_error(*_trace->Failure());
+    if (_store->WriteFailure()) _store->FlushOrThrow();
 }
 
 bool PlayRun::TimeIsUp() const {

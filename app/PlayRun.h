@@ -44,11 +44,18 @@ public:
     void RestartOnEmptyStore();
     // True once the run's --seconds of game time have passed, over every restart.
     bool TimeIsUp() const;
-    // Throws std::runtime_error once an output of the run (the trace) could not be written:
-    // a run whose record is lost stops and fails.
-    void CheckOutputs() const;
+    // Throws std::runtime_error once an output of the run (the trace, the store) could not
+    // be written: a run whose record or progress is lost stops and fails. A store write that
+    // failed is tried once more first, and the run goes on when it lands.
+    void CheckOutputs();
+    // Ends the run cleanly, as destroying it does, and throws std::runtime_error when what
+    // the run changed could not all be written to the store.
+    void Close();
 
 private:
+    // The engine goes, then what the SDK has pending is saved and the store written.
+    void EndEngine();
+    // The game alone: its engine, player and observers; the run's store and trace stay.
     void StartGame();
     void EndGame();
     void Observe();
