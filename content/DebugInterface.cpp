@@ -105,8 +105,8 @@ void AddSoundTestPanel(engine::GameObject& canvas, engine::GameObject& debugPane
 
     // Play and Stop first, so that the list, made after them, drops over them.
     const auto playButton = [&panel](std::string_view name, const char* caption, float x) {
-        return &CaptionedButton(panel, name, caption, {0.5f, 0.22f}, {300.0f, 130.0f},
-                                {x, 0.0f}, kAccent);
+        return &CaptionedButton(panel, name, caption, {0.5f, 0.22f}, {300.0f, 130.0f}, {x, 0.0f},
+                                kAccent);
     };
     test._buttonON = playButton(kSoundTestPlayButton, "Play", -170.0f);
     test._buttonOFF = playButton(kSoundTestStopButton, "Stop", 170.0f);
@@ -137,9 +137,8 @@ void AddSoundTestPanel(engine::GameObject& canvas, engine::GameObject& debugPane
 
     On<ButtonToggleSoundTestPanel>(Row(debugPanel, kSoundTestToggleButton, "Sound test", toggleRow))
         ._panel = &test;
-    On<ButtonToggleSoundTestPanel>(CaptionedButton(panel, kSoundTestCloseButton, "X",
-                                                   {1.0f, 1.0f}, {110.0f, 110.0f},
-                                                   {-75.0f, -75.0f}, kAccent))
+    On<ButtonToggleSoundTestPanel>(CaptionedButton(panel, kSoundTestCloseButton, "X", {1.0f, 1.0f},
+                                                   {110.0f, 110.0f}, {-75.0f, -75.0f}, kAccent))
         ._panel = &test;
 }
 
@@ -159,12 +158,12 @@ void AddDebugTools(engine::GameObject& canvas) {
         ->SetAnchoredPosition({0.0f, kFirstRow + kRowStep});
 
     const int plots = PlotCount();
-    const glm::vec2 plotSize{(kRowSize.x - 20.0f * static_cast<float>(plots - 1)) /
-                                 static_cast<float>(plots),
-                             kRowSize.y};
+    const glm::vec2 plotSize{
+        (kRowSize.x - 20.0f * static_cast<float>(plots - 1)) / static_cast<float>(plots),
+        kRowSize.y};
     for (int plot = 0; plot < plots; ++plot) {
-        const float x = (plotSize.x + 20.0f) * (static_cast<float>(plot) -
-                                                 static_cast<float>(plots - 1) * 0.5f);
+        const float x = (plotSize.x + 20.0f) *
+                        (static_cast<float>(plot) - static_cast<float>(plots - 1) * 0.5f);
         On<PickPlotButton>(Row(panel, DebugPlotButton(plot), "Plot " + std::to_string(plot + 1),
                                0.0f, plotSize, x))
             ._plot = plot;
@@ -190,15 +189,13 @@ void AddDebugTools(engine::GameObject& canvas) {
     Label(confirm, "Question", "Clear the store and restart?", 56.0f, kInk, {0.5f, 0.72f},
           {760.0f, 120.0f});
     ShowHide(clear, confirm, ShowHideButton::Action::SHOW);
-    engine::Button& yes = CaptionedButton(confirm, kDebugConfirmClearButton, "Clear",
-                                          {0.5f, 0.28f}, {340.0f, 130.0f}, {-190.0f, 0.0f},
-                                          kAccent);
+    engine::Button& yes = CaptionedButton(confirm, kDebugConfirmClearButton, "Clear", {0.5f, 0.28f},
+                                          {340.0f, 130.0f}, {-190.0f, 0.0f}, kAccent);
     ShowHide(yes, confirm, ShowHideButton::Action::HIDE);
     On<EventButton>(yes)._event = std::string(EventNames::DEBUG_CLEAR_STORE);
     ShowHide(CaptionedButton(confirm, kDebugConfirmCancelButton, "Cancel", {0.5f, 0.28f},
                              {340.0f, 130.0f}, {190.0f, 0.0f}, kWhite),
              confirm, ShowHideButton::Action::HIDE);
-
 
     confirm.SetActive(false);
     panel.SetActive(false);

@@ -20,7 +20,9 @@ class Emissions {
 public:
     Emissions() {
         MyUtilites::EventManager::SetEmissionObserver(
-            [this](std::string_view name, const MyUtilites::Payload&) { names.emplace_back(name); });
+            [this](std::string_view name, const MyUtilites::Payload&) {
+                names.emplace_back(name);
+            });
     }
     ~Emissions() { MyUtilites::EventManager::SetEmissionObserver(nullptr); }
     bool Heard(std::string_view name) const {

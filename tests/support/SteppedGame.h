@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/Scenes.h"
 #include "content/InterfaceNames.h"
+#include "content/Scenes.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/Button.h"
