@@ -98,7 +98,7 @@ void PlayRun::EndGame() {
     _autoplayer.reset();
     _secondsBefore += _engine->GetTime().TimeSinceStart();
     _engine.reset();
-    KorvexSdk::Core::Korvex::SavePendingDocuments();
+    KorvexSdk::Core::Korvex::EndRun();
 }
 
 void PlayRun::SetAudioOutput(engine::AudioOutput* output) {
