@@ -157,8 +157,8 @@ private:
     Showing _showing;
     engine::Handle<AdBannerView> _banner;
     int _impressions = 0;
-    // The network's own luck, apart from the game's random numbers, which it leaves as they
-    // would be without ads.
+    // The network's own luck, seeded as the run is but apart from the game's random numbers,
+    // which it leaves as they would be without ads.
     engine::Random _fills;
 };
 
