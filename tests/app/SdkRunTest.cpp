@@ -69,12 +69,12 @@ protected:
 
     void WriteSettings(const std::string& name, const std::string& url,
                        const std::string& geo) const {
-        std::ofstream(dir.Path() / name) << json{{"korvex",
-                                                  {{"token", kToken},
-                                                   {"collector_url", url},
-                                                   {"experiments_url", url},
-                                                   {"geo_url", geo}}}}
-                                                .dump();
+        std::ofstream(dir.Path() / name) << json{
+            {"korvex",
+             {{"token", kToken},
+              {"collector_url", url},
+              {"experiments_url", url},
+              {"geo_url", geo}}}}.dump();
     }
 
     std::string Args(const std::string& data, const std::string& settings,
@@ -197,10 +197,9 @@ TEST_F(SdkRunTest, RunsEndingWithABatchInFlightExitCleanlyAndDeliverEachEventOnc
             std::vector<int>& codes = exitCodes[static_cast<size_t>(install)];
             const std::string data = "install" + std::to_string(install);
             // A backlog first, from a run with the services down.
-            codes.push_back(
-                RunGame("--headless --autoplay --seconds 300 " +
-                        Args(data, "down.json", data + "-backlog.jsonl"))
-                    .exitCode);
+            codes.push_back(RunGame("--headless --autoplay --seconds 300 " +
+                                    Args(data, "down.json", data + "-backlog.jsonl"))
+                                .exitCode);
             for (int run = 0; run < kRunsEach; ++run) {
                 const double seconds = 0.2 + 0.1 * ((run + install) % 6);
                 codes.push_back(
@@ -228,9 +227,9 @@ TEST_F(SdkRunTest, RunsEndingWithABatchInFlightExitCleanlyAndDeliverEachEventOnc
                  TracedAnalytics(dir.Path() / (data + "-" + std::to_string(run) + ".jsonl")))
                 traced.push_back(event);
         }
-        const std::string idfm = json::parse(RunGame("store dump --data-dir " +
-                                                     (dir.Path() / data).string())
-                                                 .output)["@KORVEX_SDK/DP_IDS/IDFM"];
+        const std::string idfm =
+            json::parse(RunGame("store dump --data-dir " + (dir.Path() / data).string())
+                            .output)["@KORVEX_SDK/DP_IDS/IDFM"];
         std::vector<Tracked> delivered;
         for (const auto& request : server.Requests()) {
             if (request.path != "/collector/event" || request.status != 200) continue;
