@@ -118,7 +118,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
 
     // Last, always: the fly-past of the finished house.
-    FinalView& finalView = FinalViewPhase(build, plan);
+    FinalView& finalView = FinalViewPhase(build, plan, RoofShapeOf(plan, variant));
 
     plot.GetComponent<BuildingManager>()->_phases = {
         &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,
