@@ -133,6 +133,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--at") {
             options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
             atGiven = true;
+        } else if (arg == "--frame-stats") {
+            options.frameStats = reader.ValueOf(arg);
         } else if (arg == "--debug") {
             options.debug = true;
         } else if (arg == "--plot") {
@@ -179,7 +181,7 @@ const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
            "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
-           "               [--debug] [--plot N --phase NAME]\n"
+           "               [--debug] [--plot N --phase NAME] [--frame-stats FILE]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"
            "       domvale notifications [--data-dir DIR]\n";
