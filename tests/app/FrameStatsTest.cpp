@@ -17,9 +17,8 @@ using nlohmann::json;
 // The first plot's top-level phases, by the names the figures give them: the analytics name,
 // or the phase object's name where the phase reports none.
 const std::set<std::string> kFirstPlotPhases{
-    "foundation", "floor_house",   "Trowel Choice", "House", "roof",       "roof_paint",
-    "fence",      "window_select", "Paving",        "grass", "tree",       "interior_1",
-    "Final View"};
+    "foundation",    "floor_house", "Trowel Choice", "House", "roof",       "roof_paint", "fence",
+    "window_select", "Paving",      "grass",         "tree",  "interior_1", "Final View"};
 
 // A headless run of the first plot to its end: each second's line parses and says what it
 // must; the seconds' frames add up to the frames the run stepped, and so do the phases'
@@ -28,8 +27,8 @@ TEST(FrameStatsTest, TheLinesAddUpToTheRunsFramesAndTheSummaryNamesEveryPhasePla
     testing_support::TempDir dir;
     const auto stats = dir.Path() / "frames.jsonl";
     const auto run = testing_support::RunGame("--headless --autoplay --seconds 125 --data-dir " +
-                                              (dir.Path() / "data").string() +
-                                              " --frame-stats " + stats.string());
+                                              (dir.Path() / "data").string() + " --frame-stats " +
+                                              stats.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<json> lines = testing_support::ReadTrace(stats);
     ASSERT_FALSE(lines.empty());
@@ -67,9 +66,9 @@ TEST(FrameStatsTest, TheLinesAddUpToTheRunsFramesAndTheSummaryNamesEveryPhasePla
 
 TEST(FrameStatsTest, AFileThatCannotBeWrittenStopsTheRun) {
     testing_support::TempDir dir;
-    const auto run = testing_support::RunGame(
-        "--headless --seconds 1 --data-dir " + (dir.Path() / "data").string() +
-        " --frame-stats " + (dir.Path() / "missing" / "frames.jsonl").string());
+    const auto run = testing_support::RunGame("--headless --seconds 1 --data-dir " +
+                                              (dir.Path() / "data").string() + " --frame-stats " +
+                                              (dir.Path() / "missing" / "frames.jsonl").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("cannot write the frame figures"), std::string::npos) << run.output;
 }
