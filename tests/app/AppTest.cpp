@@ -249,7 +249,12 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
           Case{"--screenshot shot.png", "go together"},
           Case{"--headless --screenshot shot.png --at 2", "needs the window"},
           Case{"--screenshot shot.png --at 5 --seconds 4", "before the --at"},
-          Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"}}) {
+          Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"},
+          Case{"--window-size 1080", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 0x100", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 100x", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 100x99999", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size", "--window-size needs a value"}}) {
         const Result result = RunGame(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.args;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << c.args << ": " << result.output;
@@ -275,6 +280,10 @@ TEST_F(AppTest, ABadSettingsFileIsOnePlainLineThatNeverQuotesIt) {
              Case{"[\"SECRET-abc\"]", "must hold a JSON object, not array"},
              Case{"{\"korvex\": {\"token\": [\"SECRET-abc\"]}}",
                   "is wrong: korvex.token must be a string, not array"},
+             // The parser's own message would quote the number.
+             Case{"{\"korvex\": {\"token\": \"SECRET-abc\"}, \"ads\": {\"load_latency_seconds\": "
+                  "1e400}}",
+                  "holds a number too large to be read"},
          }) {
         std::filesystem::remove(config);
         if (c.content != nullptr) std::ofstream(config) << c.content;
@@ -287,6 +296,7 @@ TEST_F(AppTest, ABadSettingsFileIsOnePlainLineThatNeverQuotesIt) {
             << shown << ": " << result.output;
         EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
         EXPECT_EQ(result.output.find("SECRET"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("1e400"), std::string::npos) << result.output;
     }
 }
 
