@@ -13,6 +13,7 @@
 #include "content/models/ModelCache.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/InteriorIcons.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
@@ -108,6 +109,11 @@ constexpr float kLiftSeconds = 0.45f;
 constexpr float kBetweenLayersSeconds = 0.15f;
 // Where a piece comes onto the cursor: in the middle of the front rooms.
 constexpr glm::vec3 kCarryStart{0.0f, 0.0f, -1.2f};
+// The floor the pieces are carried over (half-extents along x and z), the room the view
+// leaves round it for a piece on the ring, and the height of the tallest piece.
+constexpr glm::vec2 kRoomsHalfSize{3.7f, 2.7f};
+constexpr float kCarryRoom = 0.3f;
+constexpr float kTallestPiece = 2.0f;
 
 }  // namespace
 
@@ -119,7 +125,13 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
                                                       .saveKey = "INTERIOR",
                                                       .eventId = TypeEventID::INTERIOR_1});
     engine::GameObject& phase = interior.GetGameObject();
-    interior._camera = &build.View("Interior View", {0.0f, 15.0f, -7.0f}, {0.0f, 0.2f, 0.2f});
+    // From above the left gable, so that the house's length runs up the screen.
+    interior._camera = &JobView(build, "Interior View",
+                                {.centre = {0.0f, models::kSlabThickness, 0.0f},
+                                 .halfSize = kRoomsHalfSize + glm::vec2(kCarryRoom),
+                                 .height = kTallestPiece,
+                                 .yaw = 90.0f,
+                                 .pitch = 70.0f});
 
     auto& lift = phase.AddComponent<AnimationSequenceUpDown>();
     lift._objectsToAnimation = houseParts;
@@ -136,7 +148,7 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
     auto& cursor = tool.AddComponent<CustomGameCursor>();
     engine::GameObject& rooms = PlacedChild(phase, "Rooms", glm::vec3(0.0f));
     cursor._anchorBoundsMouseController = &rooms.GetTransform();
-    cursor._boundsMouseController = {3.7f, 0.0f, 2.7f};
+    cursor._boundsMouseController = {kRoomsHalfSize.x, 0.0f, kRoomsHalfSize.y};
     interior._cursor = &cursor;
     phase.AddComponent<InteriorGuide>();
 

@@ -5,6 +5,7 @@
 #include "content/models/Lawn.h"
 #include "content/models/LawnMower.h"
 #include "content/plot/GardenEffects.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/BF_MowingManager.h"
@@ -31,8 +32,9 @@ constexpr float kCutReach = 0.26f;
 constexpr float kRowSpacing = 0.42f;
 // A finger pushing a mower slides slowly: this many screen heights a second.
 constexpr float kFingerSpeed = 0.3f;
-// How far the mower may run past the lawn's edge.
+// How far the mower may run past the lawn's edge, and how high it stands.
 constexpr float kEdgeRoom = 0.2f;
+constexpr float kMowerHeight = 0.5f;
 // The cut grass's spray: credit a tuft adds, and what each frame takes away (a quarter of
 // a second of spray for a tuft at 60 frames a second).
 constexpr float kSprayPerTuft = 0.25f;
@@ -153,8 +155,14 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
             tuft->GetTransform().Translate({0.0f, models::kLawnHeight, 0.0f});
     }
 
-    phase._camera = &build.View("Lawn View", plan.centre + glm::vec3(0.0f, 5.6f, -5.2f),
-                                plan.centre + glm::vec3(0.0f, 0.0f, 0.2f));
+    // Seen from the path, so that the long strip runs up the screen and the fence along the
+    // street stands beside it, not in front of it.
+    phase._camera = &JobView(build, "Lawn View",
+                             {.centre = plan.centre,
+                              .halfSize = glm::vec2(plan.size.x, plan.size.y) * 0.5f + kEdgeRoom,
+                              .height = kMowerHeight,
+                              .yaw = 90.0f,
+                              .pitch = 60.0f});
     auto& guide = object.AddComponent<MowingGuide>();
     guide._sweepCentre = &anchor;
     guide._sweepSize = plan.size;

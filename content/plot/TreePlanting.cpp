@@ -8,6 +8,7 @@
 #include "content/models/ModelKit.h"
 #include "content/models/Trees.h"
 #include "content/plot/GardenEffects.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/Shovel.h"
@@ -40,6 +41,20 @@ constexpr float kDragToPlant = 1.2f;
 // The tools wait beside the hole, towards the camera.
 constexpr glm::vec3 kToolsWait{1.1f, models::kLawnHeight, -0.5f};
 constexpr float kToolRoom = 1.6f;
+// What the view takes in round the hole: the heap on one side, the tools waiting on the
+// other, the grown tree's crown. It looks from the path, past the lawn, with the fence along
+// the street beside the work rather than before it.
+struct TreeJobFrame {
+    glm::vec3 middle{0.15f, 0.0f, -0.1f};
+    JobFrame frame{.halfSize = {1.4f, 1.0f}, .height = 2.8f, .yaw = 90.0f, .pitch = 45.0f};
+
+    JobFrame At(const glm::vec3& hole) const {
+        JobFrame placed = frame;
+        placed.centre = hole + middle;
+        return placed;
+    }
+};
+constexpr TreeJobFrame kTreeJob{};
 // Screen heights a second a finger slides a tool.
 constexpr float kFingerSpeed = 0.4f;
 
@@ -188,8 +203,7 @@ TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt) {
     Choices(phase);
     RestoredTree(build, phase, holeAt);
 
-    phase._camera = &build.View("Tree View", holeAt + glm::vec3(-1.2f, 5.4f, -5.6f),
-                                holeAt + glm::vec3(0.0f, 0.8f, 0.3f));
+    phase._camera = &JobView(build, "Tree View", kTreeJob.At(holeAt));
     auto& guide = object.AddComponent<TreeGuide>();
     guide._holeAt = &hole.GetTransform();
     guide._steering._speed = kFingerSpeed;
