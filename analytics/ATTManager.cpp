@@ -6,19 +6,26 @@
 #include "platform/vendors/EventAnalyticsSdk.h"
 #include "platform/vendors/SocialSdk.h"
 
-void ATTManager::Start() {
-    if (_appTrackingTransparencyManager == nullptr) return;
+// Subscribed once enabled, before any component starts: the asking manager beside it asks
+// as it starts, and a stored answer comes back inside that call.
+void ATTManager::OnEnable() {
+    if (_appTrackingTransparencyManager == nullptr || _subscription != 0) return;
     _subscription = _appTrackingTransparencyManager->OnAppTrackingChanged.Add(
         [handle = HandleOf<ATTManager>()](int status, const std::string& place) {
             if (ATTManager* self = handle.Get()) self->СonsentViewDidEvent(status, place);
         });
+}
+
+void ATTManager::Start() {
     CheckIFAvailable();
 }
 
-void ATTManager::OnDestroy() {
+void ATTManager::OnDisable() {
+    if (_subscription == 0) return;
     if (_appTrackingTransparencyManager != nullptr && _appTrackingTransparencyManager->IsAlive()) {
         _appTrackingTransparencyManager->OnAppTrackingChanged.Remove(_subscription);
     }
+    _subscription = 0;
 }
 
 bool ATTManager::CheckIFAvailable() const {

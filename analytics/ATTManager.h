@@ -23,8 +23,9 @@ public:
     void СonsentViewDidDismissEvent();
     void OnInitComplete();
 
+    void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
     AppTrackingTransparencyManager* _appTrackingTransparencyManager = nullptr;
 

@@ -88,13 +88,12 @@ void EventsAnalytics::OnRecievedAward(const std::string& keyReward) {
 }
 
 void EventsAnalytics::ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId) {
-    const auto index = static_cast<size_t>(typeEventId);
-    if (index >= std::size(_keysTypeEventID)) {
+    const std::optional<std::string_view> key = AnalyticsKeyOf(typeEventId);
+    if (!key) {
         platform::Log::Error("Not find key event ID");
         return;
     }
-    Report(id, Params{{std::string(LEVEL), numLand},
-                      {std::string(PHASE_ID), std::string(_keysTypeEventID[index])}});
+    Report(id, Params{{std::string(LEVEL), numLand}, {std::string(PHASE_ID), std::string(*key)}});
 }
 
 void EventsAnalytics::Report(std::string_view id, std::optional<Params> data) {

@@ -68,14 +68,6 @@ private:
     void SendKorvex(std::string_view id, std::optional<Params> data);
     void TrackBuffered();
 
-    // The analytics key of each phase identifier, by its value.
-    static constexpr std::string_view _keysTypeEventID[] = {
-        "",           "floor_house", "side_walk",  "wall_1",        "wall_2",     "wall_3",
-        "wall_4",     "tile_tree",   "grass",      "roof_middle",   "roof",       "roof_paint",
-        "cement",     "water",       "mixer",      "window_select", "tree",       "fence",
-        "interior_1", "interior_2",  "interior_3", "interior_4",    "foundation",
-    };
-
     inline static EventsAnalytics* _instance = nullptr;
     std::vector<DataBuffer> _eventsBuffer;
 };

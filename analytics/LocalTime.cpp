@@ -16,11 +16,14 @@ std::string NowText() {
     return Text(std::time(nullptr));
 }
 
-std::time_t Midnight(std::time_t time) {
+std::time_t WallClockTime(std::time_t time, int days, int hour, int minute) {
     std::tm local{};
     localtime_r(&time, &local);
-    local.tm_hour = 0;
-    local.tm_min = 0;
+    // mktime carries the overflowing fields into the calendar and, with tm_isdst unknown,
+    // finds the offset in force on the day reached.
+    local.tm_mday += days;
+    local.tm_hour = hour;
+    local.tm_min = minute;
     local.tm_sec = 0;
     local.tm_isdst = -1;
     return std::mktime(&local);

@@ -10,7 +10,9 @@ namespace LocalTime {
 // "YYYY-MM-DD HH:MM:SS" in local time.
 std::string Text(std::time_t time);
 std::string NowText();
-// 00:00 local time of the day `time` falls on.
-std::time_t Midnight(std::time_t time);
+// The moment the local clock reads hour:minute, `days` days after the day `time` falls on
+// (an hour past 23 runs on into the next days): the same wall-clock time whether or not
+// daylight saving begins or ends in between.
+std::time_t WallClockTime(std::time_t time, int days, int hour, int minute);
 
 }  // namespace LocalTime

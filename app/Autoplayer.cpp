@@ -4,9 +4,7 @@
 #include <array>
 
 #include "content/InterfaceNames.h"
-#include "core/phases/BuildingManager.h"
-#include "core/saves/Saves.h"
-#include "core/session/GameManager.h"
+#include "core/phases/LivePhase.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/vendors/AdMediationSdk.h"
 #include "platform/vendors/TrackingConsentPrompt.h"
@@ -34,39 +32,7 @@ bool VendorScreenShowing() {
            (consent != nullptr && consent->IsShowing());
 }
 
-BuildingManager* CurrentPlotManager() {
-    const GameManager* game = GameManager::Instance();
-    const Level* level = game != nullptr ? game->CurrentLevel() : nullptr;
-    if (level == nullptr) return nullptr;
-    const int index = MyUtilites::Saves::Saves::CurrentLevel().Value();
-    if (index < 0 || index >= level->CountLands()) return nullptr;
-    const Land* land = level->_lands[static_cast<size_t>(index)];
-    return land != nullptr && land->IsAlive() ? land->GetComponent<BuildingManager>() : nullptr;
-}
-
-// The top-level phase running now: the one NextPhase started last, or the first one, which
-// the manager starts without recording it.
-BuildPhase* LiveTopPhase(const BuildingManager& manager) {
-    if (BuildPhase* current = manager.CurrentPhase()) return current;
-    const std::vector<BuildPhase*>& left = manager.PhasesNotCompleted();
-    return left.empty() ? nullptr : left.front();
-}
-
 }  // namespace
-
-IFingerGuide* LiveFingerGuide() {
-    const BuildingManager* manager = CurrentPlotManager();
-    if (manager == nullptr) return nullptr;
-    IFingerGuide* deepest = nullptr;
-    for (BuildPhase* phase = LiveTopPhase(*manager);
-         phase != nullptr && phase->GetGameObject().ActiveInHierarchy() && !phase->IsCompleted();
-         phase = phase->CurrentNodePhase()) {
-        if (IFingerGuide* guide = phase->GetGameObject().GetComponent<IFingerGuide>()) {
-            deepest = guide;
-        }
-    }
-    return deepest;
-}
 
 Autoplayer::Autoplayer(engine::Engine& engine, int choice)
     : _engine(engine), _choice(choice), _phases(engine) {
@@ -90,7 +56,7 @@ void Autoplayer::Frame(float deltaSeconds) {
     if (finger.Frame()) return;
     if (!finger.Down() && PlayButtons(deltaSeconds)) return;
     if (VendorScreenShowing()) return;
-    _phases.Play(LiveFingerGuide(), deltaSeconds);
+    _phases.Play(LiveComponent<IFingerGuide>(), deltaSeconds);
 }
 
 bool Autoplayer::PlayButtons(float deltaSeconds) {

@@ -46,8 +46,4 @@ private:
     mutable std::vector<engine::Button*> _buttons;
 };
 
-// The guide of the deepest live phase of the current plot that has one, or none: the walk
-// goes from the plot's current top-level phase down through each phase's current sub-phase.
-IFingerGuide* LiveFingerGuide();
-
 }  // namespace app

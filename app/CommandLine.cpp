@@ -56,6 +56,12 @@ uint64_t ParseSeed(const std::string& text) {
     return *value;
 }
 
+int ParsePlot(const std::string& text) {
+    const std::optional<int> value = ParseNumber<int>(text);
+    if (!value) throw UsageError("--plot takes a plot number (0: the first), not \"" + text + "\"");
+    return *value;
+}
+
 // The data directory of a tool command, its only option.
 std::filesystem::path ParseDataDir(ArgReader& reader, const std::string& command) {
     std::filesystem::path dataDir = platform::Application::DefaultDataPath();
@@ -94,6 +100,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     options.dataDir = platform::Application::DefaultDataPath();
     bool autoplayChoiceGiven = false;
     bool atGiven = false;
+    bool dataDirGiven = false;
+    std::optional<int> plot;
+    std::optional<std::string> phase;
     while (!reader.Done()) {
         const std::string& arg = reader.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{};
@@ -103,6 +112,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.realtime = true;
         } else if (arg == "--data-dir") {
             options.dataDir = reader.ValueOf(arg);
+            dataDirGiven = true;
         } else if (arg == "--config") {
             options.configFile = reader.ValueOf(arg);
         } else if (arg == "--seconds") {
@@ -123,6 +133,12 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--at") {
             options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
             atGiven = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
+        } else if (arg == "--plot") {
+            plot = ParsePlot(reader.ValueOf(arg));
+        } else if (arg == "--phase") {
+            phase = reader.ValueOf(arg);
         } else {
             throw UsageError("unknown option: " + arg);
         }
@@ -142,6 +158,20 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
         throw UsageError("--seconds stops the run before the --at of its screenshot");
     }
+    if (plot.has_value() != phase.has_value()) {
+        throw UsageError("--plot N and --phase NAME go together");
+    }
+    if (plot) {
+        try {
+            options.testScene = TestSceneOptions{.plot = *plot,
+                                                 .phase = *phase,
+                                                 .store = content::PrepareTestScene(*plot, *phase),
+                                                 .temporaryDataDir = !dataDirGiven};
+        } catch (const content::TestSceneError& error) {
+            throw UsageError(error.what());
+        }
+        options.debug = true;
+    }
     return options;
 }
 
@@ -149,6 +179,7 @@ const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
            "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
+           "               [--debug] [--plot N --phase NAME]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"
            "       domvale notifications [--data-dir DIR]\n";

@@ -6,7 +6,18 @@
 #include <variant>
 #include <vector>
 
+#include "content/TestScene.h"
+
 namespace app {
+
+// `--plot N --phase NAME`: the run starts in a test scene, on a data directory of its own.
+struct TestSceneOptions {
+    int plot = 0;
+    std::string phase;
+    content::TestSceneStore store;
+    // No --data-dir was given: the run makes a temporary one and removes it at its end.
+    bool temporaryDataDir = false;
+};
 
 // `domvale [options]`: play.
 struct PlayOptions {
@@ -24,6 +35,9 @@ struct PlayOptions {
     // Window runs: write the frame at `screenshotAt` game seconds to this PNG and stop.
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // The developer's tools: the debug panel's button and the house's keys.
+    bool debug = false;
+    std::optional<TestSceneOptions> testScene;
 };
 
 // `domvale store dump --data-dir DIR`.

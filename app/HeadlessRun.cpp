@@ -37,6 +37,7 @@ int RunHeadless(const PlayOptions& options) {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    run.Close();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "analytics/LocalTime.h"
 #include "platform/vendors/LocalNotifications.h"
@@ -10,6 +11,12 @@
 namespace app {
 
 int ListNotifications(const std::filesystem::path& dataDir, std::ostream& out) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(dataDir, ignored)) {
+        // A mistyped directory would otherwise read as an install with nothing scheduled.
+        std::cerr << "domvale: there is no data directory " << dataDir.string() << '\n';
+        return 1;
+    }
     std::vector<platform::vendors::LocalNotification> scheduled;
     try {
         scheduled = platform::vendors::LocalNotifications::ReadScheduled(dataDir);

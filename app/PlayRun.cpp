@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/StoreLocation.h"
 #include "content/Scenes.h"
+#include "content/TestScene.h"
 #include "core/events/EventManager.h"
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
@@ -16,14 +17,23 @@ namespace app {
 
 PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     platform::Log::SetVerbose(options.verbose);
-    const content::GameSettings settings =
+    content::GameSettings settings =
         options.configFile ? ReadSettingsFile(*options.configFile) : content::GameSettings{};
+    settings.debug = options.debug;
 
-    platform::Application::SetPersistentDataPath(options.dataDir);
+    if (options.testScene) {
+        _sceneDirectory.emplace(options.dataDir, options.testScene->temporaryDataDir);
+        platform::Log::Info("Test scene: plot " + std::to_string(options.testScene->plot) +
+                            " from its phase \"" + options.testScene->phase +
+                            "\", data directory " + _sceneDirectory->Path().string());
+    }
+    platform::Application::SetPersistentDataPath(_sceneDirectory ? _sceneDirectory->Path()
+                                                                 : options.dataDir);
     _lock.emplace(platform::Application::PersistentDataPath());
     _store =
         platform::SettingsStore::Open(StoreFileIn(platform::Application::PersistentDataPath()));
     _installed.emplace(*_store);
+    if (options.testScene) content::WriteTestScene(options.testScene->store);
 
     // What the vendors' stand-ins are given stays with the install, as their dashboards would.
     platform::vendors::VendorRecord::SetFile(platform::Application::PersistentDataPath() /
@@ -49,6 +59,12 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
 }
 
 PlayRun::~PlayRun() {
+    // After Close() or a failure already reported, the store reports nothing twice.
+    EndEngine();
+}
+
+void PlayRun::EndEngine() {
+    if (!_engine) return;
     MyUtilites::EventManager::SetEmissionObserver(nullptr);
     platform::vendors::EventAnalyticsSdk::Client().SetObserver(nullptr);
     platform::vendors::VendorRecord::SetObserver(nullptr);
@@ -60,8 +76,14 @@ PlayRun::~PlayRun() {
     _store->Flush();
 }
 
-void PlayRun::CheckOutputs() const {
+void PlayRun::Close() {
+    EndEngine();
+    _store->FlushOrThrow();
+}
+
+void PlayRun::CheckOutputs() {
     if (_trace && _trace->Failure()) throw std::runtime_error(*_trace->Failure());
+    if (_store->WriteFailure()) _store->FlushOrThrow();
 }
 
 bool PlayRun::TimeIsUp() const {

@@ -5,6 +5,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
+#include "app/TestSceneDirectory.h"
 #include "app/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/DataDirectoryLock.h"
@@ -22,8 +23,9 @@ public:
     // In the data directory: one JSON line per call the vendors' stand-ins received.
     static constexpr const char* kVendorRecordFile = "vendors.jsonl";
 
-    // Throws SettingsFileError when the settings file is unreadable or damaged, and
-    // platform::DataDirectoryInUse when another game runs on the data directory.
+    // Throws SettingsFileError when the settings file is unreadable or damaged,
+    // platform::DataDirectoryInUse when another game runs on the data directory, and
+    // UsageError when a test scene's data directory is not a fresh one.
     explicit PlayRun(const PlayOptions& options);
     ~PlayRun();
     PlayRun(const PlayRun&) = delete;
@@ -32,12 +34,21 @@ public:
     engine::Engine& GetEngine() { return *_engine; }
     // True once the run's --seconds of game time have passed.
     bool TimeIsUp() const;
-    // Throws std::runtime_error once an output of the run (the trace) could not be written:
-    // a run whose record is lost stops and fails.
-    void CheckOutputs() const;
+    // Throws std::runtime_error once an output of the run (the trace, the store) could not
+    // be written: a run whose record or progress is lost stops and fails. A store write that
+    // failed is tried once more first, and the run goes on when it lands.
+    void CheckOutputs();
+    // Ends the run cleanly, as destroying it does, and throws std::runtime_error when what
+    // the run changed could not all be written to the store.
+    void Close();
 
 private:
+    // The engine goes, then what the SDK has pending is saved and the store written.
+    void EndEngine();
+
     std::optional<double> _seconds;
+    // A test scene's data directory, which outlives the store kept in it.
+    std::optional<TestSceneDirectory> _sceneDirectory;
     // Held until the store is closed.
     std::optional<platform::DataDirectoryLock> _lock;
     std::unique_ptr<platform::SettingsStore> _store;

@@ -118,6 +118,11 @@ int ShowRemoteConfig(const std::filesystem::path& dataDir, std::ostream& out) {
     platform::Log::SetEchoToStderr(true);
 
     OstrelStorage::Initialize();
+    if (!OstrelStorage::HasFetchCache()) {
+        // A state, not a failure: the install has not got its configuration yet.
+        out << "No remote configuration fetched yet: the install runs with the defaults.\n";
+        return 0;
+    }
     KorvexSdk::Core::Json document;
     try {
         document = OstrelStorage::GetFetchCache();

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 #include "app/ServiceSettings.h"
+#include "platform/files/RegularFile.h"
 
 namespace app {
 namespace {
+
+// Service addresses, tokens and ad keys take a few hundred bytes; a file far larger than
+// that is not a settings file, and reading all of a device or a huge file is never wanted.
+constexpr size_t kMaxSettingsFileBytes = 1 << 20;
 
 // The tokens the JSON parser names as the one it wanted next, in plain words. Its messages
 // may also quote the file, so nothing else is taken from them.
@@ -63,6 +64,9 @@ nlohmann::json Parse(const std::filesystem::path& file, const std::string& text)
     }
     try {
         return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range&) {
+        // The parser's message quotes the number.
+        Fail(file, "holds a number too large to be read");
     } catch (const nlohmann::json::parse_error& error) {
         // The parser counts the byte it stopped at from 1.
         const size_t at = error.byte > 0 ? error.byte - 1 : 0;
@@ -80,10 +84,14 @@ nlohmann::json Parse(const std::filesystem::path& file, const std::string& text)
 }  // namespace
 
 content::GameSettings ReadSettingsFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file, std::string("cannot be read: ") + std::strerror(errno));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) Fail(file, std::string("cannot be read: ") + std::strerror(errno));
+    std::optional<std::string> read;
+    try {
+        read = platform::ReadRegularFile(file, kMaxSettingsFileBytes, "the settings file");
+    } catch (const std::runtime_error& error) {
+        throw SettingsFileError(error.what());
+    }
+    if (!read) Fail(file, "cannot be read: No such file or directory");
+    const std::string& text = *read;
 
     const nlohmann::json config = Parse(file, text);
     if (!config.is_object()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "app/InputError.h"
 #include "content/GameSettings.h"
 
 namespace app {
@@ -10,8 +10,8 @@ namespace app {
 // The settings file is missing, unreadable, not JSON or holds a value of the wrong kind.
 // The message names the file, the line and what was expected there, in plain words: it
 // never quotes the file, which holds access tokens.
-struct SettingsFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct SettingsFileError : InputError {
+    using InputError::InputError;
 };
 
 // Reads the settings file given with --config: a JSON object.

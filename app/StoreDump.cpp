@@ -5,9 +5,29 @@
 #include <variant>
 
 #include "app/StoreLocation.h"
+#include "platform/log/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Text as JSON whatever its bytes: bytes that are not UTF-8 become U+FFFD.
+std::string Shown(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsUtf8(const std::string& text) {
+    try {
+        static_cast<void>(Json(text).dump());
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 int DumpStore(const StoreDumpOptions& options, std::ostream& out) {
     const auto file = StoreFileIn(options.dataDir);
@@ -23,11 +43,17 @@ int DumpStore(const StoreDumpOptions& options, std::ostream& out) {
         std::cerr << "domvale: " << damage.what() << '\n';
         return 1;
     }
-    nlohmann::ordered_json dump = nlohmann::ordered_json::object();
+    Json dump = Json::object();
     for (const auto& entry : entries) {
+        const auto* text = std::get_if<std::string>(&entry.value);
+        if (text != nullptr && !IsUtf8(*text)) {
+            platform::Log::Warning(
+                "the value of " + Shown(entry.key) +
+                " is not valid UTF-8: it is shown with U+FFFD for each bad byte");
+        }
         std::visit([&](const auto& value) { dump[entry.key] = value; }, entry.value);
     }
-    out << dump.dump(2) << '\n';
+    out << dump.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return 0;
 }
 

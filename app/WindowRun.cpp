@@ -69,11 +69,13 @@ int RunWindow(const PlayOptions& options) {
             engine.GetTime().TimeSinceStart() + 1e-6 >= options.screenshotAt) {
             render::WriteScreenshot(*options.screenshot, drawable);
             speaker.Finish();
+            run.Close();
             return 0;
         }
         window.Present();
     }
     speaker.Finish();
+    run.Close();
     return 0;
 }
 

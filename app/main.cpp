@@ -5,11 +5,14 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/InputError.h"
 #include "app/NotificationsList.h"
+#include "app/OutputPaths.h"
 #include "app/RemoteConfigView.h"
 #include "app/SettingsFile.h"
 #include "app/StoreDump.h"
 #include "app/WindowRun.h"
+#include "platform/files/RegularFile.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ int Run(const app::Command& command) {
                 return app::ListNotifications(options.dataDir, std::cout);
             },
             [](const app::PlayOptions& options) {
+                app::CheckOutputPaths(options);
                 return options.headless ? app::RunHeadless(options) : app::RunWindow(options);
             },
         },
@@ -55,7 +59,14 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(command);
-    } catch (const app::SettingsFileError& error) {
+    } catch (const app::UsageError& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 2;
+    } catch (const app::InputError& error) {
+        std::cerr << "domvale: " << error.what() << '\n';
+        return 2;
+    } catch (const platform::NotARegularFile& error) {
+        // A pipe, a directory or a device where the game keeps a file: the caller's to mend.
         std::cerr << "domvale: " << error.what() << '\n';
         return 2;
     } catch (const std::exception& error) {

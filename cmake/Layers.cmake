@@ -3,9 +3,10 @@
 # libraries of the layers it may use. A new top-level folder needs a line here.
 set(DOMVALE_LAYERS services engine render sdk game content app tools checks)
 
-# The device, the store, HTTP, the log and run-time library loading: what the SDK may stand on.
+# The device, the store, HTTP, the log, file reading and run-time library loading: what the
+# SDK may stand on.
 set(DOMVALE_LAYER_services_FOLDERS
-    platform/log platform/dynamic platform/store platform/device platform/http)
+    platform/log platform/files platform/dynamic platform/store platform/device platform/http)
 set(DOMVALE_LAYER_services_USES services)
 
 set(DOMVALE_LAYER_engine_FOLDERS platform/engine platform/vendors)

@@ -67,6 +67,7 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& 
     BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();
     config._maxTimeBuildinglevel = 300.0f;
+    config._debugTools = settings.debug;
     config._prefLevels = {LevelTemplate()};
     // What a plot may remember by name: the chosen windows, doors, furniture and tree.
     config._objectCatalogue = ExteriorCatalogue();

@@ -29,6 +29,8 @@ struct GameSettings {
     KorvexSdk::Core::KorvexSettings korvex;
     std::optional<AdSettings> ads;
     ConsentSettings consent;
+    // The developer's tools (--debug).
+    bool debug = false;
 };
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/SettingsInterface.h"
 #include "content/sprites/InterfacePictures.h"
 #include "content/sprites/SettingsIcons.h"
+#include "core/phases/LivePhase.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/Button.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/SelectMenu.h"
 #include "ui/popups/SmilePopup.h"
 #include "ui/presentation/UIAlfaToggle.h"
+#include "ui/progress/JobProgressDisplay.h"
 #include "ui/progress/LevelNumberText.h"
 #include "ui/progress/ProgressBar.h"
 
@@ -77,6 +79,24 @@ engine::GameObject& Card(engine::GameObject& panel, const std::string& title) {
     return card;
 }
 
+// How far the live job is, under the level number at the top of the gameplay panel: out of
+// the way of the work below it and of the pouring bar, which floats over its prop.
+void AddJobProgress(engine::GameObject& panel) {
+    engine::GameObject& object = Child(panel, "JobProgress");
+    Stretch(object);
+    auto& display = object.AddComponent<JobProgressDisplay>();
+    display._source = []() -> const IJobProgress* { return LiveComponent<IJobProgress>(); };
+    engine::GameObject& container = Child(object, "Bar");
+    Place(container, {0.5f, 0.885f}, {640.0f, 64.0f});
+    Picture(container, "pill", kTrack);
+    engine::GameObject& fill = Child(container, "Fill");
+    Stretch(fill, 10.0f);
+    display._fill = &Picture(fill, "pill", kAccent);
+    display._count = &Label(container, "Count", "", 48.0f, kWhite, {0.5f, 0.5f}, {600.0f, 64.0f});
+    container.SetActive(false);
+    display._container = &container;
+}
+
 // The panels; returns the start panel's object.
 engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     auto& start = PlacePanel<MainMenu>(canvas, ui, "StartPanel", 0);
@@ -94,6 +114,7 @@ engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
     engine::Text& level = Label(gameplay.GetGameObject(), "Level", "", 64.0f, kWhite, {0.5f, 0.94f},
                                 {600.0f, 100.0f});
     level.GetGameObject().AddComponent<LevelNumberText>()._text = &level;
+    AddJobProgress(gameplay.GetGameObject());
 
     auto& win = PlacePanel<WinMenu>(canvas, ui, "WinPanel", 2);
     {

@@ -41,6 +41,8 @@ constexpr float kLoadingBarSeconds = 1.5f;
 // a banner refreshes every half minute and each impression earns a tenth of a cent.
 constexpr float kAdClosableAfterSeconds = 5.0f;
 constexpr float kBannerRefreshSeconds = 30.0f;
+// A banner whose load failed is asked for again this soon, as mediation networks do.
+constexpr float kBannerRetrySeconds = 10.0f;
 constexpr double kRevenuePerImpression = 0.001;
 // Above the game's interface; the consent prompt is the platform's, above everything.
 constexpr int kAdCanvasOrder = 100;
@@ -106,6 +108,7 @@ void AdNetwork(engine::Engine& engine, const AdSettings& settings) {
     sdk._loadLatencySeconds = settings.loadLatencySeconds;
     sdk._closableAfterSeconds = kAdClosableAfterSeconds;
     sdk._bannerRefreshSeconds = kBannerRefreshSeconds;
+    sdk._bannerRetrySeconds = kBannerRetrySeconds;
     sdk._revenuePerImpression = kRevenuePerImpression;
     sdk._networkName = "Harbor Ads Network";
     sdk._reward = {"unlock", 1};

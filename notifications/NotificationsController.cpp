@@ -17,8 +17,6 @@ using MyUtilites::EventManager;
 
 namespace {
 
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kSecondsPerMinute = 60;
 // Beyond these a remote value is a mistake: a month of reminders, a time within a week.
 constexpr int64_t kMostDays = 31;
 constexpr int64_t kLatestHour = 24 * 7;
@@ -72,14 +70,11 @@ void NotificationsController::SetupNotifications() {
         service.RegisterNotificationChannel(kChannel);
         if (_repeatListTimes < 1) return;
         const std::time_t now = _now();
-        const std::time_t midnight = LocalTime::Midnight(now);
         for (int day = 0; day < _repeatListTimes; ++day) {
             auto [title, body] = GetTextNotification();
-            // Whole days are counted in hours from today's midnight, as the clock of the day
-            // reads: the reminder keeps its time of day on ordinary days.
-            const std::time_t fireTime =
-                midnight + (static_cast<int64_t>(_hour) + 24 * day) * kSecondsPerHour +
-                static_cast<int64_t>(_minute) * kSecondsPerMinute;
+            // Counted on the calendar, not in hours: a day with a clock change is 23 or 25
+            // hours long, and the reminder still comes at the time of day asked.
+            const std::time_t fireTime = LocalTime::WallClockTime(now, day, _hour, _minute);
             if (fireTime < now) continue;
             service.SendNotification({std::move(title), std::move(body), kSmallIcon, _androidColor,
                                       fireTime, kChannel.id},

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
   clang clang-format libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri glslang-tools
-  ca-certificates
+  ca-certificates tzdata
   "$@"
 )
 

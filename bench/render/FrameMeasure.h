@@ -63,6 +63,7 @@ void Measure(benchmark::State& state, engine::Engine& engine, BeforeFrame before
     state.counters["of_60Hz"] =
         benchmark::Counter(totalMs / kSixtyHertzMs, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["drawn"] = stats.renderersDrawn;
 }
 

@@ -13,11 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-
-#include "app/PlayRun.h"
 #include "bench/render/FrameMeasure.h"
+#include "bench/support/AutoplayedGame.h"
 #include "construction/roof/PaintingCollision.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -42,14 +39,8 @@ public:
 // The first plot of a fresh game under --autoplay, stepped until `event` goes out.
 class RoofRun {
 public:
-    explicit RoofRun(std::string_view event) {
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        app::PlayOptions options;
-        options.dataDir = _data;
-        options.autoplay = true;
-        _run.emplace(options);
-        engine::Engine& engine = _run->GetEngine();
+    explicit RoofRun(std::string_view event) : _game("roof") {
+        engine::Engine& engine = _game.GetEngine();
         engine.Cameras().GetScreen().SetSize(bench_render::kFrame.x, bench_render::kFrame.y);
         Waiter* waiter = nullptr;
         while ((waiter == nullptr || !waiter->heard) && engine.GetTime().TimeSinceStart() < 120.0) {
@@ -62,16 +53,10 @@ public:
             }
         }
     }
-    ~RoofRun() {
-        _run.reset();
-        std::filesystem::remove_all(_data);
-    }
-    engine::Engine& GetEngine() { return _run->GetEngine(); }
+    engine::Engine& GetEngine() { return _game.GetEngine(); }
 
 private:
-    std::filesystem::path _data =
-        std::filesystem::temp_directory_path() / ("domvale-bench-roof-" + std::to_string(getpid()));
-    std::optional<app::PlayRun> _run;
+    bench_support::AutoplayedGame _game;
 };
 
 void BM_PaintingFrame(benchmark::State& state) {

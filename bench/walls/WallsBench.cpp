@@ -13,14 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
-#include "app/PlayRun.h"
 #include "bench/render/FrameMeasure.h"
+#include "bench/support/AutoplayedGame.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/WallLayout.h"
 #include "core/events/EventManager.h"
@@ -37,15 +34,7 @@ constexpr int kFlightFrames = 60;
 // every brick flying.
 class LastLineInFlight {
 public:
-    LastLineInFlight()
-        : _data(std::filesystem::temp_directory_path() /
-                ("domvale-bench-walls-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        app::PlayOptions options;
-        options.dataDir = _data;
-        options.autoplay = true;
-        _run.emplace(options);
+    LastLineInFlight() : _game("walls") {
         const int lines = static_cast<int>(
             std::round(content::HousePlanOf(0).wallHeight / content::kCourseHeight));
         int inFlight = 0;
@@ -53,24 +42,18 @@ public:
             [&inFlight](std::string_view name, const MyUtilites::Payload&) {
                 if (name == EventNames::BRICK_IN_STAGE_ALL_PUTT) ++inFlight;
             });
-        engine::Engine& engine = _run->GetEngine();
+        engine::Engine& engine = _game.GetEngine();
         while (inFlight < lines && engine.GetTime().TimeSinceStart() < 300.0)
             engine.Step(kFrameSeconds);
         MyUtilites::EventManager::SetEmissionObserver(nullptr);
         _reachedAt = engine.GetTime().TimeSinceStart();
     }
-    ~LastLineInFlight() {
-        _run.reset();
-        std::filesystem::remove_all(_data);
-    }
-
-    engine::Engine& GetEngine() { return _run->GetEngine(); }
+    engine::Engine& GetEngine() { return _game.GetEngine(); }
     // Game seconds into the run when the last line took off.
     double ReachedAt() const { return _reachedAt; }
 
 private:
-    std::filesystem::path _data;
-    std::optional<app::PlayRun> _run;
+    bench_support::AutoplayedGame _game;
     double _reachedAt = 0.0;
 };
 

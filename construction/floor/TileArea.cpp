@@ -18,6 +18,8 @@ constexpr float kCursorScaleSeconds = 0.3f;
 
 void TileArea::Init(const PhaseCallback& onCompleteCallback) {
     BuildPhase::Init(onCompleteCallback);
+    // An area laid already keeps its tiles and its cart away.
+    if (IsCompleted()) return;
     _tiles = GetGameObject().GetComponentsInChildren<FloorTile>();
     for (FloorTile* tile : _tiles) {
         if (tile->Collider() != nullptr) tile->Collider()->SetEnabled(true);

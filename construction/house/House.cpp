@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
+#include "core/session/GameConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/MeshRenderer.h"
 
@@ -97,6 +98,8 @@ void House::OnHideFocus(const MyUtilites::Payload&) {
 }
 
 void House::Update() {
+    const GameConfig* config = GameConfig::Instance();
+    if (config == nullptr || !config->DebugTools()) return;
     const engine::Input& input = GetEngine().GetInput();
     if (input.KeyPressed(kSmearKey)) {
         EventManager::EmitEvent(EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION, *this);

@@ -12,8 +12,8 @@ class TimerBuilding;
 
 // The house root phase: its sub-phases are the house's stages (the walls laid by hand, the
 // walls raised by themselves), run in order. When the last stage completes, the house ends
-// with the thumbs-up popup (InitNextStage). Debug keys: S pushes the wall tool on to its
-// brick look, B raises the whole house at once.
+// with the thumbs-up popup (InitNextStage). Debug keys, only with the developer's tools on:
+// S pushes the wall tool on to its brick look, B raises the whole house at once.
 class House : public BuildPhase {
 public:
     void Init(const PhaseCallback& onCompleteCallback) override;

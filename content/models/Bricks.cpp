@@ -7,24 +7,36 @@ namespace {
 
 // The brick leaves a 2 cm joint all round its 0.6 x 0.3 place.
 constexpr glm::vec3 kBrickSize{0.58f, 0.28f, 0.2f};
+constexpr float kBrickRounding = 0.025f;
+// One step of rounding: a laid brick's edge is a few pixels on a phone, where one step looks
+// as round as three, and a wall of bricks costs a fifth of the triangles (108 a brick, not
+// 588).
+constexpr int kBrickBevelSteps = 1;
 constexpr engine::Color kGold{1.0f, 0.80f, 0.30f, 1.0f};
+
+// The brick's plain box: the marker of an empty place, and the shadow a brick casts.
+const std::shared_ptr<engine::Mesh>& BrickBox(ModelCache& cache) {
+    return cache.Mesh("Brick Box", [] { return engine::BoxMesh(kBrickSize); });
+}
 
 }  // namespace
 
 engine::MeshRenderer& BrickModel(engine::GameObject& object, const engine::Color& color) {
     ModelCache& cache = ModelCache::Of(object.GetEngine());
-    const auto& mesh =
-        cache.Mesh("Brick", [] { return engine::RoundedBoxMesh(kBrickSize, 0.025f); });
+    const auto& mesh = cache.Mesh("Brick", [] {
+        return engine::RoundedBoxMesh(kBrickSize, kBrickRounding, kBrickBevelSteps);
+    });
     engine::MeshRenderer& renderer = Draw(object, mesh, cache.GetMaterials().paint);
     renderer.PropertyBlock().SetColor("_Color", color);
+    // The rounding is too fine to show in a shadow: the plain box casts the same one.
+    renderer.SetShadowMesh(BrickBox(cache));
     return renderer;
 }
 
 engine::GameObject& BrickMarker(engine::GameObject& place) {
     ModelCache& cache = ModelCache::Of(place.GetEngine());
     engine::GameObject& marker = Child(place, "Marker");
-    const auto& mesh = cache.Mesh("Brick Marker", [] { return engine::BoxMesh(kBrickSize); });
-    Draw(marker, mesh, cache.GetMaterials().ghost).SetCastShadows(false);
+    Draw(marker, BrickBox(cache), cache.GetMaterials().ghost).SetCastShadows(false);
     return marker;
 }
 

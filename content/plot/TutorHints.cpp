@@ -1,8 +1,13 @@
 #include "content/plot/TutorHints.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/models/Hand.h"
 #include "content/models/ModelKit.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/tween/Sequence.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "ui/presentation/AnimationRotate.h"
 #include "ui/presentation/TransformSoftChild.h"
@@ -23,6 +28,14 @@ constexpr float kRingAcross = 0.42f;
 constexpr glm::vec3 kLean{70.0f, 0.0f, 0.0f};
 // Degrees the stirring hand goes round per frame: once round in a second and a half.
 constexpr float kStirDegreesPerFrame = 4.0f;
+// A dragging hand slides at an easy finger's pace, whatever the stroke's length.
+constexpr float kSlideMetresPerSecond = 0.7f;
+// The arrowheads along a stroke: one every this many metres, at least one a leg.
+constexpr float kArrowStep = 0.35f;
+// A tap: down and up quickly, twice, then a rest.
+constexpr float kTapSeconds = 0.14f;
+constexpr float kTapRestSeconds = 0.8f;
+constexpr float kTapRingAcross = 0.3f;
 
 engine::GameObject& HintObject(engine::GameObject& parent, const char* name, const glm::vec3& at) {
     engine::GameObject& hint = models::Child(parent, name, at);
@@ -38,6 +51,31 @@ engine::GameObject& Picture(engine::GameObject& hint) {
     return hint.GetTransform().Children().front()->GetGameObject();
 }
 
+// A hand on the picture, drawn back from `at`, leaning the way every hint's hand leans; the
+// transform to move it by (its fingertip is on its origin).
+engine::Transform& LeaningHand(engine::GameObject& picture, const glm::vec3& at) {
+    engine::GameObject& press = models::Child(picture, "Press", at + kDrawnBack);
+    engine::GameObject& lean = models::Child(press, "Lean");
+    lean.GetTransform().SetLocalEulerAngles(kLean);
+    models::Hand(lean);
+    return press.GetTransform();
+}
+
+// Arrowheads along the leg from `from` to `to`, pointing the way it goes.
+void ArrowsAlong(engine::GameObject& picture, const glm::vec3& from, const glm::vec3& to) {
+    const glm::vec3 leg = to - from;
+    const float length = glm::length(leg);
+    if (length <= 0.0f) return;
+    const glm::quat along(glm::vec3(0.0f, 1.0f, 0.0f), leg / length);
+    const int count = std::max(1, static_cast<int>(length / kArrowStep));
+    for (int i = 0; i < count; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        models::HintArrow(models::Child(picture, "Arrow", from + at * leg))
+            .GetTransform()
+            .SetLocalRotation(along);
+    }
+}
+
 }  // namespace
 
 engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* name,
@@ -47,10 +85,7 @@ engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* nam
     engine::GameObject& ring = models::HintRing(picture, 0.04f);
     engine::Transform& ringAt = ring.GetTransform();
     ringAt.SetLocalScale(glm::vec3(0.0f));
-    engine::GameObject& pressObject = models::Child(picture, "Press", kDrawnBack);
-    engine::Transform& press = pressObject.GetTransform();
-    models::Child(pressObject, "Lean").GetTransform().SetLocalEulerAngles(kLean);
-    models::Hand(press.Children().back()->GetGameObject());
+    engine::Transform& press = LeaningHand(picture, glm::vec3(0.0f));
 
     hint.GetEngine()
         .Tweens()
@@ -89,6 +124,56 @@ engine::GameObject& CirclingHint(engine::GameObject& parent, const char* name, c
     follow._softParent = &onRing.GetTransform();
     models::Child(hand, "Lean").GetTransform().SetLocalEulerAngles(kLean);
     models::Hand(hand.GetTransform().Children().back()->GetGameObject());
+    return hint;
+}
+
+engine::GameObject& DragHint(engine::GameObject& parent, const char* name, const glm::vec3& at,
+                             const std::vector<glm::vec3>& path) {
+    engine::GameObject& hint = HintObject(parent, name, at);
+    engine::GameObject& picture = Picture(hint);
+    const glm::vec3 start = path.empty() ? glm::vec3(0.0f) : path.front();
+    engine::Transform& press = LeaningHand(picture, start);
+    engine::Sequence stroke = hint.GetEngine()
+                                  .Tweens()
+                                  .CreateSequence(picture.GetHandle())
+                                  .Append(engine::TweenLocalPosition(press, start, kPressSeconds)
+                                              .SetEase(engine::Ease::OutQuad));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        ArrowsAlong(picture, path[i - 1], path[i]);
+        const float seconds = glm::length(path[i] - path[i - 1]) / kSlideMetresPerSecond;
+        stroke.Append(engine::TweenLocalPosition(press, path[i], seconds)
+                          .SetEase(i == 1 ? engine::Ease::InSine : engine::Ease::Linear));
+    }
+    const glm::vec3 end = path.empty() ? start : path.back();
+    stroke
+        .Append(engine::TweenLocalPosition(press, end + kDrawnBack, kLiftSeconds)
+                    .SetEase(engine::Ease::InQuad))
+        .AppendInterval(kPauseSeconds)
+        // Back to the start of the stroke unseen: the hand is up and away.
+        .Append(engine::TweenLocalPosition(press, start + kDrawnBack, 0.0f))
+        .SetLoops(engine::kEndlessLoops);
+    return hint;
+}
+
+engine::GameObject& TapHint(engine::GameObject& parent, const char* name, const glm::vec3& at) {
+    engine::GameObject& hint = HintObject(parent, name, at);
+    engine::GameObject& picture = Picture(hint);
+    engine::Transform& ringAt = models::HintRing(picture, 0.03f).GetTransform();
+    ringAt.SetLocalScale(glm::vec3(0.0f));
+    engine::Transform& press = LeaningHand(picture, glm::vec3(0.0f));
+    engine::Sequence taps = hint.GetEngine().Tweens().CreateSequence(picture.GetHandle());
+    for (int tap = 0; tap < 2; ++tap) {
+        taps.Append(engine::TweenLocalPosition(press, glm::vec3(0.0f), kTapSeconds)
+                        .SetEase(engine::Ease::OutQuad))
+            .Append(engine::TweenLocalScale(ringAt, glm::vec3(kTapRingAcross), kTapSeconds)
+                        .SetEase(engine::Ease::OutBack))
+            .Append(engine::TweenLocalPosition(press, 0.5f * kDrawnBack, kTapSeconds)
+                        .SetEase(engine::Ease::InQuad))
+            .Join(engine::TweenLocalScale(ringAt, glm::vec3(0.0f), kTapSeconds));
+    }
+    taps.Append(engine::TweenLocalPosition(press, kDrawnBack, kTapSeconds))
+        .AppendInterval(kTapRestSeconds)
+        .SetLoops(engine::kEndlessLoops);
     return hint;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "content/plot/PlotBuilder.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,14 @@ engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* nam
 // way the finger must go.
 engine::GameObject& CirclingHint(engine::GameObject& parent, const char* name, const glm::vec3& at,
                                  float radius);
+
+// Drag: a hand presses at the path's first point, slides through the others, lifts and
+// starts again; arrowheads along the path show the way. The points are relative to `at`, in
+// the street's axes.
+engine::GameObject& DragHint(engine::GameObject& parent, const char* name, const glm::vec3& at,
+                             const std::vector<glm::vec3>& path);
+// Tap: a hand taps the spot twice, a ring popping under its fingertip, then rests.
+engine::GameObject& TapHint(engine::GameObject& parent, const char* name, const glm::vec3& at);
 
 // A hint of type Tutor with one of the pictures above.
 template <class Tutor>

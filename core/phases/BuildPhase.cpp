@@ -40,17 +40,34 @@ void BuildPhase::InitNode(BuildPhase* host) {
 void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
     // Read first: a sub-phase that completes at once may end the plot and move the level on.
     const int level = Saves::CurrentLevel().Value();
+    // A phase started with no one to tell (a test, a tool) simply ends.
+    if (!onCompleteCallback.Empty()) _onCompleteCallback.Add(onCompleteCallback);
+    // Done already (a resumed plot): its saved look stands, and it only passes the sequence on.
+    if (IsCompleted()) {
+        CheckComplete();
+        return;
+    }
     GetGameObject().SetActive(true);
     for (BuildPhase* node : _nodes)
         node->InitNode(this);
-    // A phase started with no one to tell (a test, a tool) simply ends.
-    if (!onCompleteCallback.Empty()) _onCompleteCallback.Add(onCompleteCallback);
     for (engine::GameObject* object : _enableToStart) {
         if (object != nullptr) object->SetActive(true);
     }
+    // A phase resumed past its first sub-phase shows its view before the one it resumes
+    // at, as it did when that sub-phase was reached without stopping.
+    const bool resumedInside = !_nodes.empty() && _nodes.front()->IsCompleted();
+    if (resumedInside) InitCamera();
+    // Sub-phases report their start before this one's; an end they bring about meanwhile
+    // is reported after it.
+    _starting = true;
     InitNextSubPhase(this);
-    InitCamera();
+    _starting = false;
+    if (!resumedInside) InitCamera();
     ReportPhase(true, level);
+    if (_endedWhileStarting) {
+        _endedWhileStarting = false;
+        ReportPhase(false, level);
+    }
 }
 
 void BuildPhase::InitCamera() {
@@ -58,7 +75,14 @@ void BuildPhase::InitCamera() {
 }
 
 void BuildPhase::InitNextSubPhase(BuildPhase*) {
-    if (BuildPhase* next = GetNextItemPhase(_currentNodePhase, _nodes)) {
+    BuildPhase* next = GetNextItemPhase(_currentNodePhase, _nodes);
+    // Sub-phases done already are passed over unstarted: started, they would run their
+    // start-up and take the camera before handing on to the next.
+    while (next != nullptr && next->IsCompleted()) {
+        _currentNodePhase = next;
+        next = GetNextItemPhase(next, _nodes);
+    }
+    if (next != nullptr) {
         _currentNodePhase = next;
         next->Init(
             PhaseCallback::Bind(static_cast<BuildPhase*>(this), &BuildPhase::InitNextSubPhase));
@@ -92,6 +116,10 @@ void BuildPhase::EndPhase(BuildPhase*) {
     }
     _selfCompleted = true;
     CheckComplete();
+    if (_starting) {
+        _endedWhileStarting = true;
+        return;
+    }
     ReportPhase(false, level);
 }
 

@@ -24,7 +24,8 @@ class BuildPhase : public engine::Component {
 public:
     virtual bool IsCompleted();
     virtual void InitNode(BuildPhase* host);
-    // Starts the phase; the callback is called once per completion, with this phase.
+    // Starts the phase; the callback is called once per completion, with this phase. A phase
+    // complete already does no start-up: it calls the callback at once.
     virtual void Init(const PhaseCallback& onCompleteCallback);
     virtual void InitCamera();
     virtual void InitNextSubPhase(BuildPhase* parentPhase);
@@ -73,6 +74,9 @@ private:
 
     SaverPhase* _completeSaverPhase = nullptr;
     bool _saverLookedUp = false;
+    // Set while Init starts the sub-phases, and when the phase ended meanwhile.
+    bool _starting = false;
+    bool _endedWhileStarting = false;
 };
 
 // A phase that drives a game cursor under the player's finger.

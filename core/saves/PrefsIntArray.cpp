@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/JsonErrorText.h"
 #include "platform/log/Log.h"
 #include "platform/store/SettingsStore.h"
 
@@ -17,8 +18,8 @@ PrefsIntArray::PrefsIntArray(std::string_view key) : PrefsBase(key) {
         _valueCached = stored.get<ArrayWrapper>().Array;
     } catch (const nlohmann::json::exception& error) {
         platform::Log::Error("PrefsIntArray " + _key +
-                             ": stored value is not a list of integers (" + error.what() +
-                             "); starting empty");
+                             ": stored value is not a list of integers (" +
+                             platform::JsonErrorText(error) + "); starting empty");
     }
 }
 

@@ -14,6 +14,9 @@ public:
     const std::vector<int>& FakeProgressSave() const { return _fakeProgressSave; }
     bool GenerateLevelOnStart() const { return _generateLevelOnStart; }
     bool EnableTutor() const { return _enableTutor; }
+    // The developer's tools are on (the debug panel, the house's keys); never in a player's
+    // run.
+    bool DebugTools() const { return _debugTools; }
     const std::vector<engine::Prefab>& PrefLevels() const { return _prefLevels; }
     // Templates a plot can remember by name.
     const std::vector<engine::Prefab>& ObjectCatalogue() const { return _objectCatalogue; }
@@ -26,6 +29,7 @@ public:
     std::vector<int> _fakeProgressSave;
     bool _generateLevelOnStart = true;
     bool _enableTutor = true;
+    bool _debugTools = false;
     std::vector<engine::Prefab> _prefLevels;
     std::vector<engine::Prefab> _objectCatalogue;
     std::shared_ptr<engine::Material> _transparentShadow;

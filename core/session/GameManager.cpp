@@ -1,5 +1,8 @@
 #include "core/session/GameManager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "ads/ApplovionManager.h"
 #include "analytics/EventsAnalytics.h"
 #include "core/cameras/CameraManager.h"
@@ -128,7 +131,9 @@ bool GameManager::MoveToNextPlot() {
     // finished street at its first plot, or a new street at its last. The level number
     // never holds a plot that does not exist.
     auto& street = Saves::CurrentStreet();
-    const int nextStreet = street.Value() + 1;
+    // After the last street number the count starts again at 1, whose keys went long ago.
+    const int nextStreet =
+        street.Value() < std::numeric_limits<int32_t>::max() ? street.Value() + 1 : 1;
     platform::Settings().SetInts({{currentLevel.Key(), 0}, {street.Key(), nextStreet}});
     currentLevel.SetValue(0);
     street.SetValue(nextStreet);

@@ -17,6 +17,11 @@ public:
     std::string KeyColor() const { return ID() + std::string(COLOR_ROOF); }
     // Which building of the street this plot is (0: the first); set before the plot wakes.
     void BuildOnStreet(int street) { _street = street; }
+    // Deletes the keys of this plot's buildings on streets finished before the previous one:
+    // nothing shows or reads them again, and a store that kept them would grow by every
+    // street. The first street's keys (the plain id, which older installs share) and the
+    // previous street's stay.
+    void ForgetLongFinishedStreets() const;
 
     void SetState(bool active);
 

@@ -1,16 +1,37 @@
 #include "core/session/Level.h"
 
+#include <string>
+
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
+#include "platform/log/Log.h"
 
 using MyUtilites::Saves::Saves;
 
+namespace {
+
+// A saved number below 0 is no plot and no street: it is said, and building goes on from
+// the first, rather than showing no plot at all.
+void RepairNegative(MyUtilites::Saves::PrefsInt& saved, const char* what) {
+    if (saved.Value() >= 0) return;
+    platform::Log::Warning("the saved " + std::string(what) + " number " +
+                           std::to_string(saved.Value()) + " (\"" + saved.Key() +
+                           "\") is below 0: building goes on from the first " + what);
+    saved.SetValue(0);
+}
+
+}  // namespace
+
 void Level::Awake() {
     if (_debugLevel >= 0) Saves::CurrentLevel().SetValue(_debugLevel);
+    RepairNegative(Saves::CurrentLevel(), "plot");
+    RepairNegative(Saves::CurrentStreet(), "street");
     _street = Saves::CurrentStreet().Value();
     for (Land* land : _lands) {
-        if (land != nullptr) land->BuildOnStreet(_street);
+        if (land == nullptr) continue;
+        land->BuildOnStreet(_street);
+        land->ForgetLongFinishedStreets();
     }
 }
 

@@ -49,7 +49,7 @@ ParticleDrawer::~ParticleDrawer() {
 
 void ParticleDrawer::Draw(const std::vector<engine::ParticleEmitter*>& emitters,
                           const glm::mat4& viewProjection, const glm::mat4& view,
-                          TextureCache& textures, FrameStats& stats) {
+                          TextureCache& textures) {
     _staging.clear();
     for (const engine::ParticleEmitter* emitter : emitters) {
         const engine::Material* material = emitter->SharedMaterial().get();
@@ -96,8 +96,6 @@ void ParticleDrawer::Draw(const std::vector<engine::ParticleEmitter*>& emitters,
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                               ByteOffset(offset + sizeof(glm::vec4)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
-        ++stats.drawCalls;
-        stats.particlesDrawn += static_cast<int>(count);
         first += count;
     }
     glDepthMask(GL_TRUE);

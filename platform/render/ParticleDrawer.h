@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "platform/engine/particles/ParticleEmitter.h"
-#include "platform/render/FrameStats.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/TextureCache.h"
 
 namespace render {
 
 // Live particles as camera-facing quads, one instanced draw per emitter, blended over the
-// scene without writing depth. The particle's colour is tinted by its material's "_Color"
-// and "_MainTex"; without a texture each quad is a soft disc.
+// scene without writing depth (what it costs: CountParticles). The particle's colour is tinted by
+// its material's "_Color" and "_MainTex"; without a texture each quad is a soft disc.
 class ParticleDrawer {
 public:
     ParticleDrawer();
@@ -23,8 +22,7 @@ public:
     ParticleDrawer& operator=(const ParticleDrawer&) = delete;
 
     void Draw(const std::vector<engine::ParticleEmitter*>& emitters,
-              const glm::mat4& viewProjection, const glm::mat4& view, TextureCache& textures,
-              FrameStats& stats);
+              const glm::mat4& viewProjection, const glm::mat4& view, TextureCache& textures);
 
 private:
     GlProgram _program;

@@ -7,7 +7,6 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/render/RenderWorld.h"
 #include "platform/engine/render/Shaders.h"
-#include "platform/render/Frustum.h"
 #include "platform/render/ShaderSources.h"
 
 namespace render {
@@ -33,11 +32,6 @@ float FloatOr(const engine::MeshRenderer& renderer, std::string_view name, float
     float value = fallback;
     FindFloat(renderer, name, value);
     return value;
-}
-
-bool OnlyColour(const engine::ShaderValues& block) {
-    const auto& all = block.All();
-    return all.empty() || (all.size() == 1 && all.front().first == engine::Material::kMainColor);
 }
 
 }  // namespace
@@ -71,8 +65,9 @@ Renderer::Renderer(const Lighting& lighting)
       _shadowViewProjection(_shadowProgram.Uniform("u_viewProjection")),
       _skyProgram(glsl::kSkyVertex, glsl::kSkyFragment),
       _shadowMap(lighting.shadowMapSize) {
-    static_assert(glsl::kSurfaceDefines.size() == kKinds, "a define for each kind of surface");
-    for (int kind = 0; kind < kKinds; ++kind)
+    static_assert(glsl::kSurfaceDefines.size() == kSurfaceKinds,
+                  "a define for each kind of surface");
+    for (int kind = 0; kind < kSurfaceKinds; ++kind)
         _surfaces[static_cast<std::size_t>(kind)] =
             std::make_unique<Surface>(glsl::kSurfaceDefines[static_cast<std::size_t>(kind)]);
     glGenVertexArrays(1, &_emptyVertexArray);
@@ -85,7 +80,6 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
-    _stats = {};
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
@@ -97,33 +91,14 @@ void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
 
     const engine::Camera* camera = engine.Cameras().MainCamera();
     if (camera == nullptr) {
+        _plan.MakeEmpty();
+        _stats = _plan.Stats();
         DrawSky();
     } else {
-        const glm::mat4 view = camera->ViewMatrix();
-        const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
-        const glm::mat4 cameraToWorld = glm::inverse(view);
-        const glm::vec3 eye(cameraToWorld[3]);
-        const glm::vec3 forward = -glm::vec3(cameraToWorld[2]);
-        const glm::vec3 towardsSun = glm::normalize(_lighting.towardsSun);
-        _shadowMap.Fit(cameraToWorld, camera->FieldOfView(), camera->Aspect(),
-                       camera->NearClipPlane(),
-                       std::min(camera->FarClipPlane(), _lighting.shadowDistance), towardsSun);
-
-        Gather(engine::RenderWorld::Of(engine), viewProjection, eye, forward);
-        _instances.clear();
-        MakeRuns(_casters, _casterRuns, true);
-        MakeRuns(_opaque, _opaqueRuns, false);
-        MakeRuns(_translucent, _translucentRuns, false);
-        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-        const std::size_t bytes = _instances.size() * sizeof(float);
-        if (bytes > _instanceCapacity) {
-            _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
-                         GL_STREAM_DRAW);
-        }
-        if (bytes > 0) {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
-        }
+        const engine::RenderWorld& world = engine::RenderWorld::Of(engine);
+        _plan.Make(world, *camera, _lighting);
+        _stats = _plan.Stats();
+        UploadInstances();
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -133,18 +108,18 @@ void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
 
         // The engine's world is left-handed and its view matrix mirrors it into GL's
         // right-handed view space, so front faces come out clockwise on the screen.
-        glFrontFace(glm::determinant(glm::mat3(view)) < 0.0f ? GL_CW : GL_CCW);
+        glFrontFace(glm::determinant(glm::mat3(_plan.View())) < 0.0f ? GL_CW : GL_CCW);
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, _shadowMap.DepthTexture());
         glActiveTexture(GL_TEXTURE0);
         for (const auto& surface : _surfaces)
-            SetFrameUniforms(*surface, viewProjection, eye);
-        DrawRuns(_opaque, _opaqueRuns, false);
+            SetFrameUniforms(*surface);
+        DrawRuns(_plan.Opaque(), _plan.OpaqueRuns(), false);
         // After the opaque world, so only the pixels it leaves are shaded as sky.
         DrawSky();
-        DrawRuns(_translucent, _translucentRuns, true);
-        _particles.Draw(engine::RenderWorld::Of(engine).Emitters(), viewProjection, view, _textures,
-                        _stats);
+        DrawRuns(_plan.Translucent(), _plan.TranslucentRuns(), true);
+        _particles.Draw(world.Emitters(), _plan.ViewProjection(), _plan.View(), _textures);
+        CountParticles(world.Emitters(), _stats);
         glFrontFace(GL_CCW);
     }
     glDisable(GL_DEPTH_TEST);
@@ -158,113 +133,37 @@ void Renderer::Render(engine::Engine& engine, glm::ivec2 framebufferPixels) {
     }
 }
 
-void Renderer::Gather(const engine::RenderWorld& world, const glm::mat4& viewProjection,
-                      const glm::vec3& eye, const glm::vec3& forward) {
-    _opaque.clear();
-    _translucent.clear();
-    _casters.clear();
-    const Frustum seen(viewProjection);
-    const Frustum lit(_shadowMap.LightViewProjection());
-    for (const engine::MeshRenderer* renderer : world.Renderers()) {
-        const engine::Mesh* mesh = renderer->SharedMesh().get();
-        if (mesh == nullptr) continue;
-        const engine::Material* material = renderer->SharedMaterial() != nullptr
-                                               ? renderer->SharedMaterial().get()
-                                               : &_fallbackMaterial;
-        const std::string& shader = material->Shader();
-        Kind kind = Kind::Standard;
-        if (shader == engine::shaders::kGhost) kind = Kind::Ghost;
-        if (shader == engine::shaders::kWater) kind = Kind::Water;
-        if (shader == engine::shaders::kMortar) kind = Kind::Mortar;
-        if (shader == engine::shaders::kUnlit) kind = Kind::Unlit;
-
-        const engine::Bounds bounds = renderer->WorldBounds();
-        const Item item{renderer,
-                        material,
-                        mesh,
-                        kind,
-                        material->RenderQueue(),
-                        glm::dot(bounds.Center() - eye, forward),
-                        !OnlyColour(renderer->PropertyBlock())};
-        const bool translucent = material->IsTransparent();
-        if (!translucent && renderer->CastShadows() &&
-            (kind == Kind::Standard || kind == Kind::Mortar) && lit.Intersects(bounds)) {
-            _casters.push_back(item);
-        }
-        if (!seen.Intersects(bounds)) {
-            ++_stats.renderersCulled;
-            continue;
-        }
-        ++_stats.renderersDrawn;
-        (translucent ? _translucent : _opaque).push_back(item);
+void Renderer::UploadInstances() {
+    const std::vector<float>& instances = _plan.Instances();
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t bytes = instances.size() * sizeof(float);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
+                     GL_STREAM_DRAW);
     }
-
-    const auto batchOrder = [](const Item& a, const Item& b) {
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.kind != b.kind) return a.kind < b.kind;
-        if (a.material != b.material) return a.material < b.material;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        // Renderers drawn alone after the batch they would otherwise split.
-        if (a.alone != b.alone) return b.alone;
-        return a.renderer < b.renderer;
-    };
-    std::sort(_opaque.begin(), _opaque.end(), batchOrder);
-    std::sort(_casters.begin(), _casters.end(),
-              [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
-    // Far to near; equal neighbours still share a draw.
-    std::sort(_translucent.begin(), _translucent.end(), [](const Item& a, const Item& b) {
-        if (a.queue != b.queue) return a.queue < b.queue;
-        return a.depth > b.depth;
-    });
-}
-
-void Renderer::MakeRuns(const std::vector<Item>& items, std::vector<Run>& runs, bool byMeshOnly) {
-    runs.clear();
-    for (std::size_t i = 0; i < items.size();) {
-        std::size_t end = i + 1;
-        if (!items[i].alone || byMeshOnly) {
-            while (end < items.size() && items[end].mesh == items[i].mesh &&
-                   (byMeshOnly || (!items[end].alone && items[end].material == items[i].material &&
-                                   items[end].kind == items[i].kind))) {
-                ++end;
-            }
-        }
-        runs.push_back({i, end - i, _instances.size() * sizeof(float)});
-        for (std::size_t k = i; k < end; ++k) {
-            const engine::MeshRenderer& renderer = *items[k].renderer;
-            const glm::mat4& model = renderer.GetTransform().LocalToWorldMatrix();
-            const float* matrix = glm::value_ptr(model);
-            _instances.insert(_instances.end(), matrix, matrix + 16);
-            glm::vec4 color(1.0f);
-            if (const engine::ShaderValue* found = renderer.FindValue(engine::Material::kMainColor);
-                found != nullptr && std::holds_alternative<glm::vec4>(*found)) {
-                color = std::get<glm::vec4>(*found);
-            }
-            _instances.insert(_instances.end(), {color.r, color.g, color.b, color.a});
-        }
-        i = end;
+    if (bytes > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
     }
 }
 
 void Renderer::DrawShadows() {
     _shadowMap.BeginPass();
-    if (_casterRuns.empty()) return;
+    if (_plan.CasterRuns().empty()) return;
     glUseProgram(_shadowProgram.Id());
-    const glm::mat4& light = _shadowMap.LightViewProjection();
+    const glm::mat4& light = _plan.LightViewProjection();
     glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(light));
     // Slope-scaled offset keeps lit faces from shadowing themselves.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    for (const Run& run : _casterRuns) {
-        const GpuMesh& gpu = _meshes.Get(_casters[run.first].renderer->SharedMesh());
+    for (const Run& run : _plan.CasterRuns()) {
+        const GpuMesh& gpu = _meshes.Get(*_plan.Casters()[run.first].mesh);
         if (gpu.indexCount == 0) continue;
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         BindInstances(run.instanceOffset);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
-        ++_stats.drawCalls;
-        ++_stats.shadowDrawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -276,12 +175,13 @@ void Renderer::DrawRuns(const std::vector<Item>& items, const std::vector<Run>& 
     glDepthMask(translucent ? GL_FALSE : GL_TRUE);
     for (const Run& run : runs) {
         const Item& item = items[run.first];
-        const GpuMesh& gpu = _meshes.Get(item.renderer->SharedMesh());
+        const GpuMesh& gpu = _meshes.Get(*item.mesh);
         if (gpu.indexCount == 0) continue;
         const Surface& surface = *_surfaces[static_cast<std::size_t>(item.kind)];
         glUseProgram(surface.program.Id());
         SetRunUniforms(surface, *item.renderer, item.kind);
-        const bool blended = translucent || item.kind == Kind::Ghost || item.kind == Kind::Water;
+        const bool blended =
+            translucent || item.kind == SurfaceKind::Ghost || item.kind == SurfaceKind::Water;
         if (blended) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -293,18 +193,16 @@ void Renderer::DrawRuns(const std::vector<Item>& items, const std::vector<Run>& 
         BindInstances(run.instanceOffset);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(run.count));
-        ++_stats.drawCalls;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::SetFrameUniforms(const Surface& surface, const glm::mat4& viewProjection,
-                                const glm::vec3& eye) {
+void Renderer::SetFrameUniforms(const Surface& surface) {
     glUseProgram(surface.program.Id());
-    glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(surface.viewProjection, 1, GL_FALSE, glm::value_ptr(_plan.ViewProjection()));
     glUniformMatrix4fv(surface.lightMatrix, 1, GL_FALSE,
-                       glm::value_ptr(_shadowMap.LightViewProjection()));
+                       glm::value_ptr(_plan.LightViewProjection()));
     const glm::vec3 towardsSun = glm::normalize(_lighting.towardsSun);
     const glm::vec3 sun = ToLinear(_lighting.sunColor) * _lighting.sunIntensity;
     const glm::vec3 sky = ToLinear(_lighting.skyAmbient);
@@ -314,13 +212,13 @@ void Renderer::SetFrameUniforms(const Surface& surface, const glm::mat4& viewPro
     glUniform3fv(surface.sunColor, 1, glm::value_ptr(sun));
     glUniform3fv(surface.skyAmbient, 1, glm::value_ptr(sky));
     glUniform3fv(surface.groundAmbient, 1, glm::value_ptr(ground));
-    glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(eye));
+    glUniform3fv(surface.cameraPosition, 1, glm::value_ptr(_plan.Eye()));
     glUniform3fv(surface.fogColor, 1, glm::value_ptr(fog));
     glUniform2f(surface.fogRange, _lighting.fogStart, _lighting.fogEnd);
 }
 
 void Renderer::SetRunUniforms(const Surface& surface, const engine::MeshRenderer& renderer,
-                              Kind kind) {
+                              SurfaceKind kind) {
     std::shared_ptr<engine::Texture> texture;
     if (const engine::ShaderValue* found = renderer.FindValue(engine::Material::kMainTexture);
         found != nullptr && std::holds_alternative<std::shared_ptr<engine::Texture>>(*found)) {
@@ -328,7 +226,7 @@ void Renderer::SetRunUniforms(const Surface& surface, const engine::MeshRenderer
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _textures.Get(texture));
-    if (kind == Kind::Water) {
+    if (kind == SurfaceKind::Water) {
         float high = 0.0f;
         glUniform1f(surface.hasHigh, FindFloat(renderer, "High", high) ? 1.0f : 0.0f);
         glUniform1f(surface.high, high);
@@ -337,7 +235,7 @@ void Renderer::SetRunUniforms(const Surface& surface, const engine::MeshRenderer
         glUniform1f(surface.clipHigh, clip);
         glUniform1f(surface.boiling, FloatOr(renderer, "Boiling", 0.0f));
         glUniform1f(surface.time, FloatOr(renderer, "Time", 0.0f));
-    } else if (kind == Kind::Mortar) {
+    } else if (kind == SurfaceKind::Mortar) {
         glUniform1f(surface.boiling, FloatOr(renderer, "_BoilingCement", 0.0f));
         glUniform1f(surface.time, FloatOr(renderer, "TimeCement", 0.0f));
     }
@@ -354,7 +252,6 @@ void Renderer::DrawSky() {
     glUniform3fv(_skyProgram.Uniform("u_horizon"), 1, glm::value_ptr(_lighting.horizon));
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/render/Material.h"
-#include "platform/engine/render/MeshRenderer.h"
-#include "platform/render/FrameStats.h"
 #include "platform/render/GlProgram.h"
-#include "platform/render/Lighting.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/ParticleDrawer.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/plan/DrawPlan.h"
+#include "platform/render/plan/Lighting.h"
 
 namespace render {
 
@@ -24,11 +22,12 @@ namespace render {
 // renderers, the sky where they leave it, the translucent renderers far to near, then the
 // particles.
 //
-// Renderers that share a mesh and a material are drawn with one instanced call; each
-// instance carries its pose and its "_Color", so property blocks that set only a colour
-// keep a renderer in its batch (a block with other values draws that renderer alone).
-// Renderers outside the camera's view (by their world bounds) cost a box test and nothing
-// more, and a frame allocates nothing once its buffers have grown to the scene.
+// The calls come from the frame's DrawPlan: renderers that share a mesh and a material are
+// drawn with one instanced call; each instance carries its pose and its "_Color", so property
+// blocks that set only a colour keep a renderer in its batch (a block with other values draws
+// that renderer alone). Renderers outside the camera's view (by their world bounds) cost a
+// box test and nothing more, and a frame allocates nothing once its buffers have grown to
+// the scene.
 //
 // Needs a current OpenGL 3.3 core context for its whole life.
 class Renderer {
@@ -48,9 +47,6 @@ public:
     const TextureCache& Textures() const { return _textures; }
 
 private:
-    enum class Kind { Standard, Ghost, Water, Mortar, Unlit };
-    static constexpr int kKinds = 5;
-
     struct Surface {
         explicit Surface(std::string_view define);
         GlProgram program;
@@ -58,35 +54,19 @@ private:
             sunDirection, sunColor, skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange;
     };
 
-    struct Item {
-        const engine::MeshRenderer* renderer;
-        const engine::Material* material;
-        const engine::Mesh* mesh;
-        Kind kind;
-        int queue;
-        float depth;  // along the camera's view
-        bool alone;   // its property block holds more than a colour
-    };
+    using Item = DrawPlan::Item;
+    using Run = DrawPlan::Run;
 
-    struct Run {
-        std::size_t first;
-        std::size_t count;
-        std::size_t instanceOffset;  // bytes
-    };
-
-    void Gather(const engine::RenderWorld& world, const glm::mat4& viewProjection,
-                const glm::vec3& eye, const glm::vec3& forward);
-    // Splits sorted items into runs drawn by one call each and writes their instances.
-    void MakeRuns(const std::vector<Item>& items, std::vector<Run>& runs, bool byMeshOnly);
+    void UploadInstances();
     void DrawShadows();
     void DrawRuns(const std::vector<Item>& items, const std::vector<Run>& runs, bool translucent);
-    void SetFrameUniforms(const Surface& surface, const glm::mat4& viewProjection,
-                          const glm::vec3& eye);
-    void SetRunUniforms(const Surface& surface, const engine::MeshRenderer& renderer, Kind kind);
+    void SetFrameUniforms(const Surface& surface);
+    void SetRunUniforms(const Surface& surface, const engine::MeshRenderer& renderer,
+                        SurfaceKind kind);
     void DrawSky();
 
     Lighting _lighting;
-    std::array<std::unique_ptr<Surface>, kKinds> _surfaces;
+    std::array<std::unique_ptr<Surface>, kSurfaceKinds> _surfaces;
     GlProgram _shadowProgram;
     GLint _shadowViewProjection;
     GlProgram _skyProgram;
@@ -97,15 +77,7 @@ private:
     MeshCache _meshes;
     TextureCache _textures;
     ParticleDrawer _particles;
-    engine::Material _fallbackMaterial;
-
-    std::vector<Item> _opaque;
-    std::vector<Item> _translucent;
-    std::vector<Item> _casters;
-    std::vector<Run> _opaqueRuns;
-    std::vector<Run> _translucentRuns;
-    std::vector<Run> _casterRuns;
-    std::vector<float> _instances;
+    DrawPlan _plan;
     FrameStats _stats;
     long _frames = 0;
 };

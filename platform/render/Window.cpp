@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/render/SdlLibrary.h"
@@ -37,9 +38,24 @@ bool IsSoftwareRasteriser() {
            renderer.find("softpipe") != std::string::npos;
 }
 
+// Without a display SDL falls back to drivers that draw where nobody sees, slowly, with a
+// software renderer: a run there would play unseen for long and report nothing. A display
+// is needed, unless SDL_VIDEODRIVER names a driver on purpose.
+void RequireDisplay() {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return;
+    throw std::runtime_error(
+        "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set): run under a virtual display (xvfb-run) or with --headless");
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
+    RequireDisplay();
     if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
     _samples = settings.samples;
     Open(settings);

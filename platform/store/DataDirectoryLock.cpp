@@ -9,14 +9,9 @@
 #include <string>
 
 namespace platform {
-namespace {
-
-constexpr const char* kLockFileName = "domvale.lock";
-
-}  // namespace
 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dataDir) {
-    const std::filesystem::path file = dataDir / kLockFileName;
+    const std::filesystem::path file = dataDir / kFileName;
     _fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_fd < 0) {
         throw std::runtime_error("cannot open the lock file " + file.string() + ": " +

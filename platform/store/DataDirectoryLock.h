@@ -17,6 +17,9 @@ public:
 // ends, so a crashed run never locks out the next one. Readers of the store take no lock.
 class DataDirectoryLock {
 public:
+    // The lock file, in the data directory.
+    static constexpr const char* kFileName = "domvale.lock";
+
     // Throws DataDirectoryInUse when another process holds the directory, and
     // std::runtime_error when the lock file cannot be opened or made.
     explicit DataDirectoryLock(const std::filesystem::path& dataDir);

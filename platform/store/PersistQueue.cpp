@@ -51,6 +51,13 @@ void PersistQueue::Queue(Change&& change) {
     }
 }
 
+void PersistQueue::DropQueued() {
+    std::lock_guard lock(_queueMutex);
+    _pending = {};
+    _firstUnwritten.reset();
+    _persistSoon = false;
+}
+
 void PersistQueue::PersistSoon() {
     {
         std::lock_guard lock(_queueMutex);

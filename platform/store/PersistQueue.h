@@ -40,6 +40,8 @@ public:
     // Writes every queued change in one transaction and returns once it is durable. When the
     // file cannot take them, the changes stay queued and the reason is returned.
     std::optional<std::string> WriteNow();
+    // Forgets every queued change: the file keeps what it has.
+    void DropQueued();
     // Has the persisting thread write what is queued at once, without waiting for the delay;
     // returns at once.
     void PersistSoon();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -107,14 +108,20 @@ struct SettingsStore::Impl {
         return true;
     }
 
-    void ReportFailure(const std::optional<std::string>& failure, std::string_view consequence) {
-        if (failure) {
-            Log::Error("settings store " + file.string() + ": " + *failure + "; " +
-                       std::string(consequence));
-        }
+    // Writes what is queued; remembers why when the file does not take it.
+    void WriteQueued() {
+        std::optional<std::string> failure = queue.WriteNow();
+        writeFailure =
+            failure
+                ? std::optional<std::string>("settings store " + file.string() + ": " + *failure)
+                : std::nullopt;
+        if (!failure) failureThrown = false;
     }
 
     const std::filesystem::path file;
+    std::optional<std::string> writeFailure;
+    // FlushOrThrow() has told the owner that writes fail, and none has succeeded since.
+    bool failureThrown = false;
     // Read and changed by the store's own thread only; the persisting thread sees the queue.
     ValueMap values;
     PersistQueue queue;
@@ -128,7 +135,10 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::filesystem::path& 
 SettingsStore::SettingsStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 SettingsStore::~SettingsStore() {
-    _impl->ReportFailure(_impl->queue.WriteNow(), "they are lost");
+    _impl->WriteQueued();
+    if (_impl->writeFailure && !_impl->failureThrown) {
+        Log::Error(*_impl->writeFailure + "; they are lost");
+    }
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -202,8 +212,19 @@ void SettingsStore::PersistSoon() {
 }
 
 void SettingsStore::Flush() {
-    _impl->ReportFailure(_impl->queue.WriteNow(),
-                         "the changes stay in memory and are written again at the next flush");
+    _impl->WriteQueued();
+}
+
+void SettingsStore::FlushOrThrow() {
+    _impl->WriteQueued();
+    if (!_impl->writeFailure) return;
+    _impl->queue.DropQueued();
+    _impl->failureThrown = true;
+    throw std::runtime_error(*_impl->writeFailure + "; they are lost");
+}
+
+const std::optional<std::string>& SettingsStore::WriteFailure() const {
+    return _impl->writeFailure;
 }
 
 std::vector<StoreEntry> SettingsStore::Entries() const {
@@ -215,6 +236,14 @@ std::vector<StoreEntry> SettingsStore::Entries() const {
     std::sort(entries.begin(), entries.end(),
               [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
     return entries;
+}
+
+std::vector<std::string> SettingsStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _impl->values) {
+        if (key.starts_with(prefix)) keys.push_back(key);
+    }
+    return keys;
 }
 
 const std::filesystem::path& SettingsStore::File() const {

@@ -41,15 +41,24 @@ std::vector<StoreEntry> ReadSettingsStore(const std::filesystem::path& file);
 // transaction on Flush(), on their own within a second of the first unflushed write, and
 // when the store is closed. A flushed write survives a crash; a crash at any moment leaves
 // every key with its old or its new value and the file readable.
+//
+// A write the file does not take (a full disk) keeps the changes in memory, to be written
+// again, and is told to the owner through WriteFailure() rather than logged: the owner
+// decides whether the run can go on, and says so once.
 class SettingsStore {
 public:
-    // Opens (or creates) the store file. A file that is damaged or is not a store is
-    // reported in one error line naming it, moved aside (never deleted), and the store
-    // starts empty. Throws std::runtime_error only when no store can be made at that path
-    // at all (for example, an unwritable directory).
+    // Opens (or creates) the store file. A file that is damaged or is not a store (an empty
+    // one among them) is reported in one error line naming it, moved aside (never deleted),
+    // and the store starts empty; an entry that cannot be read is one warning line naming
+    // its key, and reads as missing while the others are kept. Throws
+    // platform::NotARegularFile when the file or one SQLite keeps beside it is a directory,
+    // a pipe or a device, and std::runtime_error when no store can be made at that path at
+    // all (for example, an unwritable directory).
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
 
-    ~SettingsStore();  // flushes what is pending
+    // Writes what is pending; logs one error line when that fails, unless FlushOrThrow()
+    // has told the owner already and no write has succeeded since.
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -75,14 +84,22 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every pending change to the file and waits until it is durable.
+    // Writes every pending change to the file and waits until it is durable. When the file
+    // does not take them they stay pending and WriteFailure() says why.
     void Flush();
+    // Flush() that fails loudly: throws std::runtime_error naming the store and saying what
+    // could not be written, and drops those changes, which are then lost.
+    void FlushOrThrow();
+    // Why the last write did not reach the file; none once a write has.
+    const std::optional<std::string>& WriteFailure() const;
     // Has the store's own thread write every pending change to the file now, instead of
     // within the second; returns at once.
     void PersistSoon();
 
     // Every entry, sorted by key.
     std::vector<StoreEntry> Entries() const;
+    // The keys that begin with the prefix, in no order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     const std::filesystem::path& File() const;
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/store/Sqlite.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace platform::store_detail {
@@ -24,11 +27,41 @@ void ThrowSqliteError(sqlite3* db, int code, std::string_view doing) {
     throw SqliteError(code, message);
 }
 
+namespace {
+
+// The file as a SQLite URI that opens it immutable: every byte of the path that may mean
+// something in a URI is percent-encoded.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    const std::string path = std::filesystem::absolute(file).string();
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 ||
+            std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            constexpr std::string_view kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
 Connection::Connection(const std::filesystem::path& file, OpenMode mode) {
     sqlite3* db = nullptr;
-    const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    int code = SQLITE_OK;
+    if (mode == OpenMode::ReadOnlyImmutable) {
+        code = sqlite3_open_v2(ImmutableUri(file).c_str(), &db,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        code = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    }
     // SQLite hands back a handle even when opening fails; it carries the error message.
     _db.reset(db);
     if (code != SQLITE_OK) {

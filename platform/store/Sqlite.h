@@ -30,8 +30,13 @@ private:
 enum class OpenMode {
     // Reading and writing, creating the file when it is missing.
     ReadWrite,
-    // Reading only; the file must exist.
+    // Reading only; the file must exist. In write-ahead-log mode SQLite makes the log and
+    // its index beside the file when they are missing.
     ReadOnly,
+    // Reading only a file whose log is not there (no connection writes it): SQLite reads the
+    // file as it is and makes nothing beside it, so this works in a directory the reader
+    // may not write to.
+    ReadOnlyImmutable,
 };
 
 // One open database connection.

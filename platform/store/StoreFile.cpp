@@ -5,8 +5,13 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <variant>
+
+#include "platform/files/RegularFile.h"
+#include "platform/log/Log.h"
 
 namespace platform::store_detail {
 namespace {
@@ -22,16 +27,39 @@ constexpr std::string_view kIntKind = "int";
 constexpr std::string_view kFloatKind = "float";
 constexpr std::string_view kStringKind = "string";
 
-// Whether the file starts as every SQLite database does; an empty or missing file counts as
-// one, to be made into a store. Garbage is caught here, before SQLite opens it: SQLite would
-// take any "-wal" file beside it for its own, rewrite the "-shm" and delete both on closing.
-bool StartsLikeSqlite(const std::filesystem::path& path) {
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+// The store and the files SQLite keeps beside it must be plain files: SQLite would wait on a
+// pipe, and a directory in place of its log index fails every write after a good open.
+void RequirePlainFiles(const std::filesystem::path& path) {
+    RequireRegularOrAbsent(path, "the settings store");
+    RequireRegularOrAbsent(WithSuffix(path, "-wal"), "the settings store's log");
+    RequireRegularOrAbsent(WithSuffix(path, "-shm"), "the settings store's log index");
+}
+
+bool IsEmptyFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) == 0 && !error;
+}
+
+// Checks that the file starts as every SQLite database does. Garbage is caught here, before
+// SQLite opens it: SQLite would take any "-wal" file beside it for its own, rewrite the
+// "-shm" and delete both on closing. An empty file is damaged too: the store writes its
+// header as it makes the file, so an empty one was cut or emptied by something else.
+void CheckStartsLikeSqlite(const std::filesystem::path& path) {
+    if (IsEmptyFile(path)) throw DamagedStoreFile("it is empty");
     constexpr std::string_view kMagic("SQLite format 3\0", 16);
     std::ifstream in(path, std::ios::binary);
     std::array<char, kMagic.size()> start{};
     in.read(start.data(), start.size());
     const auto got = static_cast<size_t>(in.gcount());
-    return got == 0 || std::string_view(start.data(), got) == kMagic.substr(0, got);
+    if (std::string_view(start.data(), got) != kMagic.substr(0, got)) {
+        throw DamagedStoreFile("it is not a SQLite database");
+    }
 }
 
 int64_t QueryInt(const Connection& connection, std::string_view sql) {
@@ -54,28 +82,46 @@ std::string QueryText(const Connection& connection, std::string_view sql) {
     return result;
 }
 
-// The value of one row, or nothing when its kind and value do not go together.
-std::optional<StoreValue> DecodeValue(const Statement& row) {
+// Why a row's kind and value do not make a value.
+struct Unreadable {
+    const char* why;
+};
+
+// The value of one row, or why there is none.
+std::variant<StoreValue, Unreadable> DecodeValue(const Statement& row) {
     const std::string_view kind = row.ColumnText(1);
     const int type = row.ColumnType(2);
-    if (kind == kIntKind && type == SQLITE_INTEGER) {
+    if (kind == kIntKind) {
+        if (type != SQLITE_INTEGER) return Unreadable{"an int entry that holds no whole number"};
         const int64_t value = row.ColumnInt(2);
-        if (value >= std::numeric_limits<int32_t>::min() &&
-            value <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(value);
+        if (value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max()) {
+            return Unreadable{"a number too large for an int entry"};
         }
-    } else if (kind == kFloatKind && type == SQLITE_FLOAT) {
-        const double value = row.ColumnDouble(2);
-        if (!std::isfinite(value) || std::abs(value) <= static_cast<double>(FLT_MAX)) {
-            return static_cast<float>(value);
-        }
-    } else if (kind == kFloatKind && type == SQLITE_NULL) {
-        // SQLite stores a NaN as NULL, so its sign and payload are not kept.
-        return std::numeric_limits<float>::quiet_NaN();
-    } else if (kind == kStringKind && type == SQLITE_TEXT) {
-        return std::string(row.ColumnText(2));
+        return static_cast<int32_t>(value);
     }
-    return std::nullopt;
+    if (kind == kFloatKind) {
+        // SQLite stores a NaN as NULL, so its sign and payload are not kept.
+        if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+        if (type != SQLITE_FLOAT) return Unreadable{"a float entry that holds no number"};
+        const double value = row.ColumnDouble(2);
+        if (std::isfinite(value) && std::abs(value) > static_cast<double>(FLT_MAX)) {
+            return Unreadable{"a number too large for a float entry"};
+        }
+        return static_cast<float>(value);
+    }
+    if (kind == kStringKind) {
+        if (type != SQLITE_TEXT) return Unreadable{"a string entry that holds no text"};
+        return StoreValue(std::string(row.ColumnText(2)));
+    }
+    return Unreadable{"a kind of value this build does not know"};
+}
+
+// A key as it can be shown in one line whatever bytes it holds: in double quotes, with
+// control characters escaped and bytes that are not UTF-8 replaced.
+std::string Quoted(std::string_view key) {
+    return nlohmann::json(std::string(key))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool IsBlank(const Connection& connection) {
@@ -114,12 +160,17 @@ std::vector<StoreEntry> ReadEntries(const Connection& connection,
     std::vector<StoreEntry> entries;
     try {
         rows.Run([&] {
-            std::optional<StoreValue> value = DecodeValue(rows);
-            if (!value) {
-                throw DamagedStoreFile("entry \"" + std::string(rows.ColumnText(0)) +
-                                       "\" holds no value of its kind");
+            std::variant<StoreValue, Unreadable> value = DecodeValue(rows);
+            if (const auto* unreadable = std::get_if<Unreadable>(&value)) {
+                // One value is no reason to lose the others: the entry reads as missing, and
+                // the file keeps it until the key is written again.
+                Log::Warning("settings store " + path.string() + ": the entry " +
+                             Quoted(rows.ColumnText(0)) + " cannot be read (" + unreadable->why +
+                             "); it reads as missing, the other entries are kept");
+                return;
             }
-            entries.push_back({std::string(rows.ColumnText(0)), std::move(*value)});
+            entries.push_back(
+                {std::string(rows.ColumnText(0)), std::move(std::get<StoreValue>(value))});
         });
     } catch (const SqliteError& error) {
         if (error.MeansDamagedFile()) {
@@ -143,9 +194,8 @@ std::vector<StoreEntry> ReadEntries(const Connection& connection,
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path) : _path(path) {
-    if (!StartsLikeSqlite(path)) {
-        throw DamagedStoreFile("it is not a SQLite database");
-    }
+    RequirePlainFiles(path);
+    if (std::filesystem::exists(path)) CheckStartsLikeSqlite(path);
     try {
         _connection = Connection(path);
         sqlite3_busy_timeout(_connection.Handle(), kBusyTimeoutMs);
@@ -248,11 +298,18 @@ void StoreFile::Write(const PendingChanges& changes) {
 }
 
 std::vector<StoreEntry> ReadStoreFile(const std::filesystem::path& path) {
-    if (!StartsLikeSqlite(path)) {
-        throw DamagedStoreFile("it is not a SQLite database");
+    RequirePlainFiles(path);
+    if (!std::filesystem::exists(path)) {
+        throw std::runtime_error("there is no settings store " + path.string());
     }
+    CheckStartsLikeSqlite(path);
     try {
-        const Connection connection(path, OpenMode::ReadOnly);
+        // Without a log beside it no game is writing the file (one that runs keeps its log
+        // open) and everything is in the file: it is read as it is, and nothing is made
+        // beside it. A log is the running or crashed game's, read through and left alone.
+        const bool hasLog = std::filesystem::exists(WithSuffix(path, "-wal"));
+        const Connection connection(path,
+                                    hasLog ? OpenMode::ReadOnly : OpenMode::ReadOnlyImmutable);
         sqlite3_busy_timeout(connection.Handle(), kBusyTimeoutMs);
         if (IsBlank(connection)) return {};
         CheckIsStore(connection);

@@ -17,9 +17,11 @@ public:
 };
 
 // Every entry of the store at the path, sorted by key, read without writing to the file or
-// its log: a game may be running on it, and a crashed run's log stays for the game to fold
-// in. An empty file (a store not made yet) reads as no entries. Throws DamagedStoreFile, and
-// std::runtime_error when the file cannot be opened (a missing one among them).
+// making anything beside it: a game may be running on it, a crashed run's log stays for the
+// game to fold in, and the directory may be one the reader cannot write to. Entries that
+// cannot be read are left out with a warning each. Throws DamagedStoreFile (an empty file
+// among them), platform::NotARegularFile, and std::runtime_error when the file cannot be
+// opened (a missing one among them).
 std::vector<StoreEntry> ReadStoreFile(const std::filesystem::path& path);
 
 // The store's SQLite file: one table of (key, kind, value) rows, in write-ahead-log mode
@@ -27,12 +29,14 @@ std::vector<StoreEntry> ReadStoreFile(const std::filesystem::path& path);
 // SQLite file is recognised as not being a store.
 class StoreFile {
 public:
-    // Opens the store at the path, making a new one where there is no file or an empty one.
-    // Throws DamagedStoreFile for a file that is damaged or is not a store, and
+    // Opens the store at the path, making a new one where there is no file. Throws
+    // DamagedStoreFile for a file that is damaged or is not a store (an empty one among
+    // them), platform::NotARegularFile when it or its log is not a plain file, and
     // std::runtime_error when no store can be opened or made there at all.
     explicit StoreFile(const std::filesystem::path& path);
 
-    // Every entry, sorted by key. Throws DamagedStoreFile for a row this build did not write.
+    // Every entry, sorted by key; a row that holds no value this build reads is left out
+    // with a warning.
     std::vector<StoreEntry> ReadAll();
 
     // Applies the changes in one transaction and returns once it is durable. On failure the

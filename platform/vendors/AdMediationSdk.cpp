@@ -113,6 +113,7 @@ void AdMediationSdk::FinishLoad(const std::string& adUnitId, Unit& unit) {
     unit.loadingLeft.reset();
     AdEvents& events = EventsOf(unit.format);
     if (static_cast<double>(_fills.Value()) < _loadFailureRate) {
+        unit.sinceLoaded = 0.0f;
         VendorRecord::Write(kVendor, "load_failed", UnitArgs(adUnitId));
         events.OnAdLoadFailedEvent.Invoke(adUnitId, NoFill());
         return;
@@ -256,11 +257,15 @@ void AdMediationSdk::PresentBanner(const Unit& unit) {
     if (view->_label != nullptr) view->_label->SetText(unit.info->NetworkName);
 }
 
+// A shown banner refreshes; one whose load failed is retried, shown or not, as the
+// networks keep their banner views filled themselves.
 void AdMediationSdk::AdvanceBanner(const std::string& adUnitId, Unit& unit, float deltaSeconds) {
-    if (!unit.visible || !unit.autoRefresh || !unit.loaded || unit.loadingLeft) return;
+    if (unit.loadingLeft) return;
+    const bool refresh = unit.loaded && unit.visible && unit.autoRefresh;
+    if (!refresh && unit.loaded) return;
     unit.sinceLoaded += deltaSeconds;
-    if (unit.sinceLoaded < _bannerRefreshSeconds) return;
-    VendorRecord::Write(kVendor, "refresh_banner", UnitArgs(adUnitId));
+    if (unit.sinceLoaded < (refresh ? _bannerRefreshSeconds : _bannerRetrySeconds)) return;
+    VendorRecord::Write(kVendor, refresh ? "refresh_banner" : "retry_banner", UnitArgs(adUnitId));
     unit.loadingLeft = _loadLatencySeconds;
 }
 

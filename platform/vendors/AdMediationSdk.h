@@ -107,6 +107,8 @@ public:
     // A full-screen ad can be closed (and a rewarded one rewards) after this long.
     float _closableAfterSeconds = 5.0f;
     float _bannerRefreshSeconds = 30.0f;
+    // A banner whose load failed loads again after this long, by itself.
+    float _bannerRetrySeconds = 10.0f;
     double _revenuePerImpression = 0.0;
     std::string _networkName;
     Reward _reward;
@@ -124,6 +126,7 @@ private:
         // Banners only.
         bool visible = false;
         bool autoRefresh = false;
+        // Since the banner's last load ended, loaded or failed.
         float sinceLoaded = 0.0f;
         engine::Color background{0.0f, 0.0f, 0.0f, 1.0f};
     };

@@ -1,11 +1,10 @@
 #include "platform/vendors/LocalNotifications.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/ReplaceFile.h"
 #include "platform/vendors/VendorRecord.h"
@@ -51,16 +50,17 @@ NotificationChannel ChannelFrom(const Json& json) {
             json.at("description").get<std::string>(), json.at("importance").get<int>()};
 }
 
-// The stored schedule, or none when the file does not exist.
+// A schedule of a few weeks of reminders takes a few kilobytes.
+constexpr size_t kMaxScheduleBytes = 1 << 20;
+
+// The stored schedule, or none when the file does not exist. Throws
+// platform::NotARegularFile when something else than a file is in its place.
 std::optional<Json> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (!std::filesystem::exists(file, error)) return std::nullopt;
-        throw std::runtime_error("cannot read the notification schedule " + file.string());
-    }
+    const std::optional<std::string> text =
+        ReadRegularFile(file, kMaxScheduleBytes, "the notification schedule");
+    if (!text) return std::nullopt;
     try {
-        Json json = Json::parse(in);
+        Json json = Json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not an object");
         return json;
     } catch (const std::exception&) {
@@ -90,6 +90,8 @@ LocalNotifications::LocalNotifications(std::filesystem::path dataDir)
             _channels = ReadList<NotificationChannel>(*stored, "channels", ChannelFrom, _file);
             _scheduled = ReadList<LocalNotification>(*stored, "scheduled", NotificationFrom, _file);
         }
+    } catch (const NotARegularFile&) {
+        throw;  // nothing can replace a directory or a pipe: the caller's to mend
     } catch (const std::runtime_error& error) {
         // The platform starts a damaged schedule afresh; the file is replaced on the next
         // change.

@@ -1,6 +1,5 @@
 #include "platform/vendors/TrackingConsentPrompt.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/ReplaceFile.h"
 #include "platform/vendors/VendorRecord.h"
@@ -24,9 +24,17 @@ std::filesystem::path AnswerFile() {
 // The answer an earlier run kept; none yet, or a file that does not hold one of the
 // platform's answers, is not determined (the platform asks again).
 TrackingConsentStatus StoredAnswer() {
-    std::ifstream in(AnswerFile(), std::ios::binary);
-    if (!in) return TrackingConsentStatus::NotDetermined;
-    const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+    // A kept answer is a dozen bytes. Something else than a file in its place is refused.
+    constexpr size_t kMaxAnswerBytes = 4096;
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(AnswerFile(), kMaxAnswerBytes, "the kept tracking-consent answer");
+    } catch (const UnreadableFile& error) {
+        Log::Warning(std::string(error.what()) + ": the prompt asks again");
+        return TrackingConsentStatus::NotDetermined;
+    }
+    if (!text) return TrackingConsentStatus::NotDetermined;
+    const nlohmann::json stored = nlohmann::json::parse(*text, nullptr, false);
     const auto kept = stored.is_object() ? stored.find("status") : stored.end();
     const int status = kept != stored.end() && kept->is_number_integer() ? kept->get<int>() : -1;
     if (status < static_cast<int>(TrackingConsentStatus::NotDetermined) ||

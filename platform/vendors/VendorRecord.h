@@ -18,7 +18,9 @@ public:
 
     static void Write(std::string_view vendor, std::string_view call, Line args = Line::object());
 
-    // Where the lines go; none (the default) keeps them from any file.
+    // Where the lines go; none (the default) keeps them from any file. A file past 256 kB
+    // keeps only its newest 128 kB of lines. Throws platform::NotARegularFile when a
+    // directory, pipe or device is in the file's place.
     static void SetFile(std::optional<std::filesystem::path> file);
     static void SetObserver(Observer observer);
 };

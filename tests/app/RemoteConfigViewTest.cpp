@@ -83,12 +83,13 @@ TEST(RemoteConfigViewTest, ShowsEachValueWithItsOriginAndTheExperimentsStanding)
     EXPECT_FALSE(store->HasKey("@KORVEX_SDK/USER_PROPERTIES"));
 }
 
-TEST(RemoteConfigViewTest, WithoutAStoredConfigurationItSaysSo) {
+// An install that never fetched is in a state, not in trouble.
+TEST(RemoteConfigViewTest, WithoutAStoredConfigurationItSaysSoAndSucceeds) {
     testing_support::TempDir dir;
     platform::SettingsStore::Open(dir.Path() / "settings.sqlite")->SetInt("CurrentLevel", 1);
     const auto [exitCode, shown] = RunGame("remote-config --data-dir " + dir.Path().string());
-    EXPECT_EQ(exitCode, 1);
-    EXPECT_NE(shown.find("Config cache is empty"), std::string::npos) << shown;
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shown, "No remote configuration fetched yet: the install runs with the defaults.\n");
 }
 
 }  // namespace

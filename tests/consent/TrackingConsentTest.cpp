@@ -44,9 +44,12 @@ protected:
         prompt->_promptScreen = {"PromptScreen", [](engine::GameObject& root) {
                                      root.AddComponent<platform::vendors::ConsentPromptView>();
                                  }};
+        // Brought up as the loading scene does: set up inactive, then activated.
         engine::GameObject& object = engine->CreateObject("Consent");
+        object.SetActive(false);
         asking = &object.AddComponent<AppTrackingTransparencyManager>();
         object.AddComponent<ATTManager>()._appTrackingTransparencyManager = asking;
+        object.SetActive(true);
         Frames(1);
     }
 
@@ -142,6 +145,36 @@ TEST_F(TrackingConsentTest, TheAnswerIsKeptForLaterLaunches) {
         EXPECT_EQ(prompt->IsShowing(), c.asks);
         EXPECT_EQ(prompt->Status(),
                   c.asks ? TrackingConsentStatus::NotDetermined : TrackingConsentStatus::Denied);
+        engine->DestroyImmediate(prompt->GetGameObject());
+        engine->DestroyImmediate(asking->GetGameObject());
+    }
+}
+
+// A later launch hears the kept answer, given inside the request as the managers start,
+// as the first launch heard the prompt's: reported, and handed to the social SDK.
+TEST_F(TrackingConsentTest, ALaterLaunchHearsTheKeptAnswer) {
+    for (const auto answer : {TrackingConsentStatus::Authorized, TrackingConsentStatus::Denied}) {
+        const bool allowed = answer == TrackingConsentStatus::Authorized;
+        SCOPED_TRACE(allowed ? "allowed" : "denied");
+        std::filesystem::remove(platform::Application::PersistentDataPath() /
+                                TrackingConsentPrompt::kFileName);
+        SocialSdk::Client().Init();
+        Start(17.0f);
+        prompt->Choose(answer);
+        engine->DestroyImmediate(prompt->GetGameObject());
+        engine->DestroyImmediate(asking->GetGameObject());
+
+        EventAnalyticsSdk::Client().Clear();
+        SocialSdk::Client().Reset();
+        SocialSdk::Client().Init();
+        Saves::SetAdvertiserTrackingEnabled().SetValue(allowed ? 0 : 1);
+        Start(17.0f);
+        EXPECT_FALSE(prompt->IsShowing());
+        const std::string permission = allowed ? "true" : "false";
+        EXPECT_EQ(ShowAttPermissions(), (std::vector<std::string>{permission, permission}));
+        EXPECT_EQ(SocialSdk::Client().AdvertiserTrackingEnabled(), allowed);
+        EXPECT_EQ(SocialSdk::Client().AdvertiserIDCollectionEnabled(), allowed);
+        EXPECT_EQ(Saves::SetAdvertiserTrackingEnabled().Value(), allowed ? 1 : 0);
         engine->DestroyImmediate(prompt->GetGameObject());
         engine->DestroyImmediate(asking->GetGameObject());
     }

@@ -5,6 +5,7 @@
 #include "construction/house/HouseRoofHandler.h"
 #include "construction/house/HouseStage.h"
 #include "core/events/EventNames.h"
+#include "core/session/GameConfig.h"
 #include "input/PointCuriosityInitDynamic.h"
 #include "platform/engine/camera/VirtualCamera.h"
 #include "tests/construction/JobRig.h"
@@ -69,6 +70,42 @@ TEST_F(HouseTest, TheHouseEndsWithItsPopupOnceItsLastStageIsDone) {
     EXPECT_EQ(completed.count, 0);
     Seconds(0.2f);
     EXPECT_EQ(completed.count, 1);
+}
+
+// The house's keys are the developer's: a player's run, with the debug tools off, hears
+// nothing of them; with them on, S pushes the mortar on and B builds the walls at once.
+TEST_F(HouseTest, TheDebugKeysAnswerOnlyWithTheDebugToolsOn) {
+    struct Case {
+        bool debugTools;
+        engine::KeyCode key;
+        std::string_view heard;  // empty: nothing
+    };
+    events->Listen(
+        {EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION, EventNames::ON_COMPLETE_WALL});
+    Completions completed;
+    for (const Case& c : {Case{false, 's', ""}, Case{false, 'b', ""},
+                          Case{true, 's', EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION},
+                          Case{true, 'b', EventNames::ON_COMPLETE_WALL}}) {
+        engine::GameObject& configObject = engine->CreateObject("GameConfig");
+        configObject.AddComponent<GameConfig>()._debugTools = c.debugTools;
+        events->heard.clear();
+        House& house = AddPhase<House>(engine->CreateObject("Plot"), "House");
+        house.Init(completed.Callback());
+        Frames(1);
+        engine->GetInput().QueueKeyDown(c.key);
+        Frames(1);
+        engine->GetInput().QueueKeyUp(c.key);
+        Frames(1);
+        if (c.heard.empty()) {
+            EXPECT_TRUE(events->heard.empty()) << c.key;
+        } else {
+            ASSERT_EQ(events->heard.size(), 1u) << c.key;
+            EXPECT_EQ(events->heard.front().first, c.heard);
+            EXPECT_EQ(events->heard.front().second, &house);
+        }
+        engine->DestroyImmediate(house.GetGameObject().GetTransform().Parent()->GetGameObject());
+        engine->DestroyImmediate(configObject);
+    }
 }
 
 TEST_F(HouseTest, RowsGlideHomeOneAfterAnotherAndTheLastLandingEndsThePhase) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/EventsAnalytics.h"
+#include "core/cameras/CameraManager.h"
 #include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
 #include "core/session/Land.h"
@@ -21,8 +22,11 @@ public:
     void Init(const PhaseCallback& onCompleteCallback) override {
         ++starts;
         BuildPhase::Init(onCompleteCallback);
+        if (_endsAtStart) EndPhase(this);
     }
     int starts = 0;
+    // Its work is done as it starts, as a choice made before is.
+    bool _endsAtStart = false;
 };
 
 // Hears the manager's events and the completion of phases.
@@ -183,19 +187,109 @@ public:
     void Completed(BuildPhase*) { MyUtilites::Saves::Saves::CurrentLevel().SetValue(1); }
 };
 
+// The analytics reports sent so far, as "name:phase_id".
+std::vector<std::string> PhaseReports() {
+    std::vector<std::string> reports;
+    for (const auto& report : platform::vendors::EventAnalyticsSdk::Client().Reports()) {
+        reports.push_back(report.name + ":" + std::get<std::string>(report.params.at(1).second));
+    }
+    return reports;
+}
+
+// A plot stopped after the first of a parent's two saved sub-phases, each with its view, the
+// parent with one too: the relaunch shows what an unbroken run shows as the second starts.
+TEST_F(BuildPhaseTest, ResumedPhasePassesOverItsDoneSubPhaseAndShowsTheNextOnesView) {
+    platform::vendors::EventAnalyticsSdk::Client().Clear();
+    engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
+    auto& cameras = engine->CreateObject("cameras").AddComponent<CameraManager>();
+    const auto view = [&](const char* name) {
+        return &engine->CreateObject(name).AddComponent<engine::VirtualCamera>();
+    };
+    for (const bool resumed : {false, true}) {
+        const std::string plotId = resumed ? "resumed" : "unbroken";
+        engine::Prefab plot{plotId, [&](engine::GameObject& root) {
+                                root.AddComponent<Land>()._id = plotId;
+                                auto& manager = root.AddComponent<BuildingManager>();
+                                TestPhase& parent = AddPhase(root, plotId + "P",
+                                                             TypeCompleteBuildPhase::ONLY_CHILD);
+                                parent._camera = view("parent view");
+                                TestPhase& first = AddPhase(parent.GetGameObject(), "first");
+                                first._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+                                first._camera = view("first view");
+                                first._eventAnalitycsID = TypeEventID::SIDE_WALK;
+                                TestPhase& second = AddPhase(parent.GetGameObject(), "second");
+                                second._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+                                second._camera = view("second view");
+                                second._eventAnalitycsID = TypeEventID::GRASS;
+                                parent._nodes = {&first, &second};
+                                manager._phases = {&parent};
+                            }};
+        if (resumed) store->SetInt("resumedfirst", 1);
+        engine->Instantiate(plot);
+        Frames(1);
+        if (!resumed) phases["first"]->EndPhase(phases["first"]);
+        EXPECT_EQ(phases["first"]->starts, resumed ? 0 : 1);
+        EXPECT_EQ(phases["second"]->starts, 1);
+        ASSERT_NE(cameras.Camera(), nullptr);
+        EXPECT_EQ(cameras.Camera()->GetGameObject().Name(), "second view") << plotId;
+    }
+    // The resumed plot never reports the passed-over phase, started or finished.
+    EXPECT_EQ(PhaseReports(),
+              (std::vector<std::string>{"phase_started:side_walk", "phase_started:grass",
+                                        "phase_finished:side_walk", "phase_started:grass"}));
+}
+
+// A phase whose sub-phase ends as it starts reports its own start before its end.
+TEST_F(BuildPhaseTest, PhaseEndedByItsStartReportsStartedFirst) {
+    platform::vendors::EventAnalyticsSdk::Client().Clear();
+    engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
+    engine::GameObject& host = engine->CreateObject("host");
+    TestPhase& parent = AddPhase(host, "parent", TypeCompleteBuildPhase::ONLY_CHILD);
+    parent._eventAnalitycsID = TypeEventID::FENCE;
+    TestPhase& child = AddPhase(parent.GetGameObject(), "child");
+    child._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
+    child._endsAtStart = true;
+    parent._nodes = {&child};
+    parent.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"done:parent"}));
+    EXPECT_EQ(PhaseReports(),
+              (std::vector<std::string>{"phase_started:fence", "phase_finished:fence"}));
+}
+
+// A phase complete already when started does none of its start-up and reports nothing: it
+// only calls back.
+TEST_F(BuildPhaseTest, PhaseCompleteWhenStartedOnlyCallsBack) {
+    platform::vendors::EventAnalyticsSdk::Client().Clear();
+    engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
+    auto& cameras = engine->CreateObject("cameras").AddComponent<CameraManager>();
+    engine::GameObject& host = engine->CreateObject("host");
+    TestPhase& done = AddPhase(host, "done");
+    done._eventAnalitycsID = TypeEventID::ROOF;
+    done._camera = &engine->CreateObject("view").AddComponent<engine::VirtualCamera>();
+    auto& scaffold = engine->CreateObject("scaffold");
+    scaffold.SetActive(false);
+    done._enableToStart = {&scaffold};
+    store->SetInt("done", 1);
+    done.Init(PhaseCallback::Bind(&journal, &Journal::Completed));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"done:done"}));
+    EXPECT_FALSE(scaffold.ActiveSelf());
+    EXPECT_EQ(cameras.Camera(), nullptr);
+    EXPECT_TRUE(PhaseReports().empty());
+}
+
 TEST_F(BuildPhaseTest, PhaseReportsCarryTheLevelOfTheirOwnPlot) {
     platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     auto& nextPlot = engine->CreateObject("level").AddComponent<MovesTheLevelOn>();
     engine::GameObject& host = engine->CreateObject("host");
-    // The plot's last phase, and one that completes as it starts (its sub-phase is saved).
+    // The plot's last phase, and one that completes as it starts (its sub-phase ends so).
     TestPhase& last = AddPhase(host, "last");
     last._eventAnalitycsID = TypeEventID::ROOF;
     TestPhase& atOnce = AddPhase(host, "atOnce", TypeCompleteBuildPhase::ONLY_CHILD);
     atOnce._eventAnalitycsID = TypeEventID::FENCE;
-    TestPhase& saved = AddPhase(atOnce.GetGameObject(), "saved");
-    atOnce._nodes = {&saved};
-    store->SetInt(saved.GetComponent<SaverPhase>()->Key(), 1);
+    TestPhase& quick = AddPhase(atOnce.GetGameObject(), "quick");
+    quick._endsAtStart = true;
+    atOnce._nodes = {&quick};
 
     for (TestPhase* phase : {&last, &atOnce}) {
         MyUtilites::Saves::Saves::CurrentLevel().SetValue(0);

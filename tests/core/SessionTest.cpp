@@ -125,6 +125,32 @@ TEST_F(SessionTest, AFinishedStreetIsShownWholeThenBuiltAnew) {
               "land_cottage#2");
 }
 
+// A street's plots keep their keys while the street is built and while the next one is;
+// older streets' keys go as a level wakes, so the store does not grow by every street.
+TEST_F(SessionTest, AStreetForgetsTheKeysOfStreetsFinishedBeforeThePreviousOne) {
+    store->SetInt("CurrentStreet", 4);  // its plots' ids end in "#5"
+    const std::vector<std::string> kept = {
+        "land_cottageFOUNDATION",     // the first street, whose keys older installs share
+        "land_cottage#4FOUNDATION",   // the previous street
+        "land_villa#4COLOR_ROOF",     // the previous street
+        "land_cottage#5FOUNDATION",   // this street
+        "land_cottage#12FOUNDATION",  // not one before this street
+        "land_cottagey#2FOUNDATION",  // another id
+        "CurrentLevel",
+    };
+    const std::vector<std::string> forgotten = {"land_cottage#2FOUNDATION", "land_villa#3ROOF",
+                                                "land_manor#2WINDOW_0"};
+    for (const auto& key : kept)
+        store->SetInt(key, 1);
+    for (const auto& key : forgotten)
+        store->SetInt(key, 1);
+    StartGame();
+    for (const auto& key : kept)
+        EXPECT_TRUE(store->HasKey(key)) << key;
+    for (const auto& key : forgotten)
+        EXPECT_FALSE(store->HasKey(key)) << key;
+}
+
 // The store keys of every top-level phase of each plot of the game's street.
 std::vector<std::vector<std::string>> TopLevelKeys(engine::Engine& engine) {
     engine::GameObject& level = engine.Instantiate(content::LevelTemplate());

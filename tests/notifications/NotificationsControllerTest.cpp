@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "analytics/LocalTime.h"
 #include "core/events/EventNames.h"
@@ -77,6 +81,66 @@ TEST_F(NotificationsControllerTest, OneReminderADayFromTodayAndTodaysOnlyWhileIt
         AddController(c.days, c.hour, c.minute, c.now);
         Frames(1);
         EXPECT_EQ(Times(), c.times);
+    }
+}
+
+// The process's time zone for the life of the object, then the one before.
+class ZoneForTest {
+public:
+    explicit ZoneForTest(const char* zone) {
+        if (const char* before = std::getenv("TZ")) _before = before;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneForTest() {
+        if (_before) {
+            setenv("TZ", _before->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ZoneForTest(const ZoneForTest&) = delete;
+    ZoneForTest& operator=(const ZoneForTest&) = delete;
+
+private:
+    std::optional<std::string> _before;
+};
+
+// In a zone with daylight saving, a week of reminders planned just before the clocks go
+// forward (28 March 2027) or back (31 October 2027) comes at the same local time every day.
+TEST_F(NotificationsControllerTest, RemindersKeepTheirTimeOfDayAcrossClockChanges) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/share/zoneinfo/Europe/Amsterdam"))
+        << "the zone data is missing: tools/setup.sh installs tzdata";
+    const ZoneForTest amsterdam("Europe/Amsterdam");
+    struct Case {
+        int month, day;
+    };
+    for (const Case c : {Case{3, 26}, Case{10, 29}}) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.day));
+        std::tm planned{};
+        planned.tm_year = 2027 - 1900;
+        planned.tm_mon = c.month - 1;
+        planned.tm_mday = c.day;
+        planned.tm_hour = 10;
+        planned.tm_isdst = -1;
+        AddController(7, 19, 0, std::mktime(&planned));
+        Frames(1);
+        const std::vector<std::time_t> times = Times();
+        ASSERT_EQ(times.size(), 7u);
+        std::vector<std::string> seen;
+        std::vector<std::string> expected;
+        for (int day = 0; day < 7; ++day) {
+            seen.push_back(LocalTime::Text(times[static_cast<size_t>(day)]).substr(8));
+            std::tm asked = planned;
+            asked.tm_mday += day;
+            asked.tm_hour = 19;
+            asked.tm_isdst = -1;
+            expected.push_back(LocalTime::Text(std::mktime(&asked)).substr(8, 3) + "19:00:00");
+        }
+        EXPECT_EQ(seen, expected);
+        // The clocks do change within the week: one of its days is not 24 hours long.
+        EXPECT_NE(times.back() - times.front(), 6 * 24 * 3600);
     }
 }
 

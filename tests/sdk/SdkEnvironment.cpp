@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "sdk/core/Korvex.h"
@@ -14,7 +15,10 @@ namespace {
 std::filesystem::path NewFolder() {
     static std::atomic<int> counter{0};
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = test != nullptr ? test->name() : "sdk";
+    std::string name = test != nullptr ? test->name() : "sdk";
+    // A parameterised test's name ends in "/N": one folder, not a folder in a folder that
+    // the clean-up would leave behind.
+    std::replace(name.begin(), name.end(), '/', '-');
     auto folder =
         std::filesystem::temp_directory_path() / ("domvale-sdk-" + std::to_string(::getpid()) +
                                                   "-" + std::to_string(counter++) + "-" + name);

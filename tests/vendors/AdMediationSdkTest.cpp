@@ -163,4 +163,32 @@ TEST_F(AdMediationSdkTest, ABannerShowsOnceLoadedAndRefreshesWhileShown) {
     EXPECT_EQ(paid, 3);
 }
 
+// A banner whose load failed is asked for again by the network itself, shown or hidden,
+// every retry interval until one loads; the game's manager asks nothing more.
+TEST_F(AdMediationSdkTest, ABannerWhoseLoadFailedIsRetriedUntilItLoads) {
+    int loads = 0;
+    int failures = 0;
+    sdk->Banner.OnAdLoadedEvent.Add([&](const std::string&, const AdInfo&) { ++loads; });
+    sdk->Banner.OnAdLoadFailedEvent.Add([&](const std::string&, const ErrorInfo&) { ++failures; });
+    sdk->_bannerRetrySeconds = 4.0f;
+    sdk->_bannerStrip = {"Banner", [](engine::GameObject& root) {
+                             root.AddComponent<platform::vendors::AdBannerView>();
+                         }};
+    Start();
+    sdk->_loadFailureRate = 1.0;
+    sdk->CreateBanner("b", AdMediationSdk::BannerPosition::BottomCenter);
+    sdk->ShowBanner("b");
+    // Loads end at 1 s, then after each 4 s of waiting and 1 s of loading: 6 s, 11 s, 16 s.
+    Play(12.0);
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(engine->FindObject("Banner"), nullptr);
+    sdk->_loadFailureRate = 0.0;
+    Play(5.0);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(engine->FindObject("Banner"), nullptr);
+    Play(20.0);
+    EXPECT_EQ(loads, 1) << "a loaded banner is not retried";
+    EXPECT_EQ(failures, 3);
+}
+
 }  // namespace

@@ -68,16 +68,25 @@ VirtualCamera* CameraSystem::ChooseLive() const {
 }
 
 void CameraSystem::LateUpdate() {
-    for (VirtualCamera* camera : _virtualCameras)
-        camera->UpdatePose();
     if (_blend) _blend->elapsed += _engine.GetTime().DeltaTime();
 
     VirtualCamera* const live = ChooseLive();
     VirtualCamera* const outgoing = _live.Get();
     const bool changed = live != outgoing || (live == nullptr && HadLive());
     if (changed) ChangeLive(live);
+    // Only what is shown moves: the live camera and the one a blend leaves. The others
+    // cost nothing however many there are, and are moved once they are needed.
+    if (live != nullptr) MoveToTargets(*live);
+    if (_blend) {
+        if (VirtualCamera* from = _blend->from.Get()) MoveToTargets(*from);
+    }
     if (live != nullptr) Show(*live);
     if (changed) NotifyLiveChanged(live, outgoing);
+}
+
+void CameraSystem::MoveToTargets(VirtualCamera& camera) {
+    camera.UpdatePose();
+    ++_poseUpdates;
 }
 
 void CameraSystem::ChangeLive(VirtualCamera* incoming) {

@@ -22,15 +22,17 @@ class VirtualCamera;
 // enabled camera carries the tag, the first enabled Camera (in the order they were enabled).
 //
 // After every frame's LateUpdate pass (LateUpdate below):
-// 1. each enabled virtual camera moves to its targets (see VirtualCamera);
-// 2. the live camera is the enabled virtual camera of highest priority; on a tie, the one
+// 1. the live camera is the enabled virtual camera of highest priority; on a tie, the one
 //    enabled or given its priority last;
-// 3. when the live camera changes, the main camera blends from what it showed to the new
+// 2. when the live camera changes, the main camera blends from what it showed to the new
 //    live camera, with the blend FindBlend gives for the two cameras' object names (custom
 //    blends, else the default). The first live camera, one that follows a time without any,
 //    and a blend of duration 0 are cuts. A change during a blend blends again, from the view
-//    shown at that moment. While a blend runs, the camera it leaves keeps moving with its
-//    targets until it is disabled or destroyed;
+//    shown at that moment;
+// 3. the live camera moves to its targets (see VirtualCamera), and so does, while a blend
+//    runs, the camera it leaves, until that is disabled or destroyed. No other virtual
+//    camera moves: one that is neither shown nor left costs the frame nothing, and takes
+//    its pose the frame it goes live;
 // 4. the main camera takes the pose and field of view shown.
 // A blend advances with each frame's delta time (game time): the frame in which the change
 // is seen shows the view it starts from, and the frame in which the duration has passed shows
@@ -48,6 +50,9 @@ public:
     // As of the last camera update; null when none was enabled.
     VirtualCamera* LiveCamera() const { return _live.Get(); }
     bool IsBlending() const { return _blend.has_value(); }
+    // How many times a virtual camera has been moved to its targets: what the cameras
+    // have cost the frames so far.
+    long PoseUpdates() const { return _poseUpdates; }
 
     const CameraBlend& DefaultBlend() const { return _defaultBlend; }
     void SetDefaultBlend(const CameraBlend& blend) { _defaultBlend = blend; }
@@ -85,6 +90,7 @@ private:
     bool HadLive() const;
     VirtualCamera* ChooseLive() const;
     void ChangeLive(VirtualCamera* incoming);
+    void MoveToTargets(VirtualCamera& camera);
     void Show(const VirtualCamera& live);
     void NotifyLiveChanged(VirtualCamera* incoming, VirtualCamera* outgoing);
 
@@ -99,6 +105,7 @@ private:
     CameraBlend _defaultBlend;
     std::vector<CustomBlend> _customBlends;
     long _lastLiveOrder = 0;
+    long _poseUpdates = 0;
     std::vector<std::pair<int, LiveCameraListener>> _liveListeners;
     int _nextListenerId = 1;
 };

@@ -23,11 +23,11 @@ struct AimStage {
 };
 
 // A view the real camera can show: a pose, a lens and a priority. The camera system shows
-// the live one (see CameraSystem). Each frame, after the LateUpdate pass, an enabled virtual
-// camera moves its own object: to its follow target plus the follow offset, and turned to
-// face its look-at target plus the tracked-object offset (with the world's up as up). Without
-// a follow target its position is left as it is, without a look-at target its rotation; with
-// neither, its own pose is the view.
+// the live one (see CameraSystem). Each frame, after the LateUpdate pass, the live virtual
+// camera (and one a blend is leaving) moves its own object: to its follow target plus the
+// follow offset, and turned to face its look-at target plus the tracked-object offset (with
+// the world's up as up). Without a follow target its position is left as it is, without a
+// look-at target its rotation; with neither, its own pose is the view.
 class VirtualCamera final : public Component {
 public:
     int Priority() const { return _priority; }

@@ -51,12 +51,17 @@ public:
     // drawing the whole ground into it each frame.
     bool CastShadows() const { return _castShadows; }
     void SetCastShadows(bool cast) { _castShadows = cast; }
+    // What it draws into the sun's map in place of its mesh, when set: a plainer shape of the
+    // same outline casts the same shadow for a fraction of the triangles.
+    const std::shared_ptr<Mesh>& ShadowMesh() const { return _shadowMesh; }
+    void SetShadowMesh(std::shared_ptr<Mesh> mesh) { _shadowMesh = std::move(mesh); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     std::shared_ptr<Mesh> _mesh;
+    std::shared_ptr<Mesh> _shadowMesh;
     std::shared_ptr<Material> _material;
     bool _ownsMaterial = false;
     bool _castShadows = true;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/files/JsonErrorText.h"
 #include "platform/log/Log.h"
 #include "sdk/core/Utils/Storage.h"
 
@@ -39,7 +40,7 @@ bool LoadStoredDocument(std::string_view key, const std::string& text,
         Storage::SetString(DamagedDocumentKey(key), text);
         platform::Log::Error("Stored document \"" + std::string(key) +
                              "\" is damaged and was set aside under \"" + DamagedDocumentKey(key) +
-                             "\"; starting it empty: " + error.what());
+                             "\"; starting it empty: " + platform::JsonErrorText(error));
         return false;
     }
 }

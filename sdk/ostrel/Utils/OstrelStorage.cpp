@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/files/JsonErrorText.h"
 #include "sdk/core/KorvexError.h"
 #include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
@@ -96,7 +97,7 @@ Json OstrelStorage::GetFetchCache() {
     try {
         return Core::Utils::ParseObjectText(text);
     } catch (const std::exception& error) {
-        throw Core::KorvexError(std::string("Config cache is damaged: ") + error.what());
+        throw Core::KorvexError("Config cache is damaged: " + platform::JsonErrorText(error));
     }
 }
 

@@ -168,27 +168,67 @@ INSTANTIATE_TEST_SUITE_P(
                        MakeStore(file, 3);
                        RawDatabase(file).Exec("PRAGMA user_version = 7");
                    }},
-        DamageCase{"StoreWithAValueOfTheWrongKind",
-                   [](const fs::path& file) {
-                       MakeStore(file, 3);
-                       RawDatabase(file).Exec(
-                           "UPDATE entries SET kind = 'int' WHERE key = 'key.1'");
-                   }}),
+        // The store writes its header as it makes the file: an empty one was emptied.
+        DamageCase{"EmptyFile", [](const fs::path& file) { WriteBytes(file, ""); }}),
     [](const ::testing::TestParamInfo<DamageCase>& test) { return std::string(test.param.name); });
 
-TEST(EmptyStoreFileTest, IsANewStoreNotADamagedOne) {
-    TempDir dir;
-    const fs::path file = dir.Path() / "settings.db";
-    WriteBytes(file, "");
-    LogCapture log;
-    {
-        const auto store = SettingsStore::Open(file);
-        EXPECT_TRUE(store->Entries().empty());
-        store->SetString("name", "Ada");
+// One value that cannot be read is no reason to lose the others: it reads as missing with
+// one warning naming it, for the game and for a reader alike, and the file keeps it until
+// the key is written again.
+TEST(UnreadableEntryTest, IsOneWarningAndReadsAsMissingWhileTheOthersAreKept) {
+    struct Case {
+        const char* name;
+        const char* sql;  // makes key.1 unreadable
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{"IntTooLarge", "UPDATE entries SET kind = 'int', value = 1099511627776",
+                  "a number too large for an int entry"},
+             Case{"TextInAnIntEntry", "UPDATE entries SET kind = 'int'",
+                  "an int entry that holds no whole number"},
+             Case{"FloatTooLarge", "UPDATE entries SET kind = 'float', value = 1e300",
+                  "a number too large for a float entry"},
+             Case{"NumberInAStringEntry", "UPDATE entries SET value = 5",
+                  "a string entry that holds no text"},
+             Case{"UnknownKind", "UPDATE entries SET kind = 'bigint'",
+                  "a kind of value this build does not know"},
+         }) {
+        TempDir dir;
+        const fs::path file = dir.Path() / "settings.db";
+        MakeStore(file, 3);
+        RawDatabase(file).Exec(std::string(c.sql) + " WHERE key = 'key.1'");
+        const auto expectOneWarning = [&](const LogCapture& log) {
+            ASSERT_EQ(log.Records().size(), 1u) << c.name;
+            EXPECT_EQ(log.Records().front().level, LogLevel::Warning) << c.name;
+            EXPECT_EQ(log.Count(LogLevel::Warning,
+                                "the entry \"key.1\" cannot be read (" + std::string(c.says) + ")"),
+                      1)
+                << c.name << ": " << log.Records().front().message;
+        };
+        {
+            LogCapture log;
+            const auto entries = ReadSettingsStore(file);
+            ASSERT_EQ(entries.size(), 2u) << c.name;
+            EXPECT_EQ(entries[0].key, "key.0") << c.name;
+            EXPECT_EQ(entries[1].key, "key.2") << c.name;
+            expectOneWarning(log);
+        }
+        {
+            LogCapture log;
+            const auto store = SettingsStore::Open(file);
+            EXPECT_FALSE(store->HasKey("key.1")) << c.name;
+            EXPECT_EQ(store->GetString("key.2"), std::string(100, 'v')) << c.name;
+            expectOneWarning(log);
+            store->SetInt("key.1", 7);
+        }
+        LogCapture log;
+        EXPECT_EQ(SettingsStore::Open(file)->GetInt("key.1"), 7) << c.name;
+        EXPECT_TRUE(log.Records().empty()) << c.name;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("settings.db.damaged-"))
+                << c.name;
+        }
     }
-    EXPECT_EQ(SettingsStore::Open(file)->GetString("name"), "Ada");
-    EXPECT_TRUE(log.Records().empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

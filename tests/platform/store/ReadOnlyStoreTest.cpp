@@ -63,14 +63,27 @@ TEST(ReadOnlyStoreTest, ReadsALiveOrCrashedStoreAndChangesNeitherItNorItsLog) {
     EXPECT_EQ(ReadBytes(WithSuffix(file, "-wal")), log);
 }
 
-TEST(ReadOnlyStoreTest, AnEmptyFileIsAStoreNotMadeYetAndAMissingOneAnError) {
+TEST(ReadOnlyStoreTest, AMissingFileIsAnErrorAndIsNotMade) {
+    TempDir dir;
+    EXPECT_THROW(ReadSettingsStore(dir.Path() / "missing.db"), std::runtime_error);
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+// A store no game holds has no log beside it; reading it makes none, so the reader works in a
+// directory it may not write to and leaves the directory as it found it.
+TEST(ReadOnlyStoreTest, ReadingAClosedStoreMakesNothingBesideIt) {
     TempDir dir;
     const auto file = dir.Path() / "settings.db";
-    std::ofstream{file};
-    EXPECT_TRUE(ReadSettingsStore(file).empty());
-    EXPECT_EQ(fs::file_size(file), 0u);
-    EXPECT_THROW(ReadSettingsStore(dir.Path() / "missing.db"), std::runtime_error);
-    EXPECT_FALSE(fs::exists(dir.Path() / "missing.db"));
+    SettingsStore::Open(file)->SetInt("kept", 4);
+    ASSERT_FALSE(fs::exists(WithSuffix(file, "-wal")));
+    const std::string database = ReadBytes(file);
+
+    EXPECT_EQ(Find(ReadSettingsStore(file), "kept"), StoreValue(4));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"settings.db"});
+    EXPECT_EQ(ReadBytes(file), database);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(SettingsStoreTest, EntriesAreSortedByKey) {
     EXPECT_EQ(reopened, keys);
 }
 
-TEST_F(SettingsStoreTest, AFlushThatCannotWriteReportsOneErrorAndKeepsTheChangesForTheNext) {
+TEST_F(SettingsStoreTest, AFlushThatCannotWriteKeepsTheChangesAndTellsItsOwnerWhy) {
     const auto store = Open();
     store->SetInt("old", 1);
     store->Flush();
@@ -255,16 +255,52 @@ TEST_F(SettingsStoreTest, AFlushThatCannotWriteReportsOneErrorAndKeepsTheChanges
         store->DeleteAll();
         store->SetInt("new", 2);
         store->Flush();
-        EXPECT_EQ(_log.Count(LogLevel::Error, ""), 1);
-        EXPECT_EQ(_log.Count(LogLevel::Error, _file.string()), 1);
+        ASSERT_TRUE(store->WriteFailure());
+        EXPECT_NE(store->WriteFailure()->find(_file.string()), std::string::npos)
+            << *store->WriteFailure();
+        // The owner says it, once: the store itself logs nothing.
+        EXPECT_TRUE(_log.Records().empty());
         store->SetInt("newer", 3);
         locker.Exec("ROLLBACK");
     }
-    _log.Clear();
     store->Flush();
+    EXPECT_FALSE(store->WriteFailure());
 
     const auto reopened = Open();
     EXPECT_EQ(Describe(reopened->Entries()), Describe({{"new", 2}, {"newer", 3}}));
+}
+
+// A failure is said once: by FlushOrThrow to the owner, or, when nobody asked, as one error
+// line when the store closes.
+TEST_F(SettingsStoreTest, AWriteThatFailsIsToldOnceAndWhatItHeldIsLost) {
+    for (const bool ownerAsked : {true, false}) {
+        {
+            auto store = Open();
+            store->SetInt("kept", 1);
+            store->Flush();
+            RawDatabase locker(_file);
+            locker.Exec("BEGIN EXCLUSIVE");
+            store->SetInt("lost", 2);
+            if (ownerAsked) {
+                try {
+                    store->FlushOrThrow();
+                    ADD_FAILURE() << "a write that failed did not throw";
+                } catch (const std::runtime_error& error) {
+                    const std::string message = error.what();
+                    EXPECT_NE(message.find(_file.string()), std::string::npos) << message;
+                    EXPECT_TRUE(message.ends_with("; they are lost")) << message;
+                }
+                // Still failing when it closes: nothing more is said.
+                store->SetInt("lost too", 3);
+            }
+            store.reset();  // closed while the file is still locked
+        }
+        EXPECT_EQ(_log.Count(LogLevel::Error, "; they are lost"), ownerAsked ? 0 : 1) << ownerAsked;
+        _log.Clear();
+        const auto reopened = Open();
+        EXPECT_EQ(Describe(reopened->Entries()), Describe({{"kept", 1}})) << ownerAsked;
+        reopened->DeleteAll();
+    }
 }
 
 TEST_F(SettingsStoreTest, WritesMadeWhileTheStorePersistsOnItsOwnAllArriveInOrder) {

@@ -83,16 +83,6 @@ TEST_F(TargetTest, ADestroyedTargetLeavesTheCameraWhereItWas) {
     ExpectNear(Shown(), {3, 0, 0});
 }
 
-TEST_F(TargetTest, ACameraThatIsNotLiveStillFollowsItsTarget) {
-    Transform& target = AddTarget("tool", {1, 2, 3});
-    VirtualCamera& standby = AddVirtualCamera("standby", 0);
-    standby.SetFollow(&target);
-    standby.Body().followOffset = {0, 1, 0};
-    Frames(1);
-    EXPECT_EQ(engine.Cameras().LiveCamera(), &view);
-    ExpectNear(standby.GetTransform().Position(), {1, 3, 3});
-}
-
 // Moves its object one unit along x in every LateUpdate.
 class LateMover : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "platform/render/Frustum.h"
+#include "platform/render/plan/Frustum.h"
 
 namespace render {
 
