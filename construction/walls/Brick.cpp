@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "construction/kit/HitFeedback.h"
 #include "construction/walls/PuttiKnifeJobBricks.h"
 #include "construction/walls/SolutionPiece.h"
 #include "construction/walls/WallStage.h"
@@ -74,7 +75,24 @@ void Brick::OnTriggerStay(engine::Collider& other) {
     if (knife == nullptr) return;
     _knife = knife;
     // A place is at most one step ahead of its line: it waits for the others.
-    if (_wall != nullptr && _wall->CurrentState() == _currentState) NextStage();
+    if (_wall != nullptr && _wall->CurrentState() == _currentState) {
+        NextStage();
+        AnswerPass();
+    }
+}
+
+// The pass shows at once on the place: what it just got pops (the mortar, the knocked
+// brick; a brick in flight is answer enough) and the wall's feedback plays.
+void Brick::AnswerPass() {
+    auto* feedback = _wall->GetComponent<HitFeedback>();
+    if (feedback == nullptr) return;
+    engine::Transform* piece = nullptr;
+    if (_currentState == TypeStateBrick::BRICK_COMPLETE) {
+        piece = _render;
+    } else if (_currentState != TypeStateBrick::BRICK_FLY && _solution != nullptr) {
+        piece = &_solution->GetTransform();
+    }
+    feedback->Hit(GetTransform().Position(), piece);
 }
 
 void Brick::FlyIn() {

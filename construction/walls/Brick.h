@@ -41,6 +41,7 @@ public:
 
 private:
     void Show(bool model, bool trigger, bool marker, bool mortar);
+    void AnswerPass();
     void FlyIn();
     void SnapStraight();
 };

@@ -11,14 +11,18 @@
 #include "construction/walls/Brick.h"
 #include "construction/walls/PuttiKnifeJobBricks.h"
 #include "construction/walls/SolutionPiece.h"
+#include "construction/walls/TrowelOverPlace.h"
 #include "construction/walls/WallGuide.h"
+#include "construction/walls/WallProgress.h"
 #include "construction/walls/WallStage.h"
 #include "content/models/Bricks.h"
 #include "content/models/ModelKit.h"
 #include "content/models/ModelOnFirstShow.h"
 #include "content/plot/HousePlan.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
+#include "content/plot/TutorHints.h"
 #include "content/plot/WallLayout.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
@@ -28,6 +32,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -37,7 +42,7 @@ namespace {
 constexpr float kTrowelReach = 0.2f;
 constexpr glm::vec3 kLookAbove{0.0f, 0.24f, 0.0f};
 constexpr float kLookOut = 0.3f;
-constexpr float kLookSize = 1.7f;
+constexpr float kLookSize = 1.4f;
 // A drag of one pixel carries the trowel this far: a thumb's sweep crosses the wall.
 constexpr float kTrowelSense = 0.012f;
 // Automatic courses: each drops from this high, this long after the one below, and lands
@@ -49,6 +54,11 @@ constexpr float kCourseLanding = 0.55f;
 // is seen at once, from where a brick's edge is a few pixels, and it is a quarter of the
 // vertices to merge and keep.
 constexpr int kFinishedBrickBevel = 1;
+// The hint's hand sweeps along the open line, just in front of it, over most of its length.
+constexpr float kHintOut = 0.45f;
+constexpr float kHintSweep = 0.8f;
+// The sparks of a pass: mortar grey.
+constexpr engine::Color kPassSparks{0.85f, 0.85f, 0.82f, 1.0f};
 
 // Whether `piece` of the hand-laid wall lies in its stretch laid by hand.
 bool HandLaid(const HousePlan& plan, const BrickPiece& piece) {
@@ -138,26 +148,52 @@ PuttiKnifeJobBricks& Trowel(PlotBuilder& build, WallStage& wall, const WallPlan&
     engine::GameObject& carried = models::Child(*laying.hand, "Brick", {0, 0.09f, 0});
     carried.GetTransform().SetLocalScale(glm::vec3(0.3f));
     models::BrickModel(carried, bricks);
-    // Knocking: the handle down onto the brick.
-    const TrowelLook knocking = Look(object, "Knock", {0, yaw, 150}, out + glm::vec3(0, 0.3f, 0));
+    // Knocking: the blade's tip tipped down onto the brick, raised a little to peck at it.
+    const TrowelLook knocking = Look(object, "Knock", {0, yaw, -40}, out + glm::vec3(0, 0.15f, 0));
     tool._renderState = {throwing.root, smearing.root, laying.root, knocking.root};
-    tool._enableScaleAnimations = true;
+    // Looks change at once: a trowel that froze for a moment at every step of every line
+    // would stop answering the finger just when the line moves on.
+    tool._enableScaleAnimations = false;
 
     wall._nodes = {&tool};
     auto& guide = wall.GetGameObject().AddComponent<WallGuide>();
     guide._knife = &tool;
     guide._cursor = &cursor;
+
+    auto& over = object.AddComponent<TrowelOverPlace>();
+    over._wall = &wall;
+    over._knife = &tool;
+    over._highlight = &AddTargetHighlight(object);
     return tool;
 }
 
-// The view of the hand-laid stretch, a little from its start and from above, all of it in
-// frame; it rises with the open line.
+// What the wall shows a person: every pass answered on the place, the wall's progress, and a
+// hand sweeping along the open line (it rises with the line) whenever the finger rests.
+void TeachWall(WallStage& wall, const WallPlan& plan, float stretch, engine::Transform& height) {
+    AddHitFeedback(wall.GetGameObject(), kPassSparks, SoundEvents::SOLUTION_PUT);
+    wall.GetGameObject().AddComponent<WallProgress>()._wall = &wall;
+    const glm::vec3 sweep = plan.Direction() * (stretch * 0.5f * kHintSweep);
+    engine::GameObject& hint =
+        DragHint(height.GetGameObject(), "Wall Hint", plan.Outward() * kHintOut, {-sweep, sweep});
+    AddHint<TutorInputWait>(hint, true, true, false);
+    // Once the wall stands, its hint is done with.
+    wall._disableAfteComplete.push_back(&hint);
+}
+
+// The view of the hand-laid stretch from the street, square on and from a little above: the
+// whole stretch fills the width with a margin on a portrait phone, the open line and the
+// trowel over it in the lower half, the slab the walls will close round above. It rises with
+// the open line and never turns, so a drag means the same all wall long.
+constexpr float kWallViewBack = 6.0f;
+constexpr float kWallViewUp = 4.6f;
+constexpr float kWallViewAimUp = 0.3f;
+
 engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const glm::vec3& middle,
                                 engine::Transform& follower) {
     const glm::vec3 eye =
-        middle + plan.Outward() * 4.6f - plan.Direction() * 0.6f + glm::vec3(0.0f, 3.3f, 0.0f);
+        middle + plan.Outward() * kWallViewBack + glm::vec3(0.0f, kWallViewUp, 0.0f);
     engine::VirtualCamera& view =
-        build.View("Wall View", eye, middle - plan.Outward() * 0.5f + glm::vec3(0.0f, 0.3f, 0.0f));
+        build.View("Wall View", eye, middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f));
     view.GetTransform().SetParent(&follower, true);
     return view;
 }
@@ -184,6 +220,7 @@ WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan,
     engine::Transform& trowelHeight =
         PlacedChild(wall.GetGameObject(), "Trowel Height", middle).GetTransform();
     Trowel(build, wall, wallPlan, stretch, plan.brickColor, trowelHeight);
+    TeachWall(wall, wallPlan, stretch, trowelHeight);
     engine::Transform& viewHeight =
         PlacedChild(build.Plot(), "Wall View Height", middle).GetTransform();
     wall._camera = &WallView(build, wallPlan, middle, viewHeight);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "audio/IAudioSource.h"
+#include "construction/kit/HitFeedback.h"
+#include "construction/kit/TargetHighlight.h"
 #include "construction/walls/Brick.h"
 #include "construction/walls/BrickLines.h"
 #include "construction/walls/PuttiKnifeJobBricks.h"
 #include "construction/walls/SolutionPiece.h"
+#include "construction/walls/TrowelOverPlace.h"
 #include "construction/walls/WallGuide.h"
+#include "construction/walls/WallProgress.h"
 #include "construction/walls/WallStage.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -152,6 +157,54 @@ TEST_F(WallTest, LinesGroupByTruncatedHeightFromTheLowestUp) {
     EXPECT_EQ(lines[0], (std::vector<Brick*>{bricks[4]}));
     EXPECT_EQ(lines[1], (std::vector<Brick*>{bricks[1]}));
     EXPECT_EQ(lines[2], (std::vector<Brick*>{bricks[0], bricks[2], bricks[3]}));
+}
+
+// A sound source that counts what it is asked to play.
+class CountedSounds : public engine::Component, public IAudioSource {
+public:
+    void PlaySound(SoundEvents) override { ++played; }
+    void StopSound() override {}
+    int played = 0;
+};
+
+TEST_F(WallTest, EveryPassIsAnsweredTheProgressFillsAndTheTrowelShowsAPlaceWaiting) {
+    Build(2, 3);
+    auto& feedback = wall->GetGameObject().AddComponent<HitFeedback>();
+    auto& sounds = wall->GetGameObject().AddComponent<CountedSounds>();
+    feedback._audio = &sounds;
+    feedback._sound = SoundEvents::SOLUTION_PUT;
+    feedback._vibration.reset();
+    auto& progress = wall->GetGameObject().AddComponent<WallProgress>();
+    progress._wall = wall;
+    auto& over = tool->GetGameObject().AddComponent<TrowelOverPlace>();
+    over._wall = wall;
+    over._knife = tool;
+    over._highlight = &tool->GetGameObject().AddComponent<TargetHighlight>();
+    EXPECT_EQ(progress.CurrentJobProgress().Filled(), 0.0f);
+
+    Start();
+    Frames(1);
+    // The trowel starts on the first place, which waits for its mortar.
+    EXPECT_TRUE(over._highlight->OverTarget());
+    float last = 0.0f;
+    bool fell = false;
+    bool leftTarget = false;
+    Play(30.0f, [&] {
+        const float filled = progress.CurrentJobProgress().Filled();
+        fell = fell || filled < last;
+        last = filled;
+        leftTarget = leftTarget || !over._highlight->OverTarget();
+        return completed.count > 0;
+    });
+    ASSERT_EQ(completed.count, 1);
+    EXPECT_FALSE(fell);
+    EXPECT_EQ(progress.CurrentJobProgress().Filled(), 1.0f);
+    EXPECT_TRUE(leftTarget);
+    // Four passes a place (mortar, smear, brick, knock): each one heard.
+    EXPECT_EQ(sounds.played, 4 * 6);
+    // With the wall done, nothing waits under the trowel.
+    Frames(1);
+    EXPECT_FALSE(over._highlight->OverTarget());
 }
 
 }  // namespace
