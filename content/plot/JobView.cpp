@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 #include "content/Lens.h"
 #include "content/plot/PlotBuilder.h"
@@ -29,17 +29,17 @@ glm::vec3 Direction(const JobFrame& frame) {
 
 // Whether every corner of the box is on a screen of `shape` seen from `eye` along
 // `forward`, inside the margin.
-bool BoxInView(const JobFrame& frame, const glm::vec3& eye, const glm::vec3& forward,
-               float shape) {
+bool BoxInView(const JobFrame& frame, const glm::vec3& eye, const glm::vec3& forward, float shape) {
     const float vertical = std::tan(glm::radians(AspectToFieldOfView().Evaluate(shape)) * 0.5f);
     const float horizontal = vertical / shape;
     const float limit = 1.0f - 2.0f * frame.margin;
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), forward));
     const glm::vec3 up = glm::cross(forward, right);
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p = frame.centre + glm::vec3((corner & 1 ? 1.0f : -1.0f) * frame.halfSize.x,
-                                                     corner & 2 ? frame.height : 0.0f,
-                                                     (corner & 4 ? 1.0f : -1.0f) * frame.halfSize.y);
+        const glm::vec3 p =
+            frame.centre + glm::vec3((corner & 1 ? 1.0f : -1.0f) * frame.halfSize.x,
+                                     corner & 2 ? frame.height : 0.0f,
+                                     (corner & 4 ? 1.0f : -1.0f) * frame.halfSize.y);
         const glm::vec3 seen = p - eye;
         const float depth = glm::dot(seen, forward);
         if (depth <= 0.0f) return false;
@@ -74,8 +74,7 @@ glm::vec3 JobViewPosition(const JobFrame& frame) {
     return aim - forward * inside;
 }
 
-engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name,
-                               const JobFrame& frame) {
+engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name, const JobFrame& frame) {
     return build.View(name, JobViewPosition(frame), JobViewAim(frame));
 }
 

@@ -35,8 +35,7 @@ glm::vec3 JobViewPosition(const JobFrame& frame);
 glm::vec3 JobViewAim(const JobFrame& frame);
 
 // A view of the plot that frames `frame`.
-engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name,
-                               const JobFrame& frame);
+engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name, const JobFrame& frame);
 
 // Passing into and out of the views named `viewName` (one on every plot), the camera's way
 // bows up by `rise` metres, over the house standing between that view and the others; at
