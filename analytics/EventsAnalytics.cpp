@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "analytics/KorvexManager.h"
 #include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
@@ -34,9 +33,6 @@ void EventsAnalytics::Awake() {
 
 void EventsAnalytics::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    // Events held since before the tracker started go no further unless another event
-    // follows them; at the end of the run they are handed over, so that they are stored.
-    if (KorvexSdk::Tarvel::Tarvel::IsInitialized()) TrackBuffered();
 }
 
 void EventsAnalytics::SessionStart() {
@@ -116,19 +112,8 @@ void EventsAnalytics::LogEvent(std::string_view id, std::optional<Params> data) 
     SendKorvex(id, std::move(data));
 }
 
+// The tracker queues and stores an event from the start of the run, whether or not the SDK
+// has started: nothing is held here, where a run that ends early would lose it.
 void EventsAnalytics::SendKorvex(std::string_view id, std::optional<Params> data) {
-    const KorvexManager* korvex = KorvexManager::Instance();
-    DataBuffer event{std::string(id), std::move(data)};
-    if (korvex == nullptr || !korvex->IsTarvelInitialized()) {
-        _eventsBuffer.push_back(std::move(event));
-        return;
-    }
-    TrackBuffered();
-    Track(event);
-}
-
-void EventsAnalytics::TrackBuffered() {
-    for (const DataBuffer& buffered : _eventsBuffer)
-        Track(buffered);
-    _eventsBuffer.clear();
+    Track({std::string(id), std::move(data)});
 }

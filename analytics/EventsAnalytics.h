@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "analytics/TypeEventID.h"
 #include "platform/engine/Component.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 
 // The one facade through which the game reports its analytics events: each goes to the
-// event analytics service at once, and to the in-house event tracker once it is ready
-// (held in memory, in order, until then).
+// event analytics service and to the in-house event tracker at once. The tracker queues and
+// stores it with its own time even while the SDK is still starting, so no event waits in
+// memory for the SDK, where a run that ends early would lose it.
 class EventsAnalytics : public engine::Component {
 public:
     using Params = platform::vendors::AnalyticsParams;
@@ -33,7 +33,7 @@ public:
     static constexpr std::string_view AMOUNT = "amount";
     static constexpr std::string_view SELECTED_ITEM = "selected_item";
 
-    // An event waiting for the in-house tracker.
+    // An event for the in-house tracker.
     struct DataBuffer {
         std::string key;
         std::optional<Params> value;
@@ -57,8 +57,6 @@ public:
 
     void LogEvent(std::string_view id, std::optional<Params> data = std::nullopt);
 
-    const std::vector<DataBuffer>& EventsBuffer() const { return _eventsBuffer; }
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -66,8 +64,6 @@ private:
     void Report(std::string_view id, std::optional<Params> data);
     void ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId);
     void SendKorvex(std::string_view id, std::optional<Params> data);
-    void TrackBuffered();
 
     inline static EventsAnalytics* _instance = nullptr;
-    std::vector<DataBuffer> _eventsBuffer;
 };

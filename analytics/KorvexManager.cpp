@@ -1,6 +1,7 @@
 #include "analytics/KorvexManager.h"
 
 #include <exception>
+#include <string>
 
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -19,6 +20,9 @@ namespace {
 
 // A stored configuration younger than this is used without asking the service.
 constexpr int64_t kConfigCacheSeconds = 3600;
+// How long the configuration waits for the device's location; a lookup not answered by
+// then leaves the location unknown to this run's conditions.
+constexpr int64_t kGeolocationWaitMs = 5000;
 
 }  // namespace
 
@@ -32,7 +36,7 @@ void KorvexManager::Start() {
     if (Instance() != this) return;
     _pacingStartMs = Runtime::PacingNowMs();
     _schedulerStartMs = Runtime::MainScheduler().NowMs();
-    Runtime::MainScheduler().Spawn(StartSequence());
+    _startSequence = StartSequence();
 }
 
 // The SDK's waits are network pacing (polls, back-off, debounce): they follow the pacing
@@ -41,6 +45,18 @@ void KorvexManager::Update() {
     if (Instance() != this) return;
     const int64_t elapsedMs = Runtime::PacingNowMs() - _pacingStartMs;
     Runtime::MainScheduler().Update(_schedulerStartMs + elapsedMs);
+    if (_startSequence.IsFailed()) {
+        try {
+            std::rethrow_exception(_startSequence.Error());
+        } catch (const std::exception& error) {
+            platform::Log::Error(std::string("Korvex SDK start failed: ") + error.what());
+        }
+        _startSequence = {};
+    }
+}
+
+void KorvexManager::OnDestroy() {
+    _startSequence = {};
 }
 
 Task<void> KorvexManager::InitKorvexAsync() {
@@ -71,5 +87,6 @@ Task<void> KorvexManager::InitOstrelAsync() {
 Task<void> KorvexManager::StartSequence() {
     co_await InitKorvexAsync();
     InitTarvel();
+    co_await Korvex::DeviceProps().WaitForGeolocation(kGeolocationWaitMs);
     co_await InitOstrelAsync();
 }

@@ -10,9 +10,10 @@
 
 // The game's bridge to the publisher's SDK: it starts the SDK, then the event tracker, then
 // fetches and activates the remote configuration and announces it on the event bus as
-// "OSTREL_FETCHED_CONFIG". It also runs the SDK's main-thread scheduler, on the SDK's
-// pacing clock (the wall clock in the game). Only the first instance of a process does any
-// of it.
+// "OSTREL_FETCHED_CONFIG"; the configuration waits for the device's location (a few
+// seconds at most), which its conditions may test, the tracker does not. It also runs the SDK's
+// main-thread scheduler, on the SDK's pacing clock (the wall clock in the game). Only the first
+// instance of a process does any of it.
 class KorvexManager : public SingletonPersistent<KorvexManager> {
 public:
     bool IsInitialized() const;
@@ -29,6 +30,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // The SDK's access token and service addresses. They come from the settings file,
     // never from the build.
@@ -37,6 +39,9 @@ public:
 private:
     KorvexSdk::Core::Task<void> StartSequence();
 
+    // Owned here, not by the scheduler: the sequence acts on this component, so it ends
+    // when the component goes (a run that ends before the SDK is ready).
+    KorvexSdk::Core::Task<void> _startSequence;
     std::optional<KorvexSdk::Ostrel::OstrelConfig> _ostrelConfig;
     bool _isTarvelInitialized = false;
     bool _isFetchOstrelconfig = false;

@@ -72,7 +72,7 @@ void PlayRun::EndEngine() {
     _trace.reset();
     _engine.reset();
     platform::vendors::VendorRecord::SetFile(std::nullopt);
-    KorvexSdk::Core::Korvex::SavePendingDocuments();
+    KorvexSdk::Core::Korvex::EndRun();
     _store->Flush();
 }
 

@@ -93,6 +93,8 @@ struct HttpClient::Impl {
         curl.EasySetopt(easy, CURLOPT_URL, request.url.c_str());
         curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A redirect is answered to the caller as it came, and counts as a failure there.
+        curl.EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl.EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl.EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl.EasySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -148,7 +150,7 @@ struct HttpClient::Impl {
             long status = 0;
             Curl().EasyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
             response.statusCode = static_cast<int>(status);
-            if (response.statusCode >= 400) {
+            if (!HttpResponse::IsSuccessStatus(response.statusCode)) {
                 response.error = StatusText(response.statusCode, transfer.reason);
             }
         }

@@ -73,6 +73,11 @@ void Korvex::SavePendingDocuments() {
     Runtime::MainScheduler().RunExitTimers();
 }
 
+void Korvex::EndRun() {
+    SavePendingDocuments();
+    Runtime::MainScheduler().EndTasks();
+}
+
 bool Korvex::IsInitialized() {
     return State()->_isInitialized;
 }

@@ -16,9 +16,11 @@ namespace KorvexSdk::Core {
 // that failed stays initialising for the rest of the process.
 class Korvex {
 public:
-    // Loads the user properties, then collects the device properties (one geolocation
-    // request). A second call while the first runs, or after it succeeded, logs a warning
-    // and completes at once without changing anything.
+    // Loads the user properties, then collects the device properties; a geolocation request
+    // that takes longer than two seconds goes on after it has completed
+    // (DeviceProps().WaitForGeolocation). A second
+    // call while the first runs, or after it succeeded, logs a warning and completes at once
+    // without changing anything.
     static Task<void> Initialize(KorvexSettings settings);
 
     static void SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter);
@@ -28,6 +30,10 @@ public:
     // the SDK's pending debounced saves now, so that everything tracked so far is stored and
     // nothing the collector has taken is stored to be sent again.
     static void SavePendingDocuments();
+    // The end of a clean exit, while the store is still open: SavePendingDocuments, then
+    // ends everything the SDK still runs (the delivery loop, requests without an answer),
+    // so that none of it is left to the process's own teardown.
+    static void EndRun();
 
     static bool IsInitialized();
     static const std::string& Token();

@@ -52,6 +52,8 @@ Core::Task<Json> Ostrel::FetchConfig(int64_t cacheDuration) {
     }
     try {
         Json document = co_await api.FetchConfig();
+        // Unusable, it would fail every launch for an hour without asking again.
+        Resolvers::CheckDocument(document);
         OstrelStorage::SaveFetchCache(document);
         OstrelStorage::SaveFetchTime(Core::Runtime::NowUnixMs());
         co_return document;

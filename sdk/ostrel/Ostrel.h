@@ -17,10 +17,11 @@ public:
     static void Initialize();
 
     // The stored document when it is at most cacheDuration seconds old; otherwise the
-    // service's, which is then stored with the time it came. When the service fails, the
-    // error is logged and the stored document is used however old it is; with none stored
-    // the task fails with "Config cache is empty".
-    // Without the service's URL nothing is asked and the stored document serves, however old.
+    // service's, which is then stored with the time it came. When the service fails, or its
+    // document could not be activated (it is then not stored, and the next launch asks
+    // again), the error is logged and the stored document is used however old it is; with none
+    // stored the task fails with "Config cache is empty". Without the service's URL nothing is
+    // asked and the stored document serves, however old.
     static Core::Task<Core::Json> FetchConfig(int64_t cacheDuration);
 
     // The experiments service is not set: the SDK runs offline for it.

@@ -99,6 +99,7 @@ struct QueueDocumentWriter::State {
     const std::string storeKey;
     uint64_t requestedNumber = 0;
     uint64_t handedNumber = 0;
+    bool persistSoon = true;  // of the write last requested
     bool pollScheduled = false;
 
     void Post(Change change) {
@@ -124,7 +125,7 @@ struct QueueDocumentWriter::State {
             handedNumber = joinedNumber;
             text = std::move(joinedText);
         }
-        Core::Utils::Storage::WriteDocument(storeKey, std::move(text));
+        Core::Utils::Storage::WriteDocument(storeKey, std::move(text), persistSoon);
     }
 
     static void SchedulePoll(const std::shared_ptr<State>& state) {
@@ -203,8 +204,9 @@ void QueueDocumentWriter::Clear() {
     _state->Post(Cleared{});
 }
 
-void QueueDocumentWriter::Write(size_t entries) {
+void QueueDocumentWriter::Write(size_t entries, bool persistSoon) {
     State& state = *_state;
+    state.persistSoon = persistSoon;
     state.Post(WriteRequested{++state.requestedNumber});
     if (entries <= kWaitedEntries || Core::Runtime::MainScheduler().IsExiting()) {
         state.HandOver(true);

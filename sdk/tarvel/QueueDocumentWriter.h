@@ -14,9 +14,9 @@ namespace KorvexSdk::Tarvel {
 // queue key) without the frame paying for its size. A thread of its own keeps the text of
 // every member, told of each push and removal as the queue changes; a write has that thread
 // join the members into the document, which the main thread then hands to the store without
-// a copy and asks the store to persist at once. A short queue waits for its document in
-// Write; a long one is handed over a few milliseconds later from the main-thread scheduler,
-// and a clean exit (Scheduler::RunExitTimers) waits for it.
+// a copy (asking it to persist at once, or leaving it to the store's next flush). A short queue
+// waits for its document in Write; a long one is handed over a few milliseconds later from the
+// main-thread scheduler, and a clean exit (Scheduler::RunExitTimers) waits for it.
 class QueueDocumentWriter {
 public:
     // Queues up to this long are joined in well under a millisecond: Write waits for them.
@@ -40,8 +40,11 @@ public:
     void Remove(std::vector<std::string> keys);
     void Clear();
 
-    // Writes the document as the queue stands now; entries is how many it holds.
-    void Write(size_t entries);
+    // Writes the document as the queue stands now; entries is how many it holds. With
+    // persistSoon the store is asked to persist it at once; without, it goes to the disk
+    // with the next flush of the store (within the store's own delay at the latest), in the
+    // same transaction as whatever the game flushes next.
+    void Write(size_t entries, bool persistSoon = true);
 
 private:
     struct State;

@@ -112,7 +112,9 @@ void Tarvel::Initialize() {
         platform::Log::Warning("Tarvel already initialized");
         return;
     }
-    TarvelStorage::Initialize();
+    if (!TarvelStorage::IsInitialized()) {
+        TarvelStorage::Initialize();
+    }
     state._api =
         std::make_unique<TarvelApi>(Core::Korvex::Token(), Core::Korvex::Settings().CollectorUrl);
     SetUserProperty("__last_session__", Core::Runtime::NowUnixMs());
@@ -124,14 +126,14 @@ bool Tarvel::IsInitialized() {
 }
 
 void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
-    if (!IsInitialized()) {
-        platform::Log::Warning("Tarvel is not initialized; event \"" + eventName +
-                               "\" is not tracked");
-        return;
-    }
     if (const std::string reason = UnstorableParamsReason(eventParams); !reason.empty()) {
         platform::Log::Error("Event \"" + eventName + "\" is not tracked: " + reason);
         return;
+    }
+    // Queued before the tracker starts too: a session that ends before the SDK is ready
+    // still keeps its events, each with its own time, for the next launch to send.
+    if (!TarvelStorage::IsInitialized()) {
+        TarvelStorage::Initialize();
     }
     const int64_t t = Core::Runtime::NowUnixMs();
     TarvelStorage::PushEvent(KeyOf(t), {eventName, std::move(eventParams), t});
@@ -187,7 +189,10 @@ Task<bool> Tarvel::CollectData() {
     if (!TarvelStorage::Events().Empty()) {
         eventsJob.emplace(DeliverEvents(*state._api));
     }
-    if (!TarvelStorage::UserProps().Empty()) {
+    // User properties carry the device's location: they wait for its lookup, while events,
+    // which do not, go at once.
+    if (!TarvelStorage::UserProps().Empty() &&
+        !Core::Korvex::DeviceProps().IsGeolocationPending()) {
         userPropsJob.emplace(DeliverUserProps(*state._api));
     }
     bool succeeded = true;

@@ -14,7 +14,8 @@ namespace KorvexSdk::Tarvel {
 // cycle in a row (at most 24 s) and 4 s again after a success, so a backlog drains over
 // several cycles in requests a collector takes. Nothing queued is dropped: an entry leaves
 // its queue when a request carrying it was accepted, and a batch the collector refuses is
-// offered again, first, until it is taken.
+// offered again, first, until it is taken. User properties, which carry the device's
+// location, wait while its lookup runs; events do not.
 class Tarvel {
 public:
     static constexpr int32_t CollectingInterval = 4000;
@@ -31,7 +32,8 @@ public:
 
     // eventParams is an object, or null for none. Anything else, or parameters nested too
     // deeply for the stored queue to read back, is refused with an error line and nothing
-    // is queued. Before Initialize nothing is queued (a warning is logged).
+    // is queued. It may come before Initialize (the SDK may still be starting): the event is
+    // queued and stored with its own time, and sent once the delivery loop runs.
     static void TrackEvent(const std::string& eventName, Core::Json eventParams = nullptr);
     // Refuses the eight names the SDK reserves for device properties, and values nested too
     // deeply to be stored, with an error line.

@@ -14,8 +14,8 @@
 namespace KorvexSdk::Tarvel {
 
 // The event-collection service: POST "/collector/event" and "/collector/user-property"
-// with a bearer token. A batch is accepted when the transfer completed with a status below
-// 400 and a body that is empty or a JSON object.
+// with a bearer token. A batch is accepted when the transfer completed with a 2xx status and
+// a body that is empty or a JSON object; a redirect is refused like any other status.
 class TarvelApi {
 public:
     // Sent with every user-property batch, from the device properties; a queued property

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/store/SettingsStore.h"
 #include "sdk/core/Runtime.h"
 #include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
@@ -103,6 +104,8 @@ struct StorageState {
     StoredQueue<EventsQueue> _events{TarvelStorage::kEventsDataStore, TarvelStorage::WriteEvents};
     StoredQueue<UserPropsQueue> _userProps{TarvelStorage::kUserPropsStore,
                                            TarvelStorage::WriteUserProps};
+    // The installation of the settings store the queues were loaded from; none before.
+    std::optional<uint64_t> _loadedFrom;
 };
 
 std::unique_ptr<StorageState>& State() {
@@ -150,11 +153,16 @@ void PollLoads() {
 
 void TarvelStorage::Initialize() {
     StorageState& state = *State();
+    state._loadedFrom = platform::SettingsGeneration();
     Load(state._events, EventsFromDocument, EventMemberText);
     Load(state._userProps, UserPropsFromDocument, UserPropMemberText);
     if (IsLoading()) {
         PollLoads();
     }
+}
+
+bool TarvelStorage::IsInitialized() {
+    return State()->_loadedFrom == platform::SettingsGeneration();
 }
 
 bool TarvelStorage::IsLoading() {
@@ -174,7 +182,12 @@ std::string TarvelStorage::PushEvent(std::string key, Data::EventData eventData)
     auto& stored = State()->_events;
     std::string used = stored.queue.Push(std::move(key), std::move(eventData));
     stored.writer.Append(used, EventMemberText(used, stored.queue.Entries().back().second));
-    stored.save.Request();
+    // Written now, not after the save delay, and left to the store's next flush: progress
+    // the game saves after the event that reports it goes to the disk in the same
+    // transaction. While the queue loads the load's end writes it.
+    if (!stored.loading) {
+        stored.writer.Write(stored.queue.Size(), false);
+    }
     return used;
 }
 

@@ -10,9 +10,13 @@
 namespace KorvexSdk::Tarvel {
 
 // The queues of events and user properties waiting for delivery, in memory and in the
-// store. Every change of a queue is followed, 500 ms later, by a write of that whole queue,
-// in the stored format of every earlier install; the document is joined off the main thread
-// (QueueDocumentWriter), so a long backlog costs the frame nothing of its size.
+// store. A pushed event is written to the store at once, so that an event is as durable as
+// whatever the game flushes after it; every other change of a queue (a user property, a
+// delivered batch leaving) is followed, 500 ms later, by a write of that whole queue. Both
+// keep the stored format of every earlier install; the document is joined off the main
+// thread (QueueDocumentWriter), so a long backlog costs the frame nothing of its size, and
+// one of more than QueueDocumentWriter::kWaitedEntries reaches the store a few
+// milliseconds after its push.
 class TarvelStorage {
 public:
     static constexpr std::string_view kEventsDataStore = "TARVEL/ED";
@@ -24,6 +28,8 @@ public:
     // its own: until IsLoading ends, the queue holds only what was pushed since, and the
     // stored entries are then put in front of them.
     static void Initialize();
+    // Initialize has run on the settings store installed now.
+    static bool IsInitialized();
     static bool IsLoading();
 
     static const EventsQueue& Events();

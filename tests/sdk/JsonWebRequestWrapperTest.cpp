@@ -85,11 +85,33 @@ TEST_F(WrapperTest, QueryParametersArePercentEncodedInTheirOrder) {
               "/api/find?z%20key=a%26b%3Dc&level=3&name=J%C3%BCrgen%2F%231");
 }
 
-TEST_F(WrapperTest, AStatusOf400OrMoreFailsWithTheStatusTextWhateverTheBody) {
-    status = 404;
-    body = R"({"message":"the body says something else"})";
-    auto task = wrapper.Get("/config");
-    EXPECT_EQ(Failure(task), "HTTP 404 Not Found");
+// Only 2xx succeeds: a redirect is not followed and fails like any refusal, whatever the body.
+TEST_F(WrapperTest, AStatusOtherThan2xxFailsWithTheStatusTextWhateverTheBody) {
+    struct Case {
+        int status;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{{301, "HTTP 301 Moved Permanently"},
+                                           {307, "HTTP 307 Temporary Redirect"},
+                                           {404, "HTTP 404 Not Found"},
+                                           {503, "HTTP 503 Service Unavailable"}}) {
+        status = c.status;
+        body = R"({"message":"the body says something else"})";
+        for (const bool post : {false, true}) {
+            auto task = post ? wrapper.Post("/config", Json::object()) : wrapper.Get("/config");
+            EXPECT_EQ(Failure(task), c.error) << c.status << (post ? " POST" : " GET");
+        }
+    }
+    EXPECT_EQ(server.Seen().size(), 8u) << "one request each, no redirect followed";
+}
+
+TEST_F(WrapperTest, WithoutABaseUrlNothingIsSentAndTheRequestFails) {
+    JsonWebRequestWrapper unset;
+    auto get = unset.Get("/config");
+    auto post = unset.Post("/collector/event", Json::object());
+    EXPECT_THAT(Failure(get), HasSubstr("address is not set"));
+    EXPECT_THAT(Failure(post), HasSubstr("address is not set"));
+    EXPECT_TRUE(server.Seen().empty());
 }
 
 TEST_F(WrapperTest, RepliesThatAreNotAJsonObjectFail) {

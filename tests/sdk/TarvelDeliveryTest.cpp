@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <variant>
 
 #include "platform/log/Log.h"
 #include "sdk/core/Korvex.h"
@@ -571,32 +572,99 @@ TEST_F(TarvelDelivery, TheTokenNeverAppearsInALogLine) {
     }
 }
 
-TEST_F(TarvelDelivery, EveryQueueChangeIsWrittenWhole500MsLater) {
+// A tracked event is in the store at once, so the game's next flush carries it; the other
+// changes (user properties, delivered batches leaving) are written whole 500 ms later.
+TEST_F(TarvelDelivery, ATrackedEventIsStoredAtOnceAndOtherChangesAreWrittenWhole500MsLater) {
     env.InitializeKorvex();
     env.Server().SetFailure(StatusFailure(500));
     Tarvel::Initialize();
     const int64_t trackedAt = sdk_test::kStartUnixMs + env.NowMs();
     Tarvel::TrackEvent("a", {{"x", 1}});
+    EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED")).size(), 1u);
     env.Step(100);
     Tarvel::TrackEvent("b");
-    env.Step(399);
-    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/TARVEL/ED"));
-    env.Step(1);
-    EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED")).size(), 2u)
-        << "the write after the first change holds the whole queue as it is then";
-    env.Store().DeleteKey("@KORVEX_SDK/TARVEL/ED");
-    env.Step(99);
-    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/TARVEL/ED"));
-    env.Step(1);
-    const Json second = Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED"));
-    ASSERT_EQ(second.size(), 2u);
-    const Json& entry = second.begin().value();
+    const Json stored = Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED"));
+    ASSERT_EQ(stored.size(), 2u) << "each write holds the whole queue as it is then";
+    const Json& entry = stored.begin().value();
     EXPECT_THAT(MemberNames(entry), ElementsAre("Name", "Params", "Timestamp"));
     EXPECT_EQ(entry["Name"], "a");
     EXPECT_EQ(entry["Params"], Json::parse(R"({"x":1})"));
     EXPECT_EQ(entry["Timestamp"], trackedAt);
+
+    env.Store().Flush();
+    const auto inFile = platform::ReadSettingsStore(env.Store().File());
+    const auto found =
+        std::find_if(inFile.begin(), inFile.end(), [](const platform::StoreEntry& candidate) {
+            return candidate.key == "@KORVEX_SDK/TARVEL/ED";
+        });
+    ASSERT_NE(found, inFile.end()) << "the next flush carries the queue to the file";
+    EXPECT_EQ(Json::parse(std::get<std::string>(found->value)).size(), 2u);
+
+    // "__last_session__" was queued by Initialize, 100 ms before the step ended.
+    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/TARVEL/UP"));
+    env.Step(399);
+    EXPECT_FALSE(env.Store().HasKey("@KORVEX_SDK/TARVEL/UP"));
+    env.Step(1);
     const Json props = Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/UP"));
     EXPECT_THAT(MemberNames(props.begin().value()), ElementsAre("Name", "Value"));
+
+    env.Server().SetFailure(std::nullopt);
+    ASSERT_TRUE(env.RunUntil([&] { return env.Server().Events().size() == 2; }));
+    env.Step(100);
+    EXPECT_TRUE(TarvelStorage::Events().Empty());
+    EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED")).size(), 2u);
+    env.Step(500);
+    EXPECT_TRUE(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED")).empty())
+        << "the delivered batch leaves the stored queue 500 ms after it left the queue";
+}
+
+// Events of a run whose SDK has not started yet are queued and stored at once, each with its
+// own time and counted; the tracker sends them once it runs, or the next launch does.
+TEST_F(TarvelDelivery, EventsTrackedBeforeTheSdkStartsAreStoredWithTheirOwnTimesAndSentLater) {
+    Tarvel::TrackEvent("early", {{"n", 1}});
+    env.Step(1500);
+    Tarvel::TrackEvent("early", {{"n", 2}});
+    ASSERT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/TARVEL/ED")).size(), 2u)
+        << "stored before anything of the SDK has started";
+    EXPECT_TRUE(env.Server().Requests().empty());
+
+    env.Restart();  // the run ends before the SDK was ready
+    env.Step(1000);
+    Tarvel::TrackEvent("early", {{"n", 3}});
+    env.InitializeKorvexAndTarvel();
+    ASSERT_TRUE(env.RunUntil([&] { return env.Server().Events().size() == 3; }));
+    const auto events = env.Server().Events();
+    EXPECT_EQ(events[0].eventTimeMs, sdk_test::kStartUnixMs);
+    EXPECT_EQ(events[1].eventTimeMs, sdk_test::kStartUnixMs + 1500);
+    EXPECT_EQ(events[2].eventTimeMs, sdk_test::kStartUnixMs + 2500);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(events[static_cast<size_t>(n - 1)].eventParams, Json({{"n", n}}));
+    }
+    env.Step(1000);
+    EXPECT_EQ(Json::parse(env.Store().GetString("@KORVEX_SDK/EVENT_COUNTERS")),
+              Json({{"early", 1}}))
+        << "the third, tracked before the stored counters were read, counts on top of them";
+}
+
+// A redirect is no delivery: the batch stays and the cycle counts as failed, as any refusal.
+TEST_F(TarvelDelivery, ARedirectIsAFailedCycleAndTheBatchIsSentAgain) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        env.Restart();
+        env.Server().Reset();
+        env.InitializeKorvexAndTarvel();
+        env.Step(100);
+        env.Server().SetFailure(StatusFailure(status, kEventPath));
+        Tarvel::TrackEvent("redirected");
+        RunUntilNextRequest();
+        env.Step(100);
+        EXPECT_EQ(Tarvel::CollectingErrorsCounter(), 1);
+        EXPECT_EQ(Tarvel::NextWaitMs(), 8000);
+        EXPECT_EQ(TarvelStorage::Events().Size(), 1u);
+        env.Server().SetFailure(std::nullopt);
+        ASSERT_TRUE(env.RunUntil([&] { return env.Server().Events().size() == 1; }));
+        EXPECT_EQ(RequestsTo(env, kEventPath).size(), 2u) << "sent again, not followed";
+    }
 }
 
 }  // namespace

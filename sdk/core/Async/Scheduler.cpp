@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/log/Log.h"
 #include "sdk/core/Runtime.h"
@@ -12,8 +13,13 @@ namespace KorvexSdk::Core {
 Scheduler::Scheduler(int64_t startMs) : _nowMs(startMs) {}
 
 Scheduler::~Scheduler() {
+    EndTasks();
+}
+
+void Scheduler::EndTasks() {
     // Tasks first: their waits cancel timers of this scheduler as they are destroyed.
-    _spawned.clear();
+    std::vector<Task<void>> ending = std::exchange(_spawned, {});
+    ending.clear();
     _timers.clear();
 }
 

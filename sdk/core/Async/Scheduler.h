@@ -51,6 +51,10 @@ public:
     void RunExitTimers();
     bool IsExiting() const { return _exiting; }
 
+    // Ends every spawned task (cancelling its waits) and drops every timer, as the
+    // destructor does; the scheduler stays usable.
+    void EndTasks();
+
     // Keeps a task running without anyone awaiting it. A task that ends with an error has it
     // logged.
     void Spawn(Task<void> task);

@@ -1,18 +1,40 @@
 #include "sdk/core/DeviceProperties/DeviceProps.h"
 
+#include "sdk/core/Async/Scheduler.h"
+
 namespace KorvexSdk::Core::DeviceProperties {
 
 Json ToJson(const std::optional<std::string>& value) {
     return value ? Json(*value) : Json();
 }
 
+namespace {
+
+constexpr int64_t kGeolocationCheckMs = 100;
+// How long initialisation waits for the geolocation; a lookup still running then goes on
+// and fills its values when it is answered.
+constexpr int64_t kGeolocationWaitMs = 2000;
+
+}  // namespace
+
 Task<void> DeviceProps::Initialize() {
     _environment.CollectProps();
     _locale.CollectProps();
     Task<void> ids = _device.CollectProps();
-    Task<void> geo = _geo.CollectProps();
+    _geolocation = _geo.CollectProps();
     co_await ids;
-    co_await geo;
+    co_await WaitForGeolocation(kGeolocationWaitMs);
+}
+
+bool DeviceProps::IsGeolocationPending() const {
+    return _geolocation.IsValid() && !_geolocation.IsDone();
+}
+
+Task<void> DeviceProps::WaitForGeolocation(int64_t maxWaitMs) {
+    for (int64_t waited = 0; IsGeolocationPending() && waited < maxWaitMs;
+         waited += kGeolocationCheckMs) {
+        co_await Delay(kGeolocationCheckMs);
+    }
 }
 
 void DeviceProps::SetAttributionIdGetter(AttributionIdGetter getter) {

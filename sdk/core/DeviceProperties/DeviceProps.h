@@ -19,10 +19,17 @@ using AttributionIdGetter = std::function<std::optional<std::string>()>;
 // collected is none.
 class DeviceProps {
 public:
-    // Environment and locale, then the ids and the geolocation together. Fails when the
-    // platform cannot tell the vendor, the OS release or the locale; advertising-id and
-    // geolocation failures are logged and leave their values none.
+    // Environment and locale, then the ids and the geolocation together. The geolocation is
+    // waited for two seconds at most: a service that answers slowly, or never, must not
+    // hold back what needs no location (the tracker's events); its lookup goes on and fills
+    // the values when it is answered. Fails when the platform cannot tell the
+    // vendor, the OS release or the locale; advertising-id and geolocation failures are
+    // logged and leave their values none.
     Task<void> Initialize();
+    // The geolocation lookup has started and not ended yet.
+    bool IsGeolocationPending() const;
+    // Ends when the lookup has, or after maxWaitMs; the values stay none until it answers.
+    Task<void> WaitForGeolocation(int64_t maxWaitMs);
 
     void SetAttributionIdGetter(AttributionIdGetter getter);
     void SetGeolocationUrl(std::string url) { _geo.SetEndpoint(std::move(url)); }
@@ -53,6 +60,7 @@ private:
     Providers::DeviceIdsPropsProvider _device;
     Providers::GeoPropsProvider _geo;
     Providers::LocalePropsProvider _locale;
+    Task<void> _geolocation;
 };
 
 // A device value as JSON: its text, or null when it is none.

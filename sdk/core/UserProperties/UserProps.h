@@ -11,9 +11,11 @@ namespace KorvexSdk::Core::UserProperties {
 // store for the life of the install.
 class UserProps {
 public:
-    // Loads both maps from the store.
+    // Loads both maps from the store; events tracked before it are added to the stored
+    // counters.
     void Initialize();
     void SetUserProperty(const std::string& name, Json value);
+    // May come before Initialize: the tracker queues events from the start of the run.
     void TrackEvent(const std::string& eventName);
 
     // Property name → value (a JSON object).
@@ -23,6 +25,7 @@ public:
 private:
     Json _userProperties = Json::object();
     EventCountersMap _eventCounters;
+    bool _initialized = false;
 };
 
 }  // namespace KorvexSdk::Core::UserProperties

@@ -27,6 +27,14 @@ std::string QueryString(const Json& queryParams) {
     return query;
 }
 
+// A service whose address is left unset runs offline: its requests fail as a network
+// failure would, and no transfer is started, so such a run never loads the HTTP library.
+void ThrowIfUnset(const std::string& baseUrl) {
+    if (baseUrl.empty()) {
+        throw KorvexError("The service's address is not set; nothing is sent");
+    }
+}
+
 void ThrowIfFailed(const platform::HttpResponse& response) {
     if (response.Failed()) {
         throw KorvexError(response.error);
@@ -76,6 +84,7 @@ platform::HttpRequest JsonWebRequestWrapper::GetFilledRequest(std::string method
 }
 
 Task<Json> JsonWebRequestWrapper::Get(std::string url, std::optional<Json> queryParams) {
+    ThrowIfUnset(_baseUrl);
     if (queryParams && !queryParams->empty()) {
         url += '?';
         url += QueryString(*queryParams);
@@ -86,6 +95,7 @@ Task<Json> JsonWebRequestWrapper::Get(std::string url, std::optional<Json> query
 }
 
 Task<Json> JsonWebRequestWrapper::Post(std::string url, const Json& data) {
+    ThrowIfUnset(_baseUrl);
     platform::HttpRequest request = GetFilledRequest("POST", url);
     request.body = CompactText(data);
     const platform::HttpResponse response = co_await SendRequest(std::move(request));

@@ -13,8 +13,10 @@ namespace KorvexSdk::Core::Utils {
 
 // JSON requests over HTTP with a base URL and a fixed set of headers. Requests complete
 // with the reply's JSON object, or fail with a KorvexError: for a transfer that failed or a
-// status of 400 or more its message is the HTTP client's error text; for a reply that is not
-// a JSON object it says so. The wrapper logs nothing. It must outlive the requests it makes.
+// status other than 2xx (a redirect among them) its message is the HTTP client's error
+// text; for a reply that is not a JSON object it says so. Without a base URL (a service left
+// unset) every request fails at once and no transfer is made. The wrapper logs nothing. It
+// must outlive the requests it makes.
 class JsonWebRequestWrapper {
 public:
     JsonWebRequestWrapper();

@@ -48,9 +48,11 @@ void Storage::SetString(std::string_view key, std::string_view value) {
     platform::Settings().SetString(StoreKey(key), value);
 }
 
-void Storage::WriteDocument(std::string_view key, std::string&& text) {
+void Storage::WriteDocument(std::string_view key, std::string&& text, bool persistSoon) {
     platform::Settings().AdoptString(StoreKey(key), std::move(text));
-    platform::Settings().PersistSoon();
+    if (persistSoon) {
+        platform::Settings().PersistSoon();
+    }
 }
 
 }  // namespace KorvexSdk::Core::Utils

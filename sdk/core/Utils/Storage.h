@@ -27,10 +27,11 @@ public:
     static std::shared_ptr<const std::string> GetSharedString(std::string_view key);
     static void SetString(std::string_view key, std::string_view value);
 
-    // The write of a stored document that a debounced save runs: the store takes the text
-    // over without a copy and persists it at once, so that the save reaches the disk when
-    // it runs, not up to a second later.
-    static void WriteDocument(std::string_view key, std::string&& text);
+    // The write of a stored document: the store takes the text over without a copy. With
+    // persistSoon (a debounced save) it persists it at once, so that the save reaches the
+    // disk when it runs, not up to a second later; without, the document goes with the
+    // store's next flush, in one transaction with what is flushed then.
+    static void WriteDocument(std::string_view key, std::string&& text, bool persistSoon = true);
 };
 
 }  // namespace KorvexSdk::Core::Utils

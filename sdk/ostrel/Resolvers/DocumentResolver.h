@@ -25,4 +25,10 @@ ResolvedDocument ResolveDocument(const Core::Json& document,
                                  Experiments::ExperimentAssignments& assignments,
                                  Experiments::AssignmentRandom& random);
 
+// Reads the whole document as an activation would, resolving nothing for anyone: throws the
+// DocumentError an activation of it would throw while reading. A fetched document is checked
+// so before it is stored, so that one which cannot be used never takes the place of one
+// which can.
+void CheckDocument(const Core::Json& document);
+
 }  // namespace KorvexSdk::Ostrel::Resolvers

@@ -78,14 +78,18 @@ TEST(HttpClient, GetSendsNoBody) {
     EXPECT_EQ(server.Seen()[0].body, "");
 }
 
-TEST(HttpClient, StatusOf400AndAboveCarriesTheStatusTextAndKeepsTheBody) {
+TEST(HttpClient, OnlyA2xxStatusSucceedsAndAnyOtherCarriesTheStatusTextAndKeepsTheBody) {
     struct Case {
         int status;
         std::string error;
     };
     const std::vector<Case> cases = {{200, ""},
-                                     {302, ""},
-                                     {399, ""},
+                                     {204, ""},
+                                     {301, "HTTP 301 Moved Permanently"},
+                                     {302, "HTTP 302 Found"},
+                                     {307, "HTTP 307 Temporary Redirect"},
+                                     {308, "HTTP 308 Permanent Redirect"},
+                                     {399, "HTTP 399 Internal Server Error"},
                                      {400, "HTTP 400 Bad Request"},
                                      {401, "HTTP 401 Unauthorized"},
                                      {404, "HTTP 404 Not Found"},
@@ -106,8 +110,11 @@ TEST(HttpClient, StatusOf400AndAboveCarriesTheStatusTextAndKeepsTheBody) {
         EXPECT_FALSE(response.networkError) << c.status;
         EXPECT_EQ(response.statusCode, c.status);
         EXPECT_EQ(response.error, c.error);
-        EXPECT_EQ(response.Failed(), c.status >= 400);
-        EXPECT_EQ(response.body, "{\"detail\":\"from the body\"}");
+        EXPECT_EQ(response.Failed(), c.status < 200 || c.status >= 300);
+        // 204 carries no body by definition; every other reply keeps what was sent.
+        if (c.status != 204) {
+            EXPECT_EQ(response.body, "{\"detail\":\"from the body\"}");
+        }
     }
 }
 

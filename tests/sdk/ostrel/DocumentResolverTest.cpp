@@ -12,6 +12,7 @@
 namespace {
 
 using KorvexSdk::Ostrel::Conditions::TestedUser;
+using KorvexSdk::Ostrel::Resolvers::CheckDocument;
 using KorvexSdk::Ostrel::Resolvers::ResolvedDocument;
 using KorvexSdk::Ostrel::Resolvers::ResolveDocument;
 using KorvexSdk::Ostrel::Resolvers::Experiments::AssignmentRandom;
@@ -130,6 +131,62 @@ TEST_F(DocumentResolverTest, ShapeErrorsNameWhatIsWrong) {
     }
     for (const Json& notAnObject : {Json::array(), Json("x"), Json(nullptr)}) {
         EXPECT_THROW(Resolve(notAnObject), DocumentError) << notAnObject.dump();
+    }
+}
+
+// The check a fetched document passes before it is stored refuses exactly what activating
+// it would refuse.
+TEST_F(DocumentResolverTest, TheCheckBeforeStoringRefusesWhatActivationRefuses) {
+    struct Case {
+        std::string name;
+        Json document;
+        bool usable;
+    };
+    Json duplicateKey = FullDocument();
+    duplicateKey["remote_config"]["parameters"].push_back(Parameter("welcome", "again"));
+    Json variantZero = FullDocument();
+    variantZero["experiments"][0]["variants"][0]["id"] = 0;
+    Json missingMember = FullDocument();
+    missingMember["remote_config"]["conditions"][0].erase("priority");
+    Json mistyped = FullDocument();
+    mistyped["experiments"][0]["percentage"] = "all";
+    const std::vector<Case> cases = {
+        {"usable", FullDocument(), true},
+        {"empty", Document(Json::array(), Json::array(), Json::array()), true},
+        {"a parameter key twice", duplicateKey, false},
+        {"a variant with id 0", variantZero, false},
+        {"a member missing", missingMember, false},
+        {"a mistyped member", mistyped, false},
+        {"not an object", Json::array(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryAssignments freshInstall;
+        bool activates = true;
+        try {
+            ResolveDocument(c.document, user, freshInstall, random);
+        } catch (const DocumentError&) {
+            activates = false;
+        }
+        EXPECT_EQ(activates, c.usable);
+        if (c.usable) {
+            EXPECT_NO_THROW(CheckDocument(c.document));
+        } else {
+            EXPECT_THROW(CheckDocument(c.document), DocumentError);
+        }
+    }
+}
+
+TEST_F(DocumentResolverTest, AVariantWithId0IsRefusedAsNoSavedVariant) {
+    Json document = FullDocument();
+    document["experiments"][0]["variants"][0]["id"] = 0;
+    try {
+        Resolve(document);
+        FAIL() << "accepted";
+    } catch (const DocumentError& error) {
+        EXPECT_STREQ(error.what(),
+                     "configuration document: variant member \"id\" is 0, which stands for no "
+                     "saved variant");
     }
 }
 

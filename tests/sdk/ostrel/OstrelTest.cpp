@@ -155,6 +155,41 @@ TEST_F(OstrelTest, AnOlderCacheIsFetchedAgainAndServesWhenTheServiceFails) {
     EXPECT_EQ(service.RequestsTo("/api/v1.0/config").size(), 3u);
 }
 
+// A reply that activating would refuse is never stored: the stored document and its time
+// stay, so the next launch asks again and takes the mended document.
+TEST_F(OstrelTest, AReplyThatCannotBeActivatedIsNotStoredAndTheNextLaunchAsksAgain) {
+    Json unusable = ConfigDocument();
+    unusable["experiments"][0]["variants"][0]["id"] = 0;
+    service.SetConfig(200, CompactText(unusable));
+    StartRun();
+    Task<Json> first = Ostrel::FetchConfig(3600);
+    env.RunUntil([&] { return first.IsDone(); });
+    ASSERT_TRUE(first.IsFailed());
+    EXPECT_EQ(FailureOf(first), "Config cache is empty");
+    EXPECT_EQ(Storage::GetString(OstrelStorage::kFetchCache), "");
+    EXPECT_EQ(Storage::GetString(OstrelStorage::kFetchTime), "");
+
+    NextRun(kMinute);
+    service.SetConfig(200, CompactText(ConfigDocument()));
+    EXPECT_EQ(Fetch(), ConfigDocument());
+    const std::string goodTime = Storage::GetString(OstrelStorage::kFetchTime);
+
+    NextRun(120 * kMinute);
+    service.SetConfig(200, CompactText(unusable));
+    platform::LogCapture log;
+    EXPECT_EQ(Fetch(), ConfigDocument()) << "the stored document serves";
+    EXPECT_EQ(log.Count(LogLevel::Error, "is 0, which stands for no saved variant"), 1);
+    EXPECT_EQ(Storage::GetString(OstrelStorage::kFetchCache), CompactText(ConfigDocument()));
+    EXPECT_EQ(Storage::GetString(OstrelStorage::kFetchTime), goodTime);
+
+    NextRun(kMinute);
+    const Json mended =
+        Document(Json::array({Parameter("bannerOn", false)}), Json::array(), Json::array());
+    service.SetConfig(200, CompactText(mended));
+    EXPECT_EQ(Fetch(), mended);
+    EXPECT_EQ(service.RequestsTo("/api/v1.0/config").size(), 4u);
+}
+
 TEST_F(OstrelTest, NewEntriesAreReportedAndRememberedOnceAccepted) {
     service.SetConfig(200, CompactText(ConfigDocument()));
     StartRun();
@@ -209,12 +244,13 @@ TEST_F(OstrelTest, ADocumentWithoutExperimentsReportsNothing) {
     EXPECT_EQ(Reports(), 0u);
 }
 
-TEST_F(OstrelTest, AnUnusableDocumentFailsActivationAndReportsNothing) {
+// A stored copy the service can no longer give (it is checked before it is stored), as an
+// earlier version of the install may have kept.
+TEST_F(OstrelTest, AnUnusableStoredDocumentFailsActivationAndReportsNothing) {
     Json document = ConfigDocument();
     document["experiments"][1].erase("status");
-    service.SetConfig(200, CompactText(document));
     StartRun();
-    Fetch();
+    Storage::SetString(OstrelStorage::kFetchCache, CompactText(document));
     Task<OstrelConfig> activate = Ostrel::Activate();
     env.RunUntil([&] { return activate.IsDone(); });
     ASSERT_TRUE(activate.IsFailed());

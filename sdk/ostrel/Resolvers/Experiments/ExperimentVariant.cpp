@@ -23,10 +23,20 @@ std::vector<ExperimentVariantParameter> ReadParameters(const Core::Json& data) {
     return parameters;
 }
 
+// 0 stands for "no saved variant" in the store: a variant of that id could be chosen but
+// never remembered.
+int32_t ReadId(const Core::Json& data) {
+    const int32_t id = DocumentReader::Int32(data, "id", kWhat);
+    if (id == 0) {
+        DocumentReader::Fail(kWhat, "id", "is 0, which stands for no saved variant");
+    }
+    return id;
+}
+
 }  // namespace
 
 ExperimentVariant::ExperimentVariant(const Core::Json& data)
-    : Id(DocumentReader::Int32(data, "id", kWhat)),
+    : Id(ReadId(data)),
       Name(DocumentReader::String(data, "name", kWhat)),
       Percentage(DocumentReader::NullableFloat(data, "percentage", kWhat)),
       Parameters(ReadParameters(data)) {}
