@@ -6,11 +6,14 @@
 #include "construction/fence/FenceComposite.h"
 #include "construction/fence/FenceGuide.h"
 #include "construction/fence/FenceManager.h"
+#include "construction/fence/FenceProgress.h"
 #include "construction/fence/ToolFence.h"
 #include "content/models/Fence.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/CursorRig.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CursorPath.h"
@@ -25,6 +28,11 @@ namespace {
 // this half-width in the middle of the front.
 constexpr float kEdge = 5.0f;
 constexpr float kGateHalfWidth = 1.0f;
+// The wood's splinters when a section goes in, and how far the hint's hand slides.
+constexpr engine::Color kSplinters{0.93f, 0.86f, 0.72f, 1.0f};
+constexpr float kHintSlide = 1.2f;
+// The hand goes over the posts, not into them.
+constexpr float kPostsHeight = 1.1f;
 // How much of a section's length (and depth) its ghost's trigger covers.
 constexpr glm::vec3 kTriggerShare{0.8f, 1.0f, 1.0f};
 
@@ -114,6 +122,17 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
     fence._curiosity = rig.curiosity;
     fence._camera = rig.camera;
     phase.AddComponent<FenceGuide>();
+    phase.AddComponent<FenceProgress>();
+    AddHitFeedback(phase, kSplinters, SoundEvents::BRICK_PUTT_ON);
+    // A hand at the mallet slides it on along the line, towards the nearest ghost left.
+    engine::GameObject& hint =
+        AimedDragHint(phase, "Fence Hint", rig.cursor->GetTransform(),
+                      [&fence, tool = &rig.cursor->GetTransform()]() -> const engine::Transform* {
+                          const Fence* next = NearestStandingSection(fence, tool->Position());
+                          return next != nullptr ? &next->GetTransform() : nullptr;
+                      },
+                      {.scale = HintScale(kMalletView), .slide = kHintSlide, .lift = kPostsHeight});
+    fence._disableAfteComplete.push_back(&hint);
     return fence;
 }
 

@@ -8,15 +8,19 @@
 #include "construction/floor/FloorTile.h"
 #include "construction/floor/TileArea.h"
 #include "construction/floor/TileAreaGuide.h"
+#include "construction/floor/TileAreaProgress.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Tiles.h"
 #include "content/plot/CursorRig.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -44,6 +48,9 @@ constexpr float kFlightSeconds = 0.6f;
 constexpr float kCartRoom = 0.3f;
 // The view looks down this steeply.
 constexpr float kViewPitch = 60.0f;
+// The dust of a tile set down, and how much of the area the hint's sweep crosses.
+constexpr engine::Color kTileDust{0.85f, 0.80f, 0.70f, 1.0f};
+constexpr float kSweepShare = 0.8f;
 // The terrace lies behind the house: the way to its view and back bows this many metres
 // up, over the roof.
 constexpr float kOverTheRoof = 5.0f;
@@ -90,22 +97,40 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
     const glm::vec2 start = middle - toward * glm::dot(glm::abs(toward), room);
     // Named for its area, so that the way to the terrace's view can be told from others.
     const std::string cart = std::string(paving.name) + " Cart";
+    const JobFrame view{.centre = {middle.x, 0.0f, middle.y},
+                        .halfSize = room,
+                        .height = 0.3f,
+                        .yaw = paving.viewYaw,
+                        .pitch = kViewPitch};
     const CursorRig rig = MakeCursorRig(build, phase,
                                         {.name = cart.c_str(),
                                          .start = {start.x, 0.0f, start.y},
                                          .areaCentre = {middle.x, 0.0f, middle.y},
                                          .areaHalfSize = {room.x, 0.0f, room.y},
-                                         .view = {.centre = {middle.x, 0.0f, middle.y},
-                                                  .halfSize = room,
-                                                  .height = 0.3f,
-                                                  .yaw = paving.viewYaw,
-                                                  .pitch = kViewPitch},
+                                         .view = view,
                                          .reach = 0.22f},
                                         models::TileStack);
     rig.cursor->GetGameObject().AddComponent<FloorCursor>();
     area._cursor = rig.cursor;
     area._camera = rig.camera;
     phase.AddComponent<TileAreaGuide>();
+    phase.AddComponent<TileAreaProgress>();
+    AddHitFeedback(phase, kTileDust, SoundEvents::BRICK_PUTT_ON);
+    // A hand sweeps the cart to and fro over the area, from its near end to its far one
+    // (in the view's axes: x to the right of the screen, z up it).
+    const glm::vec2 across = glm::abs(glm::vec2(toward.y, toward.x)) * size * 0.5f;
+    const glm::vec2 along = glm::abs(toward) * size * 0.5f;
+    const float hintScale = HintScale(view);
+    const float w = glm::length(across) * kSweepShare / hintScale;
+    const float h = glm::length(along) * kSweepShare / hintScale;
+    engine::GameObject& hint =
+        DragHint(phase, (std::string(paving.name) + " Hint").c_str(), {middle.x, 0.0f, middle.y},
+                 {{-w, 0.0f, -h}, {w, 0.0f, -h / 3.0f}, {-w, 0.0f, h / 3.0f}, {w, 0.0f, h}});
+    hint.GetTransform().SetRotation(
+        glm::angleAxis(glm::radians(paving.viewYaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
+    AddHint<TutorInputWait>(hint, false, true, false);
+    area._disableAfteComplete.push_back(&hint);
     return area;
 }
 

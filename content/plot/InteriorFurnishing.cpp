@@ -7,12 +7,15 @@
 #include "construction/interior/ConsumerLoad.h"
 #include "construction/interior/Interior.h"
 #include "construction/interior/InteriorGuide.h"
+#include "construction/interior/InteriorProgress.h"
 #include "construction/interior/ItemInterior.h"
 #include "content/models/Furniture.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/InteriorIcons.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
@@ -103,6 +106,9 @@ engine::Prefab Template(FurnitureKind kind, const Look& look) {
             }};
 }
 
+// The sparkle of a piece set home, and how far the hint's hand slides the ring.
+constexpr float kHintSlide = 1.5f;
+constexpr engine::Color kSparkle{1.0f, 0.93f, 0.6f, 1.0f};
 // The house lifts this high, a layer at a time, and closes again the same way.
 constexpr float kLiftHeight = 5.0f;
 constexpr float kLiftSeconds = 0.45f;
@@ -126,12 +132,12 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
                                                       .eventId = TypeEventID::INTERIOR_1});
     engine::GameObject& phase = interior.GetGameObject();
     // From above the left gable, so that the house's length runs up the screen.
-    interior._camera = &JobView(build, "Interior View",
-                                {.centre = {0.0f, models::kSlabThickness, 0.0f},
-                                 .halfSize = kRoomsHalfSize + glm::vec2(kCarryRoom),
-                                 .height = kTallestPiece,
-                                 .yaw = 90.0f,
-                                 .pitch = 70.0f});
+    const JobFrame view{.centre = {0.0f, models::kSlabThickness, 0.0f},
+                        .halfSize = kRoomsHalfSize + glm::vec2(kCarryRoom),
+                        .height = kTallestPiece,
+                        .yaw = 90.0f,
+                        .pitch = 70.0f};
+    interior._camera = &JobView(build, "Interior View", view);
 
     auto& lift = phase.AddComponent<AnimationSequenceUpDown>();
     lift._objectsToAnimation = houseParts;
@@ -151,6 +157,19 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
     cursor._boundsMouseController = {kRoomsHalfSize.x, 0.0f, kRoomsHalfSize.y};
     interior._cursor = &cursor;
     phase.AddComponent<InteriorGuide>();
+    phase.AddComponent<InteriorProgress>();
+    AddHitFeedback(phase, kSparkle, SoundEvents::PUTT_KNIFE_TOOK);
+    // The phase's hint: a hand at the ring slides it towards the ghost of the piece on it.
+    engine::GameObject& hint = AimedDragHint(
+        phase, "Carry Hint", tool.GetTransform(),
+        [&interior]() -> const engine::Transform* {
+            const ItemInterior* item = interior.CurrentActiveItem();
+            if (item == nullptr || !interior.Placing() || item->Shadow().renderShadow == nullptr)
+                return nullptr;
+            return &item->Shadow().renderShadow->GetTransform();
+        },
+        {.scale = HintScale(view), .slide = kHintSlide, .armOnStart = false});
+    interior._disableAfteComplete.push_back(&hint);
 
     auto& options = phase.AddComponent<ItemSelectAssets>();
     auto& restored = phase.AddComponent<SwitcherObject>();

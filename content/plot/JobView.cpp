@@ -74,6 +74,11 @@ glm::vec3 JobViewPosition(const JobFrame& frame) {
     return aim - forward * inside;
 }
 
+float HintScale(const JobFrame& frame) {
+    constexpr float kHandDrawnFor = 5.0f;
+    return std::max(1.0f, glm::length(JobViewPosition(frame) - JobViewAim(frame)) / kHandDrawnFor);
+}
+
 engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name, const JobFrame& frame) {
     return build.View(name, JobViewPosition(frame), JobViewAim(frame));
 }

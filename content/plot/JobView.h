@@ -34,6 +34,10 @@ glm::vec3 JobViewPosition(const JobFrame& frame);
 // The point that view looks at.
 glm::vec3 JobViewAim(const JobFrame& frame);
 
+// How much a tutorial hand beside the job is scaled so that it reads on the screen as the
+// hands beside the mortar rig do, whose view is about 5 m away.
+float HintScale(const JobFrame& frame);
+
 // A view of the plot that frames `frame`.
 engine::VirtualCamera& JobView(PlotBuilder& build, const std::string& name, const JobFrame& frame);
 
