@@ -8,6 +8,7 @@
 #include "construction/fence/FenceManager.h"
 #include "construction/fence/FenceProgress.h"
 #include "construction/fence/ToolFence.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/Fence.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
@@ -31,6 +32,8 @@ constexpr float kGateHalfWidth = 1.0f;
 // The wood's splinters when a section goes in, and how far the hint's hand slides.
 constexpr engine::Color kSplinters{0.93f, 0.86f, 0.72f, 1.0f};
 constexpr float kHintSlide = 1.2f;
+// How near a ghost the mallet looks ready to drive it.
+constexpr float kMalletStroke = 1.0f;
 // The hand goes over the posts, not into them.
 constexpr float kPostsHeight = 1.1f;
 // How much of a section's length (and depth) its ghost's trigger covers.
@@ -133,6 +136,14 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
                       },
                       {.scale = HintScale(kMalletView), .slide = kHintSlide, .lift = kPostsHeight});
     fence._disableAfteComplete.push_back(&hint);
+    // The mallet warms up while a ghost still stands within its stroke.
+    auto& over = rig.cursor->GetGameObject().AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(rig.cursor->GetGameObject());
+    over._overTarget = [&fence, tool = &rig.cursor->GetTransform()] {
+        const Fence* next = NearestStandingSection(fence, tool->Position());
+        return next != nullptr &&
+               glm::distance(next->GetTransform().Position(), tool->Position()) < kMalletStroke;
+    };
     return fence;
 }
 

@@ -9,6 +9,7 @@
 #include "construction/floor/TileArea.h"
 #include "construction/floor/TileAreaGuide.h"
 #include "construction/floor/TileAreaProgress.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Tiles.h"
@@ -20,6 +21,7 @@
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Collider.h"
 #include "ui/tutor/TutorInputWait.h"
 
 namespace content {
@@ -48,6 +50,8 @@ constexpr float kFlightSeconds = 0.6f;
 constexpr float kCartRoom = 0.3f;
 // The view looks down this steeply.
 constexpr float kViewPitch = 60.0f;
+// How near a ghost tile the cart looks ready to set it.
+constexpr float kCartNear = 0.6f;
 // The dust of a tile set down, and how much of the area the hint's sweep crosses.
 constexpr engine::Color kTileDust{0.85f, 0.80f, 0.70f, 1.0f};
 constexpr float kSweepShare = 0.8f;
@@ -131,6 +135,18 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
     hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
     AddHint<TutorInputWait>(hint, false, true, false);
     area._disableAfteComplete.push_back(&hint);
+    // The cart warms up while a ghost tile lies within its reach.
+    auto& over = rig.cursor->GetGameObject().AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(rig.cursor->GetGameObject());
+    over._overTarget = [&area, cart = &rig.cursor->GetTransform()] {
+        for (const FloorTile* tile : area.Tiles()) {
+            if (tile->Collider() == nullptr || !tile->Collider()->Enabled()) continue;
+            glm::vec3 apart = tile->GetTransform().Position() - cart->Position();
+            apart.y = 0.0f;
+            if (glm::length(apart) < kCartNear) return true;
+        }
+        return false;
+    };
     return area;
 }
 

@@ -9,6 +9,7 @@
 #include "construction/interior/InteriorGuide.h"
 #include "construction/interior/InteriorProgress.h"
 #include "construction/interior/ItemInterior.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/Furniture.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
@@ -106,6 +107,8 @@ engine::Prefab Template(FurnitureKind kind, const Look& look) {
             }};
 }
 
+// How near its ghost a carried piece lights the ring.
+constexpr float kNearHome = 1.2f;
 // The sparkle of a piece set home, and how far the hint's hand slides the ring.
 constexpr float kHintSlide = 1.5f;
 constexpr engine::Color kSparkle{1.0f, 0.93f, 0.6f, 1.0f};
@@ -170,6 +173,16 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
         },
         {.scale = HintScale(view), .slide = kHintSlide, .armOnStart = false});
     interior._disableAfteComplete.push_back(&hint);
+    // The ring warms up as the piece on it comes near its ghost.
+    auto& over = tool.AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(tool);
+    over._overTarget = [&interior] {
+        const ItemInterior* item = interior.CurrentActiveItem();
+        if (item == nullptr || !interior.Placing() || item->Shadow().renderShadow == nullptr)
+            return false;
+        return glm::distance(item->GetTransform().Position(),
+                             item->Shadow().renderShadow->GetTransform().Position()) < kNearHome;
+    };
 
     auto& options = phase.AddComponent<ItemSelectAssets>();
     auto& restored = phase.AddComponent<SwitcherObject>();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "construction/kit/HitFeedback.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/Lawn.h"
 #include "content/models/LawnMower.h"
 #include "content/plot/GardenEffects.h"
@@ -195,6 +196,16 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
     hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
     AddHint<TutorInputWait>(hint, false, true, false);
     phase._disableAfteComplete.push_back(&hint);
+    // The mower warms up while it cuts: its spray has credit, or its blade has grass left
+    // beside it on a lawn of one surface.
+    auto& over = mower.GetGameObject().AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(mower.GetGameObject());
+    const LawnMower* cutter = mower.GetGameObject().GetComponent<LawnMower>();
+    const BF_MowingTool* blade = mower.GetGameObject().GetComponentInChildren<BF_MowingTool>();
+    over._overTarget = [cutter, blade] {
+        if (blade != nullptr) return blade->closestMarker < 2.0f * blade->distanceToFillMarkers;
+        return cutter != nullptr && cutter->SprayCredit() > 0.0f;
+    };
     return phase;
 }
 
