@@ -23,7 +23,6 @@
 #include "garden/TileGrass.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -161,10 +160,8 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
         phase._countgenerate =
             static_cast<int>(plan.tuftsPerSquareMetre * plan.size.x * plan.size.y);
         phase._randomScale = 0.25f;
-        engine::Random scatter(plan.seed);
-        phase.GenerateGrasses(scatter);
-        for (Grass* tuft : phase.Grasses())
-            tuft->GetTransform().Translate({0.0f, models::kLawnHeight, 0.0f});
+        phase._liftGenerate = models::kLawnHeight;
+        phase._seedGenerate = plan.seed;
     }
 
     // Seen from the path, so that the long strip runs up the screen and the fence along the
