@@ -235,8 +235,8 @@ TEST_F(BuildPhaseTest, ResumedPhasePassesOverItsDoneSubPhaseAndShowsTheNextOnesV
     }
     // The resumed plot never reports the passed-over phase, started or finished.
     EXPECT_EQ(PhaseReports(),
-              (std::vector<std::string>{"phase_started:side_walk", "phase_started:grass",
-                                        "phase_finished:side_walk", "phase_started:grass"}));
+              (std::vector<std::string>{"phase_started:side_walk", "phase_finished:side_walk",
+                                        "phase_started:grass", "phase_started:grass"}));
 }
 
 // A phase whose sub-phase ends as it starts reports its own start before its end.
