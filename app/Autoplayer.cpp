@@ -54,8 +54,17 @@ Autoplayer::~Autoplayer() {
 void Autoplayer::Frame(float deltaSeconds) {
     Finger& finger = _phases.GetFinger();
     if (finger.Frame()) return;
+    // An ad that opens under a held finger takes the touch: the player lets go, and then
+    // deals with the ad like any other.
+    if (VendorScreenShowing()) {
+        if (finger.Down()) {
+            finger.Lift();
+        } else {
+            PlayButtons(deltaSeconds);
+        }
+        return;
+    }
     if (!finger.Down() && PlayButtons(deltaSeconds)) return;
-    if (VendorScreenShowing()) return;
     _phases.Play(LiveComponent<IFingerGuide>(), deltaSeconds);
 }
 

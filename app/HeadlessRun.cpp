@@ -25,12 +25,12 @@ int RunHeadless(const PlayOptions& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    engine::Engine& engine = run.GetEngine();
     const auto frameDuration = std::chrono::duration<double>(kFrameSeconds);
     auto nextFrame = std::chrono::steady_clock::now();
     while (!stopRequested && !run.TimeIsUp()) {
-        engine.Step(kFrameSeconds);
+        run.GetEngine().Step(kFrameSeconds);
         run.CheckOutputs();
+        if (run.StoreClearRequested()) run.RestartOnEmptyStore();
         if (options.realtime) {
             nextFrame +=
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);

@@ -7,6 +7,7 @@
 #include "content/Scenes.h"
 #include "content/TestScene.h"
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
 #include "platform/device/Application.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
@@ -15,11 +16,15 @@
 
 namespace app {
 
-PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
+PlayRun::PlayRun(const PlayOptions& options)
+    : _seconds(options.seconds),
+      _seed(options.seed),
+      _autoplayChoice(options.autoplay ? std::optional<int>(options.autoplayChoice)
+                                       : std::nullopt) {
     platform::Log::SetVerbose(options.verbose);
-    content::GameSettings settings =
+    _settings =
         options.configFile ? ReadSettingsFile(*options.configFile) : content::GameSettings{};
-    settings.debug = options.debug;
+    _settings.debug = options.debug;
 
     if (options.testScene) {
         _sceneDirectory.emplace(options.dataDir, options.testScene->temporaryDataDir);
@@ -38,24 +43,8 @@ PlayRun::PlayRun(const PlayOptions& options) : _seconds(options.seconds) {
     // What the vendors' stand-ins are given stays with the install, as their dashboards would.
     platform::vendors::VendorRecord::SetFile(platform::Application::PersistentDataPath() /
                                              kVendorRecordFile);
-    _engine = std::make_unique<engine::Engine>(engine::EngineSettings{.randomSeed = options.seed});
-    if (options.traceFile) {
-        _trace = std::make_unique<Trace>(*options.traceFile, _engine->GetTime());
-        MyUtilites::EventManager::SetEmissionObserver(
-            [this](std::string_view name, const MyUtilites::Payload& payload) {
-                _trace->Emission(name, payload);
-            });
-        platform::vendors::EventAnalyticsSdk::Client().SetObserver(
-            [this](const platform::vendors::AnalyticsReport& report) {
-                _trace->Analytics(report);
-            });
-        platform::vendors::VendorRecord::SetObserver(
-            [this](const platform::vendors::VendorRecord::Line& line) { _trace->Vendor(line); });
-    }
-
-    content::RegisterScenes(*_engine, settings);
-    if (options.autoplay) _autoplayer.emplace(*_engine, options.autoplayChoice);
-    _engine->LoadScene(content::kLoadingScene);
+    if (options.traceFile) _trace = std::make_unique<Trace>(*options.traceFile);
+    StartGame();
 }
 
 PlayRun::~PlayRun() {
@@ -65,15 +54,68 @@ PlayRun::~PlayRun() {
 
 void PlayRun::EndEngine() {
     if (!_engine) return;
+    EndGame();
+    _trace.reset();
+    platform::vendors::VendorRecord::SetFile(std::nullopt);
+    _store->Flush();
+}
+
+// The trace sees every emission; the debug panel's clearing of the store is heard here,
+// where the store is kept.
+void PlayRun::Observe() {
+    if (_trace || _settings.debug) {
+        MyUtilites::EventManager::SetEmissionObserver(
+            [this](std::string_view name, const MyUtilites::Payload& payload) {
+                if (_trace) _trace->Emission(name, payload);
+                if (name == EventNames::DEBUG_CLEAR_STORE) _storeClearRequested = true;
+            });
+    }
+    if (!_trace) return;
+    platform::vendors::EventAnalyticsSdk::Client().SetObserver(
+        [this](const platform::vendors::AnalyticsReport& report) { _trace->Analytics(report); });
+    platform::vendors::VendorRecord::SetObserver(
+        [this](const platform::vendors::VendorRecord::Line& line) { _trace->Vendor(line); });
+}
+
+void PlayRun::StopObserving() {
     MyUtilites::EventManager::SetEmissionObserver(nullptr);
     platform::vendors::EventAnalyticsSdk::Client().SetObserver(nullptr);
     platform::vendors::VendorRecord::SetObserver(nullptr);
+}
+
+void PlayRun::StartGame() {
+    _engine = std::make_unique<engine::Engine>(engine::EngineSettings{.randomSeed = _seed});
+    _engine->Audio().SetOutput(_audioOutput);
+    if (_trace) _trace->Follow(_engine->GetTime());
+    Observe();
+    content::RegisterScenes(*_engine, _settings);
+    if (_autoplayChoice) _autoplayer.emplace(*_engine, *_autoplayChoice);
+    _engine->LoadScene(content::kLoadingScene);
+}
+
+void PlayRun::EndGame() {
+    StopObserving();
     _autoplayer.reset();
-    _trace.reset();
+    _secondsBefore += _engine->GetTime().TimeSinceStart();
     _engine.reset();
-    platform::vendors::VendorRecord::SetFile(std::nullopt);
     KorvexSdk::Core::Korvex::EndRun();
+}
+
+void PlayRun::SetAudioOutput(engine::AudioOutput* output) {
+    _audioOutput = output;
+    _engine->Audio().SetOutput(output);
+}
+
+void PlayRun::RestartOnEmptyStore() {
+    _storeClearRequested = false;
+    EndGame();
+    // Installed again once empty, so that every cache over the store starts afresh.
+    _installed.reset();
+    _store->DeleteAll();
     _store->Flush();
+    _installed.emplace(*_store);
+    platform::Log::Info("The store was cleared from the debug panel: the game starts anew");
+    StartGame();
 }
 
 void PlayRun::Close() {
@@ -87,7 +129,7 @@ void PlayRun::CheckOutputs() {
 }
 
 bool PlayRun::TimeIsUp() const {
-    return _seconds && _engine->GetTime().TimeSinceStart() + 1e-9 >= *_seconds;
+    return _seconds && _secondsBefore + _engine->GetTime().TimeSinceStart() + 1e-9 >= *_seconds;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/TestSceneDirectory.h"
 #include "app/Trace.h"
+#include "content/GameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/DataDirectoryLock.h"
 #include "platform/store/SettingsStore.h"
@@ -31,8 +32,17 @@ public:
     PlayRun(const PlayRun&) = delete;
     PlayRun& operator=(const PlayRun&) = delete;
 
+    // The game's engine; a new one after RestartOnEmptyStore.
     engine::Engine& GetEngine() { return *_engine; }
-    // True once the run's --seconds of game time have passed.
+    // Where the sound of this engine and of every later one goes.
+    void SetAudioOutput(engine::AudioOutput* output);
+    // The debug panel asked for the store to be cleared (confirmed); the run's loop then
+    // calls RestartOnEmptyStore between frames.
+    bool StoreClearRequested() const { return _storeClearRequested; }
+    // Ends the game as a closed run would, empties the store and starts the game anew on
+    // it, in the same run: the same data directory, trace and player.
+    void RestartOnEmptyStore();
+    // True once the run's --seconds of game time have passed, over every restart.
     bool TimeIsUp() const;
     // Throws std::runtime_error once an output of the run (the trace, the store) could not
     // be written: a run whose record or progress is lost stops and fails. A store write that
@@ -45,8 +55,21 @@ public:
 private:
     // The engine goes, then what the SDK has pending is saved and the store written.
     void EndEngine();
+    // The game alone: its engine, player and observers; the run's store and trace stay.
+    void StartGame();
+    void EndGame();
+    void Observe();
+    void StopObserving();
 
     std::optional<double> _seconds;
+    uint64_t _seed;
+    // With the built-in player: the option it picks.
+    std::optional<int> _autoplayChoice;
+    content::GameSettings _settings;
+    engine::AudioOutput* _audioOutput = nullptr;
+    // Game time of the games this run ended before the current one.
+    double _secondsBefore = 0.0;
+    bool _storeClearRequested = false;
     // A test scene's data directory, which outlives the store kept in it.
     std::optional<TestSceneDirectory> _sceneDirectory;
     // Held until the store is closed.

@@ -27,8 +27,7 @@ nlohmann::json PayloadValue(const MyUtilites::Payload& payload) {
 
 }  // namespace
 
-Trace::Trace(const std::filesystem::path& file, const engine::Time& time)
-    : _file(file), _out(file, std::ios::trunc), _time(time) {
+Trace::Trace(const std::filesystem::path& file) : _file(file), _out(file, std::ios::trunc) {
     if (!_out) throw std::runtime_error("cannot write the trace file " + file.string());
 }
 
@@ -38,8 +37,8 @@ Trace::~Trace() {
 
 void Trace::Emission(std::string_view name, const MyUtilites::Payload& payload) {
     nlohmann::ordered_json line;
-    line["t"] = _time.TimeSinceStart();
-    line["frame"] = _time.FrameCount();
+    line["t"] = _time->TimeSinceStart();
+    line["frame"] = _time->FrameCount();
     line["event"] = name;
     line["payload"] = PayloadValue(payload);
     WriteLine(line.dump());
@@ -51,7 +50,7 @@ void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
         std::visit([&, &k = key](const auto& v) { params[k] = v; }, value);
     }
     nlohmann::ordered_json line;
-    line["t"] = _time.TimeSinceStart();
+    line["t"] = _time->TimeSinceStart();
     line["analytics"] = report.name;
     line["params"] = std::move(params);
     WriteLine(line.dump());
@@ -59,7 +58,7 @@ void Trace::Analytics(const platform::vendors::AnalyticsReport& report) {
 
 void Trace::Vendor(const nlohmann::ordered_json& call) {
     nlohmann::ordered_json line;
-    line["t"] = _time.TimeSinceStart();
+    line["t"] = _time->TimeSinceStart();
     for (const auto& [key, value] : call.items())
         line[key] = value;
     WriteLine(line.dump());

@@ -16,10 +16,13 @@ namespace app {
 // Writes the run's trace: one JSON line per event-bus emission and per analytics event.
 class Trace {
 public:
-    Trace(const std::filesystem::path& file, const engine::Time& time);
+    explicit Trace(const std::filesystem::path& file);
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
+
+    // The game whose clock stamps the lines from now on (a run may restart its game).
+    void Follow(const engine::Time& time) { _time = &time; }
 
     void Emission(std::string_view name, const MyUtilites::Payload& payload);
     void Analytics(const platform::vendors::AnalyticsReport& report);
@@ -35,7 +38,7 @@ private:
     std::filesystem::path _file;
     std::ofstream _out;
     std::optional<std::string> _failure;
-    const engine::Time& _time;
+    const engine::Time* _time = nullptr;
 };
 
 }  // namespace app

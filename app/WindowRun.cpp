@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/PlayRun.h"
 #include "platform/render/AudioDevice.h"
@@ -43,18 +44,26 @@ private:
 int RunWindow(const PlayOptions& options) {
     // The window first: SDL turns SIGINT and SIGTERM into a request to close it.
     render::Window window;
-    render::Renderer world;
-    render::InterfaceRenderer interface;
+    // Made anew with each game the run starts: what they keep on the GPU is the game's.
+    std::optional<render::Renderer> world(std::in_place);
+    std::optional<render::InterfaceRenderer> interface(std::in_place);
     // A screenshot run steps faster than the wall clock: its sound is played out at its end.
     render::AudioDevice speaker(options.screenshot ? render::AudioDevice::Pacing::WholeRun
                                                    : render::AudioDevice::Pacing::Live,
                                 options.screenshotAt + 1.0);
     PlayRun run(options);
-    engine::Engine& engine = run.GetEngine();
-    engine.Audio().SetOutput(&speaker);
+    run.SetAudioOutput(&speaker);
 
     FrameClock clock;
-    while (!run.TimeIsUp() && render::PumpWindowEvents(window, engine.GetInput())) {
+    while (!run.TimeIsUp() && render::PumpWindowEvents(window, run.GetEngine().GetInput())) {
+        if (run.StoreClearRequested()) {
+            world.reset();
+            interface.reset();
+            run.RestartOnEmptyStore();
+            world.emplace();
+            interface.emplace();
+        }
+        engine::Engine& engine = run.GetEngine();
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
         engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
@@ -63,8 +72,8 @@ int RunWindow(const PlayOptions& options) {
             engine.GetTime().TimeSinceStart() + kScreenshotDrawnSeconds < options.screenshotAt) {
             continue;
         }
-        world.Render(engine, drawable);
-        interface.Draw(engine.Interface(), drawable);
+        world->Render(engine, drawable);
+        interface->Draw(engine.Interface(), drawable);
         if (options.screenshot &&
             engine.GetTime().TimeSinceStart() + 1e-6 >= options.screenshotAt) {
             render::WriteScreenshot(*options.screenshot, drawable);

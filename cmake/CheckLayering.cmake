@@ -66,6 +66,22 @@ ${folder}/CMakeLists.txt, or move the code it needs into a layer that ${layer} m
   endforeach()
 endforeach()
 
+# Libraries that may use only some of the game layer's libraries, everything they link
+# through others included.
+foreach(library IN LISTS DOMVALE_LIBRARIES)
+  if(NOT DEFINED DOMVALE_GAME_LIBRARIES_ONLY_${library})
+    continue()
+  endif()
+  relative("${DOMVALE_FOLDER_${library}}" folder)
+  foreach(dep IN LISTS DOMVALE_USES_${library})
+    if(LAYER_${dep} STREQUAL "game" AND NOT dep IN_LIST DOMVALE_GAME_LIBRARIES_ONLY_${library})
+      problem("${library} (${folder}/) links ${dep}, but of the game it may use only \
+${DOMVALE_GAME_LIBRARIES_ONLY_${library}} (cmake/Layers.cmake). Reach the rest through the \
+event bus or the persistent values, and remove ${dep} from the DEPS in ${folder}/CMakeLists.txt.")
+    endif()
+  endforeach()
+endforeach()
+
 # Who owns which file and folder.
 foreach(library IN LISTS DOMVALE_LIBRARIES)
   if(DOMVALE_FILES_${library} STREQUAL "")

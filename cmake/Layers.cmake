@@ -24,6 +24,11 @@ set(DOMVALE_LAYER_game_FOLDERS
     core construction input ui audio ads analytics notifications garden debug)
 set(DOMVALE_LAYER_game_USES services engine sdk game)
 
+# Libraries held to a few of the game's own libraries: the debug panel reaches the game
+# only through the event bus and the persistent values (and the single-instance bases they
+# stand on).
+set(DOMVALE_GAME_LIBRARIES_ONLY_game_debug game_base game_singletons)
+
 set(DOMVALE_LAYER_content_FOLDERS content)
 set(DOMVALE_LAYER_content_USES services engine sdk game content)
 

@@ -69,7 +69,8 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& 
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
     // Some choices are behind a rewarded ad where there are ads to unlock them with.
-    BuildInterface(engine, {.rewardedChoices = settings.ads.has_value()});
+    BuildInterface(engine,
+                   {.rewardedChoices = settings.ads.has_value(), .debugTools = settings.debug});
     BuildHaptics(engine);
     BuildSoundCues(engine);
     auto& config = engine.CreateObject("GameConfig").AddComponent<GameConfig>();

@@ -5,6 +5,7 @@
 
 #include "ads/AdsButtonChecker.h"
 #include "audio/ButtonSound.h"
+#include "content/DebugInterface.h"
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
 #include "content/SettingsInterface.h"
@@ -312,12 +313,13 @@ void BuildInterface(engine::Engine& engine, InterfaceOptions options) {
     // H hides the whole interface, for a clean look at the world.
     canvas.AddComponent<UIAlfaToggle>()._canvasGroup = {
         &canvas.AddComponent<engine::CanvasGroup>()};
-    AddSettings(canvas, Fill(canvas, canvas.AddComponent<Modules::UI::UI>()));
+    AddSettings(Fill(canvas, canvas.AddComponent<Modules::UI::UI>()));
     // Over the panels, in this order: the pouring bar, reactions, then the overlays.
     AddProgressBar(canvas);
     AddSmilePopup(canvas);
     AddSelectMenu(canvas, options.rewardedChoices);
     AddPopupPanel(canvas, options.rewardedChoices);
+    if (options.debugTools) AddDebugTools(canvas);
 }
 
 }  // namespace content

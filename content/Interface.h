@@ -9,8 +9,10 @@ namespace content {
 // selection menu and popup (their buttons are named in InterfaceNames.h).
 // With rewarded choices, the popup's offer and the menu's last option are unlocked by a
 // rewarded ad.
+// With the debug tools, the debug panel's button and readouts (DebugInterface.h).
 struct InterfaceOptions {
     bool rewardedChoices = false;
+    bool debugTools = false;
 };
 void BuildInterface(engine::Engine& engine, InterfaceOptions options = {});
 

@@ -19,13 +19,33 @@ inline std::string SelectMenuOptionButton(int index) {
 inline constexpr std::string_view kPopupOfferButton = "PopupOfferButton";
 inline constexpr std::string_view kPopupCloseButton = "PopupCloseButton";
 
-// The settings on the start panel, and the testers' sound panel.
+// The settings on the start panel.
 inline constexpr std::string_view kSettingsButton = "SettingsButton";
 inline constexpr std::string_view kSoundSettingButton = "SoundSettingButton";
 inline constexpr std::string_view kVibroSettingButton = "VibroSettingButton";
+
+// The debug tools (--debug only): the button that opens the panel, and the panel's buttons.
+inline constexpr std::string_view kDebugButton = "DebugButton";
+inline constexpr std::string_view kDebugPanel = "DebugPanel";
+inline constexpr std::string_view kDebugCloseButton = "DebugClose";
+inline constexpr std::string_view kDebugTrowelButton = "DebugTrowel";
+inline constexpr std::string_view kDebugSkipPhaseButton = "DebugSkipPhase";
+inline constexpr std::string_view kDebugClearStoreButton = "DebugClearStore";
+inline constexpr std::string_view kDebugConfirmBox = "DebugConfirm";
+inline constexpr std::string_view kDebugConfirmClearButton = "DebugConfirmClear";
+inline constexpr std::string_view kDebugConfirmCancelButton = "DebugConfirmCancel";
+inline constexpr std::string_view kDebugCrashButton = "DebugCrash";
+// The plot buttons are this prefix followed by the plot's index from 0.
+inline constexpr std::string_view kDebugPlotButton = "DebugPlot";
+inline std::string DebugPlotButton(int plot) {
+    return std::string(kDebugPlotButton) + std::to_string(plot);
+}
+// The testers' sound panel, opened from the debug panel.
 inline constexpr std::string_view kSoundTestToggleButton = "SoundTestToggleButton";
 inline constexpr std::string_view kSoundTestPanel = "SoundTestPanel";
+inline constexpr std::string_view kSoundTestCloseButton = "SoundTestClose";
 inline constexpr std::string_view kSoundTestEventButton = "SoundTestEvent";
+inline constexpr std::string_view kSoundTestListCloser = "SoundTestListCloser";
 inline constexpr std::string_view kSoundTestPlayButton = "SoundTestPlay";
 inline constexpr std::string_view kSoundTestStopButton = "SoundTestStop";
 

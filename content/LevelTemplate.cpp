@@ -41,6 +41,10 @@ engine::VirtualCamera& StreetView(engine::GameObject& root) {
 
 }  // namespace
 
+int PlotCount() {
+    return static_cast<int>(kPlots.size());
+}
+
 engine::Prefab LevelTemplate() {
     return {"Level", [](engine::GameObject& root) {
                 auto& level = root.AddComponent<Level>();

@@ -12,6 +12,8 @@ inline constexpr std::string_view ON_START_BUILD_MANAGER = "ON_START_BUILD_MANAG
 inline constexpr std::string_view PRE_INIT_NEXT_BUILD_PHASE = "PRE_INIT_NEXT_BUILD_PHASE";
 inline constexpr std::string_view ON_END_BUILD_MANAGER = "ON_END_BUILD_MANAGER";
 inline constexpr std::string_view CLICK_NEXT_PHASE = "CLICK_NEXT_PHASE";
+// The debug panel's clearing of the store, confirmed: the run restarts on an empty store.
+inline constexpr std::string_view DEBUG_CLEAR_STORE = "DEBUG_CLEAR_STORE";
 
 // Panels and buttons.
 inline constexpr std::string_view CLICK_TAP_TO_START = "CLICK_TAP_TO_START";

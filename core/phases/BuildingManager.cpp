@@ -57,5 +57,19 @@ void BuildingManager::NextPhase(BuildPhase* completePhase) {
 }
 
 void BuildingManager::OnClickNextPhase(const MyUtilites::Payload&) {
-    NextPhase(_currentPhase);
+    // Every shown plot hears the debug panel; a finished one has nothing to move on from.
+    if (IsFinished()) return;
+    // The phase being built: the one NextPhase started last, or at the plot's first start,
+    // which sets none, the first one left.
+    BuildPhase* current = _currentPhase != nullptr      ? _currentPhase
+                          : _phasesNotCompleted.empty() ? nullptr
+                                                        : _phasesNotCompleted.front();
+    if (current == nullptr) return;
+    // Skipped as if built: remembered complete, in its finished look, and stopped, so that
+    // its own end never moves the plot on a second time.
+    current->OnCompleteCallback().Clear();
+    current->TrySaveComplete();
+    current->IsCompleted();
+    current->GetGameObject().SetActive(false);
+    NextPhase(current);
 }

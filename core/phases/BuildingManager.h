@@ -13,6 +13,7 @@ public:
 
     // The completion callback of every top-level phase.
     void NextPhase(BuildPhase* completePhase);
+    // The debug panel's skip: the phase being built is taken as built and the next starts.
     void OnClickNextPhase(const MyUtilites::Payload& buttonSender);
 
     // Every top-level phase is complete.

@@ -94,6 +94,9 @@ public:
     Time& GetTime() { return _time; }
     Input& GetInput() { return _input; }
     Random& GetRandom() { return _random; }
+    // What the run's random numbers were seeded with, for generators of their own that
+    // follow the run's seed.
+    uint64_t RandomSeed() const { return _settings.randomSeed; }
     RoutineRunner& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
     PhysicsWorld& Physics() { return *_physics; }

@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -32,7 +33,17 @@ void Input::QueueKeyUp(KeyCode key) {
     _queue.push_back({Event::Kind::KeyUp, {}, key});
 }
 
+void Input::CoverGame(bool covered) {
+    _covers += covered ? 1 : -1;
+    if (!covered || _taken) return;
+    _taken = true;
+    _letGoNext = _held;
+}
+
 void Input::BeginFrame() {
+    _letGo = std::exchange(_letGoNext, false);
+    // A touch kept from the game goes back to it only once it has been lifted.
+    if (_taken && _covers == 0 && !_held) _taken = false;
     const glm::vec2 previous = _position;
     _pressed = false;
     _released = false;

@@ -45,6 +45,8 @@ void AdMediationSdk::Awake() {
     if (_instance != nullptr) return;
     _instance = this;
     GetEngine().DontDestroyOnLoad(GetGameObject());
+    // Another seed, other fills: a run's seed decides which loads fail, as it decides the rest.
+    _fills.Seed(GetEngine().RandomSeed());
 }
 
 void AdMediationSdk::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/render/Color.h"
+#include "platform/engine/ui/ScreenInFront.h"
 #include "platform/vendors/AdInfo.h"
 #include "platform/vendors/Multicast.h"
 
@@ -24,7 +25,7 @@ class Text;
 namespace platform::vendors {
 
 // The parts of a full-screen ad's template that the SDK fills in while the ad plays.
-struct AdScreenView : engine::Component {
+struct AdScreenView : engine::ScreenInFront {
     engine::Text* _title = nullptr;
     engine::Text* _countdown = nullptr;
     // Hidden until the ad may be closed.
@@ -156,8 +157,8 @@ private:
     Showing _showing;
     engine::Handle<AdBannerView> _banner;
     int _impressions = 0;
-    // The network's own luck, apart from the game's random numbers, which it leaves as they
-    // would be without ads.
+    // The network's own luck, seeded as the run is but apart from the game's random numbers,
+    // which it leaves as they would be without ads.
     engine::Random _fills;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/lifetime/Handle.h"
+#include "platform/engine/ui/ScreenInFront.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ namespace platform::vendors {
 enum class TrackingConsentStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 
 // The two answers of the prompt's template.
-struct ConsentPromptView : engine::Component {
+struct ConsentPromptView : engine::ScreenInFront {
     engine::Button* _allow = nullptr;
     engine::Button* _deny = nullptr;
 };

@@ -213,4 +213,58 @@ TEST(AdsUnsetRunTest, WithoutAdSettingsItSaysSoOnceAndTheStreetPlaysOn) {
     EXPECT_EQ(completed, 1);
 }
 
+// The README's "ads" settings with the built-in pacing (no remote configuration): the
+// built-in player builds the whole street, each interstitial shown and closed, whatever the
+// network's luck. An interstitial opens between phases, often under a finger still down.
+class AdsStreetRunTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AdsStreetRunTest, TheWholeStreetIsBuiltWithEveryInterstitialClosed) {
+    // Three plots take the built-in player about 480 game seconds with ads.
+    constexpr int kStreetSeconds = 540;
+    testing_support::TempDir dir;
+    std::ofstream(dir.Path() / "settings.json") << json{
+        {"ads",
+         {{"sdk_key", "street-sdk-key"},
+          {"banner_unit", "banner-unit"},
+          {"interstitial_unit", "inter-unit"},
+          {"rewarded_unit", "rewarded-unit"},
+          {"load_failure_rate", 0.2},
+          {"load_latency_seconds", 1.0}}}}.dump();
+    const auto trace = dir.Path() / "trace.jsonl";
+    const auto run = RunGame("--headless --autoplay --seed " + std::to_string(GetParam()) +
+                             " --seconds " + std::to_string(kStreetSeconds) + " --config " +
+                             (dir.Path() / "settings.json").string() + " --data-dir " +
+                             (dir.Path() / "data").string() + " --trace " + trace.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> built;
+    int shown = 0;
+    int closed = 0;
+    int failedLoads = 0;
+    bool showing = false;
+    // Up to the street's end: the run may stop under the ad of the next street's start.
+    for (const json& line : testing_support::ReadTrace(trace)) {
+        if (line.value("analytics", "") == "level_completed")
+            built.push_back(line["params"].value("level", ""));
+        if (built.size() == 3) break;
+        if (line.value("vendor", "") != "ad_mediation") continue;
+        const std::string call = line["call"];
+        failedLoads += call == "load_failed";
+        if (call == "displayed" && line["args"].value("format", "") == "interstitial") {
+            EXPECT_FALSE(showing);
+            showing = true;
+            ++shown;
+        }
+        if (call == "hidden" && showing) {
+            showing = false;
+            ++closed;
+        }
+    }
+    EXPECT_EQ(built, (std::vector<std::string>{"land_cottage", "land_villa", "land_manor"}));
+    EXPECT_GE(shown, 6);
+    EXPECT_EQ(closed, shown);
+    EXPECT_GT(failedLoads, 0) << "the network's failures are part of the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AdsStreetRunTest, ::testing::Range(1, 6));
+
 }  // namespace

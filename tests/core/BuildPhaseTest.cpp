@@ -111,6 +111,29 @@ TEST_F(BuildPhaseTest, SavedFirstPhaseStartsTheSecondWithoutAnnouncingIt) {
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"plotObject"}));
 }
 
+// The debug panel's skip takes the phase being built as built, the plot's first one too
+// (which no NextPhase started): its flag is written, it stops, and the next one starts; the
+// skipped phase's own end, should it come, moves nothing on. A finished plot ignores it.
+TEST_F(BuildPhaseTest, SkippingThePhaseBeingBuiltStartsTheNextAndOnlyOnce) {
+    MakePlot({"A", "B", "C"});
+    Frames(1);
+    EventManager::EmitEvent("CLICK_NEXT_PHASE");
+    EXPECT_EQ(store->GetInt("plotA"), 1);
+    EXPECT_FALSE(phases["A"]->GetGameObject().ActiveSelf());
+    EXPECT_EQ(phases["A"]->starts, 1) << "the first phase is not started again";
+    EXPECT_EQ(phases["B"]->starts, 1);
+    phases["A"]->EndPhase(phases["A"]);
+    EXPECT_EQ(phases["C"]->starts, 0) << "the skipped phase's end moved the plot on again";
+
+    EventManager::EmitEvent("CLICK_NEXT_PHASE");
+    EXPECT_EQ(store->GetInt("plotB"), 1);
+    EXPECT_EQ(phases["C"]->starts, 1);
+    phases["C"]->EndPhase(phases["C"]);
+    EventManager::EmitEvent("CLICK_NEXT_PHASE");
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"plotObject", "B", "C", "plotObject"}))
+        << "one end of the plot, however often it is skipped after";
+}
+
 TEST_F(BuildPhaseTest, PhaseCompleteByItsSubPhasesButStoppedBeforeItsOwnFlagGetsItWhenShown) {
     // The game stopped after the sub-phases' flags reached the file and before the parent's.
     store->SetInt("plotS1", 1);

@@ -7,6 +7,13 @@
 
 void Dropdown::Awake() {
     if (_list != nullptr) _list->SetActive(false);
+    if (_closer != nullptr) {
+        _closer->OnClick().AddListener(
+            [this] {
+                if (_list != nullptr) _list->SetActive(false);
+            },
+            Watch());
+    }
     if (_button == nullptr) return;
     _button->OnClick().AddListener(
         [this] {

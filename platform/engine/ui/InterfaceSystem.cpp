@@ -41,12 +41,12 @@ Button* HandlingButton(GameObject& target) {
 
 bool InterfaceSystem::DispatchPointer() {
     const Input& input = _engine.GetInput();
-    const bool pressed = input.PointerPressed();
-    const bool released = input.PointerReleased();
+    const bool pressed = input.ScreenPointerPressed();
+    const bool released = input.ScreenPointerReleased();
     if (!pressed && !released) return false;
     const glm::vec2 pixel = input.PointerPosition();
     // Both in one frame: still held means the release came first (of an earlier press).
-    const bool releaseFirst = pressed && released && input.PointerHeld();
+    const bool releaseFirst = pressed && released && input.ScreenPointerHeld();
     bool taken = false;
     if (released && releaseFirst) taken |= Release(pixel);
     if (pressed) taken |= Press(pixel);

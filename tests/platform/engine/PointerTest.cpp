@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/ui/ScreenInFront.h"
 
 namespace {
 
@@ -37,6 +38,57 @@ TEST(PointerTest, PressOnAColliderSeenByTheMainCameraReachesItsObject) {
     engine.Step(0.02f);
     EXPECT_EQ(pressable.downs, 1);
     EXPECT_EQ(pressable.ups, 1);
+}
+
+// What the game sees of the pointer, a frame at a time.
+struct Seen {
+    bool held, pressed, released;
+    bool operator==(const Seen&) const = default;
+};
+Seen GameSees(const engine::Input& input) {
+    return {input.PointerHeld(), input.PointerPressed(), input.PointerReleased()};
+}
+
+// A screen that opens in front of the game under a held finger takes the touch: the game
+// sees it let go once, then nothing of it or of touches on the screen, and has the pointer
+// back with the first touch after the screen closed and the finger came off it.
+TEST(PointerTest, AScreenInFrontTakesEveryTouchFromTheGame) {
+    engine::Engine engine;
+    engine::Input& input = engine.GetInput();
+    const glm::vec2 at{100.0f, 200.0f};
+    input.QueuePointerDown(at);
+    engine.Step(0.02f);
+    EXPECT_EQ(GameSees(input), (Seen{true, true, false}));
+
+    engine::GameObject& screen = engine.CreateObject("ad");
+    screen.AddComponent<engine::ScreenInFront>();
+    EXPECT_EQ(GameSees(input), (Seen{false, false, false}));
+    EXPECT_TRUE(input.ScreenPointerHeld());
+    engine.Step(0.02f);
+    EXPECT_EQ(GameSees(input), (Seen{false, false, true})) << "the held touch is let go";
+    const Seen nothing{false, false, false};
+    for (const bool down : {false, true, false}) {
+        if (down) {
+            input.QueuePointerDown(at);
+        } else {
+            input.QueuePointerUp(at);
+        }
+        engine.Step(0.02f);
+        EXPECT_EQ(GameSees(input), nothing);
+        EXPECT_EQ(input.ScreenPointerPressed(), down);
+    }
+    // Closed under a finger put down on it: that touch stays the screen's until lifted.
+    input.QueuePointerDown(at);
+    engine.Step(0.02f);
+    engine.Destroy(screen);
+    engine.Step(0.02f);
+    EXPECT_EQ(GameSees(input), nothing);
+    input.QueuePointerUp(at);
+    engine.Step(0.02f);
+    EXPECT_EQ(GameSees(input), nothing);
+    input.QueuePointerDown(at);
+    engine.Step(0.02f);
+    EXPECT_EQ(GameSees(input), (Seen{true, true, false}));
 }
 
 }  // namespace
