@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
 
 #include "content/models/ModelKit.h"
 #include "platform/engine/Engine.h"
@@ -24,9 +27,30 @@ float Mottle(float x, float z) {
     return s - std::floor(s);
 }
 
+// A blade of grass: a three-sided spike of unit height centred on its middle, without a
+// base, which stands in the lawn. Thousands stand in a lawn, each a few pixels: three sides
+// read as round as more, at 3 triangles a blade instead of a cone's 15.
+std::shared_ptr<engine::Mesh> BladeMesh(float radius) {
+    constexpr int kSides = 3;
+    std::vector<glm::vec3> vertices;
+    std::vector<std::uint32_t> triangles;
+    for (int i = 0; i < kSides; ++i) {
+        const float turn = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+        vertices.emplace_back(radius * std::cos(turn), -0.5f, radius * std::sin(turn));
+    }
+    vertices.emplace_back(0.0f, 0.5f, 0.0f);
+    for (std::uint32_t i = 0; i < kSides; ++i)
+        triangles.insert(triangles.end(), {i, kSides, (i + 1) % kSides});
+    auto mesh = std::make_shared<engine::Mesh>("Blade");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 std::shared_ptr<engine::Mesh> TuftMesh() {
     engine::MeshBuilder blades;
-    const auto blade = engine::ConeMesh(0.022f, 1.0f, 5);
+    const auto blade = BladeMesh(0.022f);
     // Five blades round the root, leaning out, of uneven height.
     for (int i = 0; i < 5; ++i) {
         const float turn = 72.0f * static_cast<float>(i) + 17.0f;

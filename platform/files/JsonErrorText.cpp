@@ -9,6 +9,8 @@ namespace {
 // The ids of the library's errors whose messages quote what was read.
 constexpr int kNumberOverflowWhileParsing = 406;
 constexpr int kInvalidUtf8 = 316;
+constexpr int kFirstParseError = 101;
+constexpr int kLastParseError = 199;
 
 // The message without the library's "[json.exception.kind.id] " prefix.
 std::string WithoutPrefix(std::string_view message) {
@@ -24,6 +26,8 @@ std::string JsonErrorText(const std::exception& error) {
     }
     const auto* json = dynamic_cast<const nlohmann::json::exception*>(&error);
     if (json == nullptr) return error.what();
+    // A parse error copied as the library's base exception keeps only its id.
+    if (json->id >= kFirstParseError && json->id <= kLastParseError) return "not valid JSON";
     if (json->id == kNumberOverflowWhileParsing) return "a number too large to be read";
     if (json->id == kInvalidUtf8) return "text that is not valid UTF-8";
     return WithoutPrefix(json->what());

@@ -275,6 +275,10 @@ TEST_F(AppTest, ABadSettingsFileIsOnePlainLineThatNeverQuotesIt) {
              Case{"[\"SECRET-abc\"]", "must hold a JSON object, not array"},
              Case{"{\"korvex\": {\"token\": [\"SECRET-abc\"]}}",
                   "is wrong: korvex.token must be a string, not array"},
+             // The parser's own message would quote the number.
+             Case{"{\"korvex\": {\"token\": \"SECRET-abc\"}, \"ads\": {\"load_latency_seconds\": "
+                  "1e400}}",
+                  "holds a number too large to be read"},
          }) {
         std::filesystem::remove(config);
         if (c.content != nullptr) std::ofstream(config) << c.content;
@@ -287,6 +291,7 @@ TEST_F(AppTest, ABadSettingsFileIsOnePlainLineThatNeverQuotesIt) {
             << shown << ": " << result.output;
         EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
         EXPECT_EQ(result.output.find("SECRET"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("1e400"), std::string::npos) << result.output;
     }
 }
 

@@ -246,6 +246,27 @@ TEST_F(BadInputTest, AStoredValueThatCannotBeReadIsOneWarningAndItsDefault) {
     }
 }
 
+// A stored document that cannot be read is reported by its key and what is wrong with it,
+// never by quoting it: what replaced it may be anything, a token among it.
+TEST_F(BadInputTest, ADamagedStoredDocumentIsReportedWithoutQuotingIt) {
+    for (const char* key : {"@KORVEX_SDK/USER_PROPERTIES", "@KORVEX_SDK/TARVEL/ED"}) {
+        fs::remove_all(data);
+        Played();
+        ExecOnStore(Store(), "INSERT OR REPLACE INTO entries (key, kind, value) VALUES ('" +
+                                 std::string(key) + "', 'string', '\"17SECRET-abc')");
+        const GameRun run = RunBounded("--headless --seconds 3 --data-dir " + data.string());
+        EXPECT_EQ(run.exitCode, 0) << key << ": " << run.output;
+        EXPECT_EQ(LineCount(run.output), 1) << key << ": " << run.output;
+        EXPECT_NE(run.output.find(std::string(key).substr(std::string("@KORVEX_SDK/").size()) +
+                                  "\" is damaged"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("not valid JSON"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("SECRET"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("17"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(BadInputTest, AnEmptyStoreFileIsReportedAsDamagedAndSetAside) {
     fs::create_directories(data);
     std::ofstream{Store()};

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// Inline: every running tween asks these each frame.
 namespace engine {
 
 // What a looping tween does at the end of each loop: jump back to its start, or play
@@ -20,13 +25,32 @@ struct LoopPoint {
 // (kEndlessLoops: for ever). The end of a loop belongs to that loop, not to the next one,
 // so a finished tween rests at the end of its last loop. A span of zero or less is
 // always at its start.
-LoopPoint Locate(float seconds, float span, int loops, LoopType type);
+inline LoopPoint Locate(float seconds, float span, int loops, LoopType type);
 
 // Whether a loop plays from the start of the span towards its end.
-bool PlaysForward(int loop, LoopType type);
+inline bool PlaysForward(int loop, LoopType type) {
+    return type == LoopType::Restart || loop % 2 == 0;
+}
 
 // Seconds from the start of playback to the end of the last loop (infinite for endless
 // loops, 0 for an empty span).
-float TotalSeconds(float span, int loops);
+inline float TotalSeconds(float span, int loops) {
+    if (span <= 0.0f) return 0.0f;
+    if (loops < 0) return std::numeric_limits<float>::infinity();
+    return span * static_cast<float>(loops);
+}
+
+inline LoopPoint Locate(float seconds, float span, int loops, LoopType type) {
+    if (span <= 0.0f) return {};
+    const float clamped = std::min(seconds, TotalSeconds(span, loops));
+    if (clamped <= 0.0f) return {};
+
+    // Bounded so that the conversion to int stays defined for absurdly long runs.
+    const float loopsBegun = std::min(std::ceil(clamped / span), 1.0e9f);
+    int loop = std::max(static_cast<int>(loopsBegun) - 1, 0);
+    if (loops > 0) loop = std::min(loop, loops - 1);
+    const float into = std::clamp(clamped - static_cast<float>(loop) * span, 0.0f, span);
+    return {loop, PlaysForward(loop, type) ? into : span - into};
+}
 
 }  // namespace engine

@@ -60,30 +60,30 @@ using NodeBody =
     std::variant<std::monostate, ValueTarget<float>, ValueTarget<glm::vec2>, ValueTarget<glm::vec3>,
                  ValueTarget<glm::vec4>, ValueTarget<glm::quat>, SequenceBody>;
 
-// A tween or a sequence, as the pool keeps it.
+// A tween or a sequence, as the pool keeps it. What every frame reads of a running tween
+// comes first, so that it shares the node's first cache lines.
 struct TweenNode {
     std::uint32_t generation = 0;
     bool inUse = false;
-
-    TweenOwner owner{nullptr, {}};
-    std::uint32_t parent = kNoNode;  // the sequence it was added to
-    NodeBody body;
-
-    float delay = 0.0f;
-    float duration = 0.0f;  // of one loop, for value tweens
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
-
-    float time = 0.0f;  // seconds played, delay included
     bool started = false;
     bool completed = false;
     bool killed = false;
     bool paused = false;
     bool busy = false;               // being played right now
     bool completeRequested = false;  // Complete() arrived while busy
+    std::uint32_t parent = kNoNode;  // the sequence it was added to
+
+    float time = 0.0f;  // seconds played, delay included
+    float delay = 0.0f;
+    float duration = 0.0f;  // of one loop, for value tweens
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+
+    TweenOwner owner{nullptr, {}};
+    std::function<void()> onUpdate;
+    NodeBody body;
+    std::function<void()> onComplete;
 
     bool IsSequence() const { return std::holds_alternative<SequenceBody>(body); }
 };

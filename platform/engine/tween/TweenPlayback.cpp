@@ -8,9 +8,9 @@ namespace {
 // The tail of every step: the update callback, then completion when the end is reached
 // going forwards. A node that leaves its end again (rewound by a sequence) may complete
 // once more.
-bool EndStep(TweenPool& pool, TweenNode& node, float played, bool silent) {
+bool EndStep(TweenPool& pool, TweenNode& node, float span, float played, bool silent) {
     if (!silent && node.onUpdate && MayTouch(pool, node)) Invoke(node.onUpdate);
-    if (played < TotalSeconds(LoopSpan(node), node.loops)) {
+    if (played < TotalSeconds(span, node.loops)) {
         node.completed = false;
         return false;
     }
@@ -42,7 +42,7 @@ bool PlayValue(TweenPool& pool, TweenNode& node, ValueTarget<T>& target, float t
     const LoopPoint point = Locate(played, node.duration, node.loops, node.loopType);
     const float progress = node.duration > 0.0f ? point.position / node.duration : 1.0f;
     target.set(Interpolate(target.start, target.end, Evaluate(node.ease, progress)));
-    return EndStep(pool, node, played, silent);
+    return EndStep(pool, node, node.duration, played, silent);
 }
 
 void PlayEntry(TweenPool& pool, TweenNode& sequence, SequenceEntry& entry, float local,
@@ -116,7 +116,7 @@ bool PlaySequence(TweenPool& pool, TweenNode& node, SequenceBody& body, float ti
     node.started = true;
     Walk(pool, node, body, Locate(played, body.span, node.loops, node.loopType), backwards, silent);
     if (!MayTouch(pool, node)) return false;
-    return EndStep(pool, node, played, silent);
+    return EndStep(pool, node, body.span, played, silent);
 }
 
 }  // namespace

@@ -23,24 +23,20 @@ void TweenRunner::Update(float deltaSeconds) {
     _running.insert(_running.end(), _starting.begin(), _starting.end());
     _starting.clear();
 
-    // Callbacks only ever append to _starting, so indexing _running stays valid. Ids are
-    // checked rather than trusted: a sequence releases the tweens it holds with itself,
-    // also those that were listed here before they were added to it.
-    for (std::size_t i = 0; i < _running.size(); ++i) {
-        detail::TweenNode* node = _pool.Find(_running[i]);
-        if (node == nullptr || node->parent != kNoNode || node->killed || node->completed ||
-            node->paused)
-            continue;
-        Advance(*node, node->time + deltaSeconds);
-    }
-
-    // Ended tweens leave in place, keeping the order of the others.
+    // One pass plays each tween and lets the ended ones leave in place, keeping the order
+    // of the others. Callbacks only ever append to _starting, so indexing _running stays
+    // valid. Ids are checked rather than trusted: a sequence releases the tweens it holds
+    // with itself, also those that were listed here before they were added to it; a tween
+    // a callback ends after its own turn leaves at the next Update.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _running.size(); ++i) {
         const TweenId id = _running[i];
-        const detail::TweenNode* node = _pool.Find(id);
+        detail::TweenNode* node = _pool.Find(id);
         if (node == nullptr || node->parent != kNoNode)
             continue;  // released with, or now driven by, the sequence it was added to
+        if (!node->killed && !node->completed && !node->paused)
+            Advance(*node, node->time + deltaSeconds);
+        if (node->parent != kNoNode) continue;  // added to a sequence by its own callback
         if (node->killed || node->completed || !node->owner.watch.Alive()) {
             _pool.Release(id.index);
             continue;
