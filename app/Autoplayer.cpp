@@ -34,8 +34,8 @@ bool VendorScreenShowing() {
 
 }  // namespace
 
-Autoplayer::Autoplayer(engine::Engine& engine, int choice)
-    : _engine(engine), _choice(choice), _phases(engine) {
+Autoplayer::Autoplayer(engine::Engine& engine, int choice, std::optional<HumanHands> human)
+    : _engine(engine), _choice(choice), _phases(engine, std::move(human)) {
     for (int i = 0; i < content::kSelectMenuOptionCount; ++i) {
         _menuOptions.push_back(content::SelectMenuOptionButton(i));
     }
@@ -80,7 +80,8 @@ bool Autoplayer::PlayButtons(float deltaSeconds) {
     }
     _sinceSeen += deltaSeconds;
     if (_sinceSeen < kReactionSeconds) return true;
-    _phases.GetFinger().Tap(_engine.Interface().FindButton(name)->ScreenRect().Center());
+    _phases.GetFinger().Tap(
+        _phases.AimAt(_engine.Interface().FindButton(name)->ScreenRect().Center()));
     _seen = {};
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ namespace app {
 // learns from the phase's guide (FingerGuide.h): the deepest live phase that has one.
 class Autoplayer {
 public:
-    Autoplayer(engine::Engine& engine, int choice);
+    // With `human`, it plays with a person's hands (HumanHands.h).
+    Autoplayer(engine::Engine& engine, int choice, std::optional<HumanHands> human = std::nullopt);
     ~Autoplayer();
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;

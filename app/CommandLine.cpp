@@ -56,6 +56,21 @@ uint64_t ParseSeed(const std::string& text) {
     return *value;
 }
 
+// "WxH": a width and a height in pixels, each from 1 to 8192.
+glm::ivec2 ParseWindowSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    const std::size_t x = text.find('x');
+    const std::optional<int> width =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x));
+    const std::optional<int> height =
+        x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) {
+        throw UsageError("--window-size takes WIDTHxHEIGHT in pixels (1 to 8192 each), not \"" +
+                         text + "\"");
+    }
+    return {*width, *height};
+}
+
 int ParsePlot(const std::string& text) {
     const std::optional<int> value = ParseNumber<int>(text);
     if (!value) throw UsageError("--plot takes a plot number (0: the first), not \"" + text + "\"");
@@ -125,9 +140,14 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--autoplay-human") {
+            options.autoplay = true;
+            options.autoplayHuman = true;
         } else if (arg == "--autoplay-choice") {
             options.autoplayChoice = ParseChoice(reader.ValueOf(arg));
             autoplayChoiceGiven = true;
+        } else if (arg == "--window-size") {
+            options.windowSize = ParseWindowSize(reader.ValueOf(arg));
         } else if (arg == "--screenshot") {
             options.screenshot = reader.ValueOf(arg);
         } else if (arg == "--at") {
@@ -147,7 +167,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         throw UsageError("--realtime paces a --headless run; the window is always real time");
     }
     if (autoplayChoiceGiven && !options.autoplay) {
-        throw UsageError("--autoplay-choice tells --autoplay which option to pick");
+        throw UsageError(
+            "--autoplay-choice tells --autoplay which option to pick (or "
+            "--autoplay-human)");
     }
     if (options.screenshot.has_value() != atGiven) {
         throw UsageError("--screenshot FILE and --at S go together");
@@ -178,7 +200,9 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
-           "               [--autoplay [--autoplay-choice N]] [--screenshot FILE --at S]\n"
+           "               [(--autoplay | --autoplay-human) [--autoplay-choice N]]\n"
+           "               [--window-size WxH]\n"
+           "               [--screenshot FILE --at S]\n"
            "               [--debug] [--plot N --phase NAME]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"

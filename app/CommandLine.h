@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,8 +31,13 @@ struct PlayOptions {
     uint64_t seed = 1;
     bool verbose = false;
     bool autoplay = false;
+    // The built-in player plays with a person's hands (HumanHands.h), seeded by `seed`.
+    bool autoplayHuman = false;
     // Which option the built-in player picks in popups and menus (0: the first).
     int autoplayChoice = 0;
+    // The window's size in pixels (a portrait phone by default); with --headless, the size of
+    // the screen the game plays on, when given.
+    std::optional<glm::ivec2> windowSize;
     // Window runs: write the frame at `screenshotAt` game seconds to this PNG and stop.
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;

@@ -19,8 +19,9 @@ namespace app {
 PlayRun::PlayRun(const PlayOptions& options)
     : _seconds(options.seconds),
       _seed(options.seed),
-      _autoplayChoice(options.autoplay ? std::optional<int>(options.autoplayChoice)
-                                       : std::nullopt) {
+      _autoplayChoice(options.autoplay ? std::optional<int>(options.autoplayChoice) : std::nullopt),
+      _autoplayHuman(options.autoplayHuman),
+      _screenSize(options.windowSize) {
     platform::Log::SetVerbose(options.verbose);
     _settings =
         options.configFile ? ReadSettingsFile(*options.configFile) : content::GameSettings{};
@@ -89,7 +90,12 @@ void PlayRun::StartGame() {
     if (_trace) _trace->Follow(_engine->GetTime());
     Observe();
     content::RegisterScenes(*_engine, _settings);
-    if (_autoplayChoice) _autoplayer.emplace(*_engine, *_autoplayChoice);
+    // A window sets the screen's size every frame; a headless run keeps the one asked for.
+    if (_screenSize) _engine->Cameras().GetScreen().SetSize(_screenSize->x, _screenSize->y);
+    if (_autoplayChoice) {
+        _autoplayer.emplace(*_engine, *_autoplayChoice,
+                            _autoplayHuman ? std::optional(HumanHands(_seed)) : std::nullopt);
+    }
     _engine->LoadScene(content::kLoadingScene);
 }
 

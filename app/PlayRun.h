@@ -65,6 +65,10 @@ private:
     uint64_t _seed;
     // With the built-in player: the option it picks.
     std::optional<int> _autoplayChoice;
+    // The built-in player plays with a person's hands.
+    bool _autoplayHuman;
+    // The screen's size, when the options give one.
+    std::optional<glm::ivec2> _screenSize;
     content::GameSettings _settings;
     engine::AudioOutput* _audioOutput = nullptr;
     // Game time of the games this run ended before the current one.

@@ -43,7 +43,12 @@ private:
 
 int RunWindow(const PlayOptions& options) {
     // The window first: SDL turns SIGINT and SIGTERM into a request to close it.
-    render::Window window;
+    render::WindowSettings shape;
+    if (options.windowSize) {
+        shape.width = options.windowSize->x;
+        shape.height = options.windowSize->y;
+    }
+    render::Window window(shape);
     // Made anew with each game the run starts: what they keep on the GPU is the game's.
     std::optional<render::Renderer> world(std::in_place);
     std::optional<render::InterfaceRenderer> interface(std::in_place);

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "construction/kit/HitFeedback.h"
 #include "construction/roof/ToolRoof.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -76,6 +77,9 @@ void PlaneRoof::OnTriggerEnter(engine::Collider& other) {
     if (_collider == nullptr || !_collider->Enabled()) return;
     if (other.GetGameObject().GetComponentInParent<ToolRoof>() == nullptr) return;
     _collider->SetEnabled(false);
+    if (_hitFeedback != nullptr) {
+        _hitFeedback->Hit(_collider->GetTransform().TransformPoint(_collider->Center()));
+    }
     PlayAppear();
 }
 

@@ -13,6 +13,8 @@ class Material;
 // One roof piece: a translucent ghost that waits for the roof tool, and the real piece that
 // comes in with a short animation once the tool touches the ghost. A mirror (the same piece
 // on the other side of the roof) completes in the same animation.
+class HitFeedback;
+
 class PlaneRoof : public engine::Component {
 public:
     enum class TypeAnimation {
@@ -52,6 +54,8 @@ public:
     engine::BoxCollider* _collider = nullptr;
     PlaneRoof* _mirrorObject = nullptr;
     float _timeAnimation = 1.0f;
+    // Plays where the ghost was the moment the tool takes it, if set.
+    HitFeedback* _hitFeedback = nullptr;
 
 private:
     void PlayAppear();

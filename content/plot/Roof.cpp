@@ -9,18 +9,25 @@
 #include <vector>
 
 #include "construction/house/HouseRoofHandler.h"
+#include "construction/kit/HitFeedback.h"
 #include "construction/roof/ColorPainter.h"
+#include "construction/roof/PaintProgress.h"
+#include "construction/roof/PaintStrokeFeedback.h"
 #include "construction/roof/PaintTexture.h"
 #include "construction/roof/PainterRoof.h"
 #include "construction/roof/PainterRoofGuide.h"
 #include "construction/roof/PaintingCollision.h"
+#include "construction/roof/RoofAssemblyProgress.h"
 #include "construction/roof/RoofStage.h"
 #include "construction/roof/RoofStageGuide.h"
+#include "construction/roof/RoofToolOverTarget.h"
 #include "construction/roof/ToolRoof.h"
 #include "content/models/ModelCache.h"
 #include "content/plot/HousePlan.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RoofPalette.h"
+#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorComposite.h"
@@ -34,6 +41,7 @@
 #include "platform/engine/render/Shaders.h"
 #include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectColor.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -41,14 +49,15 @@ namespace {
 using models::RoofShape;
 using Animation = PlaneRoof::TypeAnimation;
 
-// The tool hovers this far over the ridge; its reach goes down past the joists.
-constexpr float kToolOverRidge = 1.3f;
+// The tool hovers this far over the ridge; its reach goes down past the joists, and across
+// about a hand's breadth on a phone, so a ghost is taken when the pin is on or near it.
+constexpr float kToolOverRidge = 0.7f;
 constexpr float kToolReachBelow = 0.3f;
-constexpr float kToolReachWidth = 0.3f;
+constexpr float kToolReachWidth = 0.8f;
 // World units the tool moves per pixel the finger slides.
 constexpr float kToolSense = 0.012f;
 // How far past the roof's edges the tool may go.
-constexpr float kToolMargin = 0.4f;
+constexpr float kToolMargin = 0.0f;
 // The paint: a texture of about 30 pixels a unit over the roof.
 constexpr glm::ivec2 kPaintSize{256, 256};
 // The coverage grid's spheres: a sweep must pass over every one.
@@ -59,14 +68,33 @@ constexpr engine::Color kCoverShade{0.86f, 0.86f, 0.86f, 1.0f};
 // Shingle rows laid at a time.
 constexpr int kRowsPerBand = 3;
 
-// A view of the whole roof from the street side and a little to the right, so that the
-// slopes read as slopes and the gable shows its triangle.
-glm::vec3 ViewFrom(const RoofShape& shape) {
-    return {5.0f, shape.ridge + 9.0f, -shape.eaves - 14.0f};
-}
+// The roof seen from above its left gable, steeply: its width from eave to eave fills a
+// portrait phone's width with a margin for the tool, its length runs up the screen, and the
+// tool's upright pin stands almost over the spot it points at, so what it seems to touch is
+// what it touches.
+constexpr float kViewPitchDegrees = 58.0f;
+constexpr float kViewMargin = 1.6f;
+// A portrait phone's lens (about 60 degrees high at 9 by 19.5) sees this much half-width per
+// metre of distance.
+constexpr float kHalfWidthPerMetre = 0.26f;
 glm::vec3 ViewAim(const RoofShape& shape) {
-    return {0.0f, shape.ridge * 0.3f, 0.3f};
+    return {0.0f, shape.ridge * 0.3f, 0.0f};
 }
+glm::vec3 ViewFrom(const RoofShape& shape) {
+    const float distance = (shape.eaves + kViewMargin) / kHalfWidthPerMetre;
+    const float pitch = glm::radians(kViewPitchDegrees);
+    return ViewAim(shape) +
+           glm::vec3(-std::cos(pitch) * distance, std::sin(pitch) * distance, 0.0f);
+}
+// The hand of a stage's hint sweeps this far over its ghosts, and along a single piece this
+// far either way.
+constexpr float kHintAbove = 0.4f;
+constexpr float kHintAlong = 1.4f;
+// The hints' hands are made for close views: seen over the whole roof, they are drawn this
+// much larger.
+constexpr float kHintScale = 2.5f;
+constexpr engine::Color kWoodSparks{0.93f, 0.78f, 0.52f, 1.0f};
+constexpr engine::Color kPaintSparks{1.0f, 1.0f, 1.0f, 1.0f};
 
 // One stage of the assembly: its label, how its pieces come in, and what they are. Each
 // piece is made on the near (front) slope; `mirrored` pieces have a twin on the back slope
@@ -98,10 +126,17 @@ public:
                                   .saveKey = "ROOF",
                                   .eventId = TypeEventID::ROOF});
         Drive(assembly);
-        for (const StagePlan& plan : Plans())
-            assembly._nodes.push_back(&Stage(assembly, plan));
+        _pieceTaken =
+            &AddHitFeedback(assembly.GetGameObject(), kWoodSparks, SoundEvents::PUTT_KNIFE_TOOK);
+        auto& progress = assembly.GetGameObject().AddComponent<RoofAssemblyProgress>();
+        for (const StagePlan& plan : Plans()) {
+            RoofStage& stage = Stage(assembly, plan);
+            assembly._nodes.push_back(&stage);
+            progress._stages.push_back(&stage);
+        }
         RestoredRoof(assembly);
         PainterRoof& painting = Painting();
+        ToolLook();
         return {assembly, painting, *_roof};
     }
 
@@ -120,7 +155,8 @@ private:
 
     void MakeTool() {
         const float over = _shape.ridge + kToolOverRidge;
-        _toolObject = &_build.Prop("Roof Tool", _at + glm::vec3(0.0f, over, -_shape.eaves));
+        // It starts over the near slope's middle, well inside the view.
+        _toolObject = &_build.Prop("Roof Tool", _at + glm::vec3(0.0f, over, -_shape.eaves * 0.5f));
         _toolObject->SetActive(false);
         _toolObject->AddComponent<engine::Rigidbody>();
         auto& reach = _toolObject->AddComponent<engine::BoxCollider>();
@@ -133,8 +169,11 @@ private:
                                            _shape.eaves + kToolMargin};
         _cursor->_sence = kToolSense;
         auto& tool = _toolObject->AddComponent<ToolRoof>();
-        // The beam shows where the tool works, down to the top of the walls.
+        // The beam shows where the tool works, down to the top of the walls. The tool casts no
+        // shadow: one beside the pin, where the sun throws it, would point somewhere else.
         tool._cursor = &models::RoofToolModel(*_toolObject, over);
+        for (auto* look : _toolObject->GetComponentsInChildren<engine::MeshRenderer>(true))
+            look->SetCastShadows(false);
     }
 
     // The whole roof in one view from the street side, steady while the tool moves over it.
@@ -208,6 +247,7 @@ private:
         plane._animation = animation;
         plane._timeAnimation = kPieceSeconds;
         plane._materialForShadow = models::ModelCache::Of(_build.GetEngine()).GetMaterials().ghost;
+        plane._hitFeedback = _pieceTaken;
         plane.InitShadow();
         _pieces.push_back(&plane);
         return plane;
@@ -229,7 +269,47 @@ private:
         auto& guide = stage.GetGameObject().AddComponent<RoofStageGuide>();
         guide._stage = &stage;
         guide._cursor = _cursor;
+        StageHint(stage);
         return stage;
+    }
+
+    // A hand over the stage's ghosts when the finger rests: from the first to the last, or
+    // along a stage's one piece.
+    void StageHint(RoofStage& stage) {
+        std::vector<glm::vec3> over;
+        for (const PlaneRoof* plane : stage._planes) {
+            const engine::BoxCollider& ghost = *plane->_collider;
+            over.push_back(ghost.GetTransform().TransformPoint(ghost.Center()) +
+                           glm::vec3(0.0f, kHintAbove, 0.0f));
+        }
+        const glm::vec3 from = over.front();
+        const glm::vec3 to = over.size() > 1 ? over.back() : from + glm::vec3(kHintAlong, 0, 0);
+        const glm::vec3 start = over.size() > 1 ? from : from - glm::vec3(kHintAlong, 0, 0);
+        Hint(stage, std::string(stage.GetGameObject().Name() + " Hint").c_str(), start,
+             {glm::vec3(0.0f), to - start});
+    }
+
+    // A drag hint for `phase` at the world point `at`, shown when the finger rests while the
+    // phase runs, gone with it.
+    void Hint(BuildPhase& phase, const char* name, const glm::vec3& at,
+              const std::vector<glm::vec3>& path) {
+        engine::GameObject& parent = phase.GetGameObject();
+        std::vector<glm::vec3> scaled;
+        for (const glm::vec3& point : path)
+            scaled.push_back(point / kHintScale);
+        engine::GameObject& hint =
+            DragHint(parent, name, parent.GetTransform().InverseTransformPoint(at), scaled);
+        hint.GetTransform().SetLocalScale(glm::vec3(kHintScale));
+        AddHint<TutorInputWait>(hint, true, true, false);
+        phase._disableAfteComplete.push_back(&hint);
+    }
+
+    // The tool warms over what it can act on: a waiting ghost, or the roof under the paint.
+    void ToolLook() {
+        auto& look = _toolObject->AddComponent<RoofToolOverTarget>();
+        look._tool = _toolObject->GetComponent<ToolRoof>();
+        look._highlight = &AddTargetHighlight(*_toolObject);
+        look._pieces = _pieces;
     }
 
     // A plot restored with its roof built shows every piece in place and no ghost.
@@ -275,7 +355,23 @@ private:
         auto& guide = painting.GetGameObject().AddComponent<PainterRoofGuide>();
         guide._cursor = _cursor;
         guide._coverage = &coverage;
+        TeachPainting(painting, coverage);
         return painting;
+    }
+
+    // The painting's progress, its answer while a stroke covers new roof, and a hand rubbing
+    // along the near slope when the finger rests.
+    void TeachPainting(PainterRoof& painting, TriggerDetectorComposite& coverage) {
+        painting.GetGameObject().AddComponent<PaintProgress>()._coverage = &coverage;
+        auto& stroke = painting.GetGameObject().AddComponent<PaintStrokeFeedback>();
+        stroke._coverage = &coverage;
+        stroke._tool = _toolObject->GetComponent<ToolRoof>();
+        stroke._feedback =
+            &AddHitFeedback(painting.GetGameObject(), kPaintSparks, SoundEvents::SOLUTION_SMEARING);
+        const float along = _shape.length * 0.35f;
+        const glm::vec3 slope = _roof->GetTransform().TransformPoint(
+            _shape.OnSlope(-1, -along, 0.5f, models::kCoverTop + kHintAbove));
+        Hint(painting, "Roof Paint Hint", slope, {glm::vec3(0.0f), {2.0f * along, 0.0f, 0.0f}});
     }
 
     engine::GameObject& Surface(PainterRoof& painting) {
@@ -339,6 +435,7 @@ private:
     CustomGameCursor* _cursor = nullptr;
     engine::VirtualCamera* _view = nullptr;
     std::vector<PlaneRoof*> _pieces;
+    HitFeedback* _pieceTaken = nullptr;
     engine::MeshRenderer* _coverLook = nullptr;
 };
 

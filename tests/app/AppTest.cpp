@@ -249,7 +249,12 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
           Case{"--screenshot shot.png", "go together"},
           Case{"--headless --screenshot shot.png --at 2", "needs the window"},
           Case{"--screenshot shot.png --at 5 --seconds 4", "before the --at"},
-          Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"}}) {
+          Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"},
+          Case{"--window-size 1080", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 0x100", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 100x", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size 100x99999", "--window-size takes WIDTHxHEIGHT"},
+          Case{"--window-size", "--window-size needs a value"}}) {
         const Result result = RunGame(c.args);
         EXPECT_EQ(result.exitCode, 2) << c.args;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << c.args << ": " << result.output;

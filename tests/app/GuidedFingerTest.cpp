@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <optional>
+#include <utility>
+
 #include "app/GuidedFinger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -33,10 +39,12 @@ public:
     int downsBefore = 0;
 };
 
-// A box straight ahead of the main camera, and a guided finger playing one guide.
+// A box straight ahead of the main camera, and a guided finger playing one guide, with the
+// built-in player's exact hands or a person's.
 class GuidedFingerTest : public ::testing::Test {
 protected:
-    GuidedFingerTest() {
+    explicit GuidedFingerTest(std::optional<app::HumanHands> hands = std::nullopt)
+        : finger(engine, std::move(hands)) {
         engine.CreateObject("camera").AddComponent<engine::Camera>();  // at the origin, facing +z
         engine::GameObject& box = engine.CreateObject("box");
         box.GetTransform().SetPosition({0, 0, 5});
@@ -56,7 +64,7 @@ protected:
     }
 
     engine::Engine engine;
-    app::GuidedFinger finger{engine};
+    app::GuidedFinger finger;
     ScriptedGuide guide;
     Pressable* pressable = nullptr;
 };
@@ -109,6 +117,101 @@ TEST_F(GuidedFingerTest, DragsByPixelsFromAPressInTheMiddleAndGrabsAgainAtTheEdg
     Seconds(1.0f);
     EXPECT_TRUE(engine.GetInput().PointerHeld());
     EXPECT_LT(engine.GetInput().PointerPosition().x, Middle().x + 12.0f * 60.0f);
+}
+
+// The same box and guide, played with a person's hands on a phone-shaped screen.
+class HumanFingerTest : public GuidedFingerTest {
+protected:
+    HumanFingerTest() : GuidedFingerTest(app::HumanHands(7)) {
+        engine.Cameras().GetScreen().SetSize(540, 1170);
+    }
+};
+
+TEST(HumanHands, LandOffTheAimByASpreadThatScalesWithTheScreen) {
+    struct Case {
+        float height;
+        double sigma;
+    };
+    for (const Case& c : {Case{1170.0f, 24.0}, Case{2400.0f, 24.0 * 2400.0 / 1170.0}}) {
+        app::HumanHands hands(3);
+        constexpr int kPresses = 4000;
+        double sum = 0.0, squares = 0.0;
+        for (int i = 0; i < kPresses; ++i) {
+            const glm::vec2 off = hands.Aim({100.0f, 200.0f}, c.height) - glm::vec2(100.0f, 200.0f);
+            sum += static_cast<double>(off.x + off.y);
+            squares += static_cast<double>(off.x * off.x + off.y * off.y);
+        }
+        const double mean = sum / (2 * kPresses);
+        const double sigma = std::sqrt(squares / (2 * kPresses) - mean * mean);
+        EXPECT_NEAR(mean, 0.0, 0.1 * c.sigma) << c.height;
+        EXPECT_NEAR(sigma, c.sigma, 0.05 * c.sigma) << c.height;
+    }
+    // The same seed lands the same way.
+    app::HumanHands a(11), b(11);
+    EXPECT_EQ(a.Aim({0, 0}, 1170.0f), b.Aim({0, 0}, 1170.0f));
+}
+
+TEST_F(HumanFingerTest, SlidesNoFasterThanAHandAndLiftsBetweenStrokes) {
+    guide.Set(FingerTarget::DragBy({0.0f, 400.0f}));
+    const float longest = 1.2f * 1170.0f * kFrame;
+    float fastest = 0.0f;
+    float pressedFor = 0.0f, longestStroke = 0.0f, shortestGap = 1e9f, gap = 0.0f;
+    bool wasHeld = false;
+    int strokes = 0;
+    glm::vec2 last = engine.GetInput().PointerPosition();
+    for (int frame = 0; frame < 600; ++frame) {
+        engine.Step(kFrame);
+        const bool held = engine.GetInput().PointerHeld();
+        const glm::vec2 at = engine.GetInput().PointerPosition();
+        if (held && wasHeld) fastest = std::max(fastest, glm::length(at - last));
+        if (held) {
+            pressedFor = wasHeld ? pressedFor + kFrame : kFrame;
+            longestStroke = std::max(longestStroke, pressedFor);
+            if (!wasHeld && strokes++ > 0) shortestGap = std::min(shortestGap, gap);
+        } else {
+            gap = wasHeld ? kFrame : gap + kFrame;
+        }
+        wasHeld = held;
+        last = at;
+    }
+    EXPECT_GT(fastest, 0.9f * longest);
+    EXPECT_LE(fastest, longest + 1e-3f);
+    EXPECT_LE(longestStroke, 1.5f + 1e-4f);
+    // A moment before each new stroke.
+    EXPECT_GT(strokes, 3);
+    EXPECT_GE(shortestGap, 0.4f - 1e-4f);
+}
+
+TEST_F(HumanFingerTest, AimsWithASpreadAndReachesForWhatLiesBeyondTheEdgeByDragging) {
+    // A tap lands near the box, not on its exact middle.
+    guide.Set(FingerTarget::TapOnScreen({270.0f, 585.0f}));
+    glm::vec2 down{0.0f};
+    for (int frame = 0; frame < 120 && down == glm::vec2(0.0f); ++frame) {
+        engine.Step(kFrame);
+        if (engine.GetInput().PointerPressed()) down = engine.GetInput().PointerPosition();
+    }
+    ASSERT_NE(down, glm::vec2(0.0f));
+    EXPECT_NE(down, glm::vec2(270.0f, 585.0f));
+    EXPECT_LT(glm::length(down - glm::vec2(270.0f, 585.0f)), 5.0f * 24.0f);
+
+    // A place above the top edge is not tapped: the finger presses and drags up towards it
+    // (over the box, which is no longer what the guide waits for).
+    Seconds(1.0f);
+    const Pressable elsewhere;
+    guide.box = &elsewhere;
+    guide.Set(FingerTarget::TapOnScreen({270.0f, 1400.0f}));
+    int taps = 0;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Step(kFrame);
+        if (engine.GetInput().PointerPressed() &&
+            engine.GetInput().PointerPosition().y > 1170.0f * 0.9f)
+            ++taps;
+        if (engine.GetInput().PointerHeld())
+            highest = std::max(highest, engine.GetInput().PointerPosition().y);
+    }
+    EXPECT_EQ(taps, 0);
+    EXPECT_GT(highest, 700.0f);
 }
 
 }  // namespace

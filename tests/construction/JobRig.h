@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/IAudioSource.h"
 #include "core/events/EventManager.h"
 #include "core/phases/FingerGuide.h"
 #include "input/CustomGameCursor.h"
@@ -150,6 +151,14 @@ protected:
     std::shared_ptr<engine::Material> ghost = std::make_shared<engine::Material>("Ghost", "Ghost");
     EventLog* events = nullptr;
     CustomGameCursor* cursor = nullptr;
+};
+
+// A sound source that counts what it is asked to play: a job's answer to a hit, heard.
+class CountedSounds : public engine::Component, public IAudioSource {
+public:
+    void PlaySound(SoundEvents) override { ++played; }
+    void StopSound() override {}
+    int played = 0;
 };
 
 }  // namespace job_test

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "construction/kit/HitFeedback.h"
+#include "construction/kit/TargetHighlight.h"
 #include "construction/roof/ColorPainter.h"
+#include "construction/roof/PaintProgress.h"
+#include "construction/roof/PaintStrokeFeedback.h"
 #include "construction/roof/PaintTexture.h"
 #include "construction/roof/PainterRoof.h"
 #include "construction/roof/PainterRoofGuide.h"
 #include "construction/roof/PainterTextureMouse.h"
 #include "construction/roof/PaintingCollision.h"
 #include "construction/roof/PalitraManager.h"
+#include "construction/roof/RoofToolOverTarget.h"
 #include "core/saves/Saves.h"
 #include "core/session/Land.h"
 #include "input/TriggerDetectorComposite.h"
+#include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/construction/RoofRig.h"
@@ -311,6 +317,47 @@ TEST_F(RoofPaintTest, TheGuideWaitsForTheColourThenRubsUntilCovered) {
     EXPECT_TRUE(PlayGuide(
         guide, [this] { return events->Count("ROOF_PAINT_COMPLETE") == 1; }, 10.0f));
     EXPECT_EQ(land->LoadColorRoof(), kTeal);
+}
+
+TEST_F(RoofPaintTest, ProgressFillsWithCoverageAndOnlyNewCoverIsAnswered) {
+    auto& progress = painter->GetGameObject().AddComponent<PaintProgress>();
+    progress._coverage = coverage;
+    auto& stroke = painter->GetGameObject().AddComponent<PaintStrokeFeedback>();
+    stroke._coverage = coverage;
+    stroke._tool = tool;
+    stroke._feedback = &painter->GetGameObject().AddComponent<HitFeedback>();
+    stroke._feedback->_popScale = 0.0f;
+    auto& burst = engine->CreateObject("Burst").AddComponent<engine::ParticleEmitter>();
+    burst.Main().maxParticles = 64;
+    burst.Main().startLifetime = 5.0f;
+    stroke._feedback->_burst = &burst;
+    auto& look = tool->GetGameObject().AddComponent<RoofToolOverTarget>();
+    look._tool = tool;
+    look._highlight = &tool->GetGameObject().AddComponent<TargetHighlight>();
+
+    StartPainting();
+    Choose(kRed);
+    EXPECT_EQ(progress.CurrentJobProgress().Filled(), 0.0f);
+    EXPECT_EQ(burst.ParticleCount(), 0);
+    // The grid's four spots, one after another: each new one answered and counted.
+    int sparks = 0;
+    float filled = 0.0f;
+    for (const glm::vec2 spot :
+         {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        HoldOver({spot.x, 0.0f, -3.0f + spot.y});
+        Seconds(0.2f);
+        EXPECT_GT(progress.CurrentJobProgress().Filled(), filled);
+        filled = progress.CurrentJobProgress().Filled();
+        EXPECT_GT(burst.ParticleCount(), sparks);
+        sparks = burst.ParticleCount();
+        EXPECT_TRUE(look._highlight->OverTarget());
+    }
+    EXPECT_EQ(filled, 1.0f);
+    Seconds(1.0f);  // rubbing on over painted roof
+    EXPECT_EQ(burst.ParticleCount(), sparks);
+    engine->GetInput().QueuePointerUp({270.0f, 500.0f});
+    Frames(1, kFrame);
+    EXPECT_FALSE(look._highlight->OverTarget());
 }
 
 TEST_F(RoofPaintTest, ThePaletteDressesTheMaterialInTheStoredChoiceWrappingAround) {

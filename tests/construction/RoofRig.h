@@ -20,6 +20,7 @@
 
 namespace roof_test {
 
+using job_test::CountedSounds;
 using job_test::kFrame;
 using MyUtilites::EventManager;
 

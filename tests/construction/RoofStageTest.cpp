@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "construction/kit/HitFeedback.h"
+#include "construction/kit/TargetHighlight.h"
+#include "construction/roof/RoofAssemblyProgress.h"
 #include "construction/roof/RoofStageGuide.h"
+#include "construction/roof/RoofToolOverTarget.h"
 #include "tests/construction/RoofRig.h"
 
 namespace roof_test {
@@ -64,6 +68,15 @@ TEST_F(RoofStageTest, PiecesHideUntilTheStageStartsThenWaitAsGhosts) {
     // The mirror shows its outline, but completes only through the piece it mirrors.
     EXPECT_TRUE(GhostShows(*mirror));
     EXPECT_FALSE(mirror->_collider->Enabled());
+}
+
+TEST_F(RoofStageTest, AGhostThatAppearsUnderTheRestingToolIsTakenAtOnce) {
+    // The tool rests where the last stage's piece was, and this stage's ghost comes there.
+    ToolOver({-2.0f, 0.0f, 0.0f});
+    Start();
+    Frames(2, kFrame);
+    EXPECT_FALSE(left->_collider->Enabled());
+    EXPECT_TRUE(left->_refObjectComplete->ActiveSelf());
 }
 
 TEST_F(RoofStageTest, TheToolTurnsAGhostIntoItsPieceAndItsMirrorWithIt) {
@@ -134,6 +147,67 @@ TEST_F(RoofStageTest, TheGuideSteersTheToolThroughEveryGhostWithAFinger) {
         guide, [this] { return completions->count == 1; }, 10.0f));
     EXPECT_TRUE(left->Complete());
     EXPECT_TRUE(right->Complete());
+}
+
+TEST_F(RoofStageTest, ATakenGhostIsAnsweredOnceAndTheAssemblyCountsItsPieces) {
+    auto& feedback = stage->GetGameObject().AddComponent<HitFeedback>();
+    auto& sounds = stage->GetGameObject().AddComponent<CountedSounds>();
+    feedback._audio = &sounds;
+    feedback._sound = SoundEvents::PUTT_KNIFE_TOOK;
+    feedback._vibration.reset();
+    for (PlaneRoof* piece : {left, right, mirror})
+        piece->_hitFeedback = &feedback;
+    auto& progress = stage->GetGameObject().AddComponent<RoofAssemblyProgress>();
+    progress._stages = {stage};
+    EXPECT_EQ(progress.CurrentJobProgress().done, 0.0f);
+    EXPECT_EQ(progress.CurrentJobProgress().total, 2.0f);
+    EXPECT_TRUE(progress.CurrentJobProgress().counted);
+
+    Start();
+    ToolOver({-2.0f, 0.0f, 0.0f});
+    // Answered at the touch, before the piece has grown in; its mirror adds nothing.
+    EXPECT_EQ(sounds.played, 1);
+    EXPECT_EQ(progress.CurrentJobProgress().done, 0.0f);
+    Seconds(0.6f);
+    EXPECT_EQ(progress.CurrentJobProgress().done, 1.0f);
+    ToolOver({-2.0f, 0.0f, 0.0f});  // staying on it takes nothing more
+    EXPECT_EQ(sounds.played, 1);
+    ToolOver({2.0f, 0.0f, 0.0f});
+    Seconds(0.6f);
+    EXPECT_EQ(sounds.played, 2);
+    EXPECT_EQ(progress.CurrentJobProgress().Filled(), 1.0f);
+}
+
+TEST_F(RoofStageTest, TheToolWarmsOverAWaitingGhostOnly) {
+    auto& look = tool->GetGameObject().AddComponent<RoofToolOverTarget>();
+    look._tool = tool;
+    look._highlight = &tool->GetGameObject().AddComponent<TargetHighlight>();
+    look._pieces = {left, right, mirror};
+    look._margin = 0.3f;
+    const auto overAt = [&](const glm::vec3& at) {
+        tool->GetTransform().SetPosition({at.x, 2.0f, at.z});
+        Frames(1, kFrame);
+        return look._highlight->OverTarget();
+    };
+    // Before the stage starts no ghost waits.
+    EXPECT_FALSE(overAt({2.0f, 0.0f, 0.8f}));
+    Start();
+    struct Case {
+        glm::vec3 at;
+        bool over;
+    };
+    const Case cases[] = {
+        {{2.0f, 0.0f, 0.8f}, true},    // within the margin of the right ghost's edge
+        {{2.0f, 0.0f, 1.0f}, false},   // beyond it
+        {{0.0f, 0.0f, 0.0f}, false},   // between the ghosts
+        {{-2.0f, 0.0f, 3.0f}, false},  // over the mirror, which the tool does not take
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(overAt(c.at), c.over) << c.at.x << ", " << c.at.z;
+    // Right over a ghost the tool takes it at once, and nothing waits there any more.
+    EXPECT_FALSE(overAt({2.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(right->_collider->Enabled());
+    EXPECT_FALSE(overAt({2.0f, 0.0f, 0.8f}));
 }
 
 }  // namespace

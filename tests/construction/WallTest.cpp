@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "audio/IAudioSource.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/kit/TargetHighlight.h"
 #include "construction/walls/Brick.h"
@@ -17,6 +16,7 @@
 
 namespace {
 
+using job_test::CountedSounds;
 using job_test::kFrame;
 namespace names = EventNames;
 
@@ -158,14 +158,6 @@ TEST_F(WallTest, LinesGroupByTruncatedHeightFromTheLowestUp) {
     EXPECT_EQ(lines[1], (std::vector<Brick*>{bricks[1]}));
     EXPECT_EQ(lines[2], (std::vector<Brick*>{bricks[0], bricks[2], bricks[3]}));
 }
-
-// A sound source that counts what it is asked to play.
-class CountedSounds : public engine::Component, public IAudioSource {
-public:
-    void PlaySound(SoundEvents) override { ++played; }
-    void StopSound() override {}
-    int played = 0;
-};
 
 TEST_F(WallTest, EveryPassIsAnsweredTheProgressFillsAndTheTrowelShowsAPlaceWaiting) {
     Build(2, 3);

@@ -186,7 +186,7 @@ protected:
     std::string UnderVirtualDisplay(const std::string& command) const {
         // Mesa's drivers keep allocations until exit, which are not the game's.
         return "SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " +
-               xvfbRun.string() + " -a -s '-screen 0 1280x1280x24' " + command;
+               xvfbRun.string() + " -a -s '-screen 0 1280x2560x24' " + command;
     }
 
     // A screenshot of a fresh game at `seconds`; the run must exit 0.
@@ -247,6 +247,26 @@ TEST_F(ScreenTest, ShotsOfTheGameShowItsScenesAndPanelsWhereTheyBelong) {
     EXPECT_GT(logoPixels, 300) << "no logo where the layout puts it";
     EXPECT_LT(PixelsLike(shots[0], logo.rect, logo.colour, 12), logoPixels / 10)
         << "the loading scene shows no start panel";
+}
+
+TEST_F(ScreenTest, TheWindowTakesTheSizeAskedForAndTheDefaultStaysAPortraitPhone) {
+    struct Case {
+        const char* option;
+        glm::ivec2 size;
+    };
+    for (const Case& c : {Case{"", kWindow}, Case{"--window-size 1080x2400", {1080, 2400}},
+                          Case{"--window-size 700x500", {700, 500}}}) {
+        const std::filesystem::path file = dir.Path() / "sized.png";
+        const auto [exitCode, output] = Run(UnderVirtualDisplay(
+            std::string(DOMVALE_BINARY) + " " + c.option + " --data-dir " +
+            (dir.Path() / "sized").string() + " --screenshot " + file.string() + " --at 4"));
+        ASSERT_EQ(exitCode, 0) << c.option << ": " << output;
+        const Png png = ReadPng(file);
+        EXPECT_EQ(png.width, c.size.x) << c.option;
+        EXPECT_EQ(png.height, c.size.y) << c.option;
+        // The start panel fills the shape it is given, not a corner of it.
+        EXPECT_GT(DistinctColours(png), 50u) << c.option;
+    }
 }
 
 TEST_F(ScreenTest, ClosingTheWindowEndsTheRunCleanlyWithTheStoreFlushed) {

@@ -78,6 +78,39 @@ TEST_F(InterfaceOverlaysTest, ThePopupsOfferAndCloseButtonsAnswerIt) {
     }
 }
 
+TEST_F(InterfaceOverlaysTest, AnOverlayTakesOnlyAPressThatBeganAfterItOpened) {
+    const std::string option = content::SelectMenuOptionButton(0);
+    // Where the option will be: found on a menu shown once, then closed by picking another.
+    EventManager::EmitEvent("SHOW_SELECT_MENU", Payload::Record(request));
+    const glm::vec2 onOption = engine->Interface().FindButton(option)->ScreenRect().Center();
+    Tap(content::SelectMenuOptionButton(1));
+    Frames(60);
+    struct Case {
+        const char* what;
+        glm::vec2 pressedAt;
+    };
+    for (const Case& c : {Case{"a drag from elsewhere", {100.0f, 2300.0f}},
+                          Case{"a press where the option appears", onOption}}) {
+        // The finger is down on the world, and the menu opens under it.
+        engine->GetInput().QueuePointerDown(c.pressedAt);
+        Frames(2);
+        EventManager::EmitEvent("SHOW_SELECT_MENU", Payload::Record(request));
+        Frames(2);
+        emitted.clear();
+        engine->GetInput().QueuePointerMove(onOption);
+        Frames(2);
+        engine->GetInput().QueuePointerUp(onOption);
+        Frames(60);
+        EXPECT_TRUE(emitted.empty()) << c.what;
+        EXPECT_TRUE(Visible("SelectMenuContainer")) << c.what;
+        // The next tap, begun after the menu opened, takes the option.
+        Tap(option);
+        Frames(60);
+        ASSERT_FALSE(emitted.empty()) << c.what;
+        EXPECT_EQ(emitted.front(), (Emission{"SELECTED_TREE", &items[0]})) << c.what;
+    }
+}
+
 TEST_F(InterfaceOverlaysTest, AnOpenOverlayKeepsTapsOffWhatLiesBelow) {
     EventManager::EmitEvent("SHOW_SELECT_MENU", Payload::Record(request));
     const glm::vec2 top(540.0f, 2200.0f);
