@@ -84,7 +84,8 @@ TEST(HttpClient, OnlyA2xxStatusSucceedsAndAnyOtherCarriesTheStatusTextAndKeepsTh
         std::string error;
     };
     const std::vector<Case> cases = {{200, ""},
-                                     {204, ""},
+                                     {201, ""},
+                                     {202, ""},
                                      {301, "HTTP 301 Moved Permanently"},
                                      {302, "HTTP 302 Found"},
                                      {307, "HTTP 307 Temporary Redirect"},
@@ -111,10 +112,7 @@ TEST(HttpClient, OnlyA2xxStatusSucceedsAndAnyOtherCarriesTheStatusTextAndKeepsTh
         EXPECT_EQ(response.statusCode, c.status);
         EXPECT_EQ(response.error, c.error);
         EXPECT_EQ(response.Failed(), c.status < 200 || c.status >= 300);
-        // 204 carries no body by definition; every other reply keeps what was sent.
-        if (c.status != 204) {
-            EXPECT_EQ(response.body, "{\"detail\":\"from the body\"}");
-        }
+        EXPECT_EQ(response.body, "{\"detail\":\"from the body\"}");
     }
 }
 
