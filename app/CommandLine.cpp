@@ -153,6 +153,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--at") {
             options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
             atGiven = true;
+        } else if (arg == "--frame-stats") {
+            options.frameStats = reader.ValueOf(arg);
         } else if (arg == "--debug") {
             options.debug = true;
         } else if (arg == "--plot") {
@@ -203,7 +205,7 @@ const char* UsageText() {
            "               [(--autoplay | --autoplay-human) [--autoplay-choice N]]\n"
            "               [--window-size WxH]\n"
            "               [--screenshot FILE --at S]\n"
-           "               [--debug] [--plot N --phase NAME]\n"
+           "               [--debug] [--plot N --phase NAME] [--frame-stats FILE]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"
            "       domvale notifications [--data-dir DIR]\n";

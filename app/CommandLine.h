@@ -41,6 +41,8 @@ struct PlayOptions {
     // Window runs: write the frame at `screenshotAt` game seconds to this PNG and stop.
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0.0;
+    // JSON lines of frame times, memory and phase (FrameStats.h).
+    std::optional<std::filesystem::path> frameStats;
     // The developer's tools: the debug panel's button and the house's keys.
     bool debug = false;
     std::optional<TestSceneOptions> testScene;

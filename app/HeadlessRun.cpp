@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
+#include "app/FrameStats.h"
 #include "app/PlayRun.h"
 
 namespace app {
@@ -27,8 +29,13 @@ int RunHeadless(const PlayOptions& options) {
 
     const auto frameDuration = std::chrono::duration<double>(kFrameSeconds);
     auto nextFrame = std::chrono::steady_clock::now();
+    std::optional<FrameStats> stats;
+    if (options.frameStats) stats.emplace(*options.frameStats);
     while (!stopRequested && !run.TimeIsUp()) {
+        const auto began = std::chrono::steady_clock::now();
         run.GetEngine().Step(kFrameSeconds);
+        if (stats)
+            stats->Frame({.step = std::chrono::steady_clock::now() - began}, run.GetEngine());
         run.CheckOutputs();
         if (run.StoreClearRequested()) run.RestartOnEmptyStore();
         if (options.realtime) {
@@ -37,6 +44,7 @@ int RunHeadless(const PlayOptions& options) {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    if (stats) stats->Finish();
     run.Close();
     return 0;
 }

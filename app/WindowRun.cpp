@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/FrameStats.h"
 #include "app/PlayRun.h"
 #include "platform/render/AudioDevice.h"
 #include "platform/render/Renderer.h"
@@ -59,6 +60,8 @@ int RunWindow(const PlayOptions& options) {
     PlayRun run(options);
     run.SetAudioOutput(&speaker);
 
+    std::optional<FrameStats> stats;
+    if (options.frameStats) stats.emplace(*options.frameStats);
     FrameClock clock;
     while (!run.TimeIsUp() && render::PumpWindowEvents(window, run.GetEngine().GetInput())) {
         if (run.StoreClearRequested()) {
@@ -71,23 +74,28 @@ int RunWindow(const PlayOptions& options) {
         engine::Engine& engine = run.GetEngine();
         const glm::ivec2 drawable = window.DrawableSize();
         engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
+        const auto began = std::chrono::steady_clock::now();
         engine.Step(options.screenshot ? kFixedFrameSeconds : clock.Tick());
+        const auto stepped = std::chrono::steady_clock::now();
         run.CheckOutputs();
-        if (options.screenshot &&
-            engine.GetTime().TimeSinceStart() + kScreenshotDrawnSeconds < options.screenshotAt) {
-            continue;
+        const double time = engine.GetTime().TimeSinceStart();
+        const bool shotDue = options.screenshot && time + 1e-6 >= options.screenshotAt;
+        const bool drawn =
+            !options.screenshot || time + kScreenshotDrawnSeconds >= options.screenshotAt;
+        if (drawn) {
+            world->Render(engine, drawable);
+            interface->Draw(engine.Interface(), drawable);
         }
-        world->Render(engine, drawable);
-        interface->Draw(engine.Interface(), drawable);
-        if (options.screenshot &&
-            engine.GetTime().TimeSinceStart() + 1e-6 >= options.screenshotAt) {
+        if (shotDue) {
             render::WriteScreenshot(*options.screenshot, drawable);
-            speaker.Finish();
-            run.Close();
-            return 0;
+        } else if (drawn) {
+            window.Present();
         }
-        window.Present();
+        if (stats)
+            stats->Frame({stepped - began, std::chrono::steady_clock::now() - stepped}, engine);
+        if (shotDue) break;
     }
+    if (stats) stats->Finish();
     speaker.Finish();
     run.Close();
     return 0;

@@ -1,5 +1,7 @@
 #include "construction/house/House.h"
 
+#include <algorithm>
+
 #include "construction/house/HouseAnimation.h"
 #include "construction/house/HouseStage.h"
 #include "construction/house/TimerBuilding.h"
@@ -115,4 +117,12 @@ void House::BuildAllAtOnce() {
     }
     if (HouseAnimation* rows = GetComponent<HouseAnimation>()) rows->StartAnimationRows();
     EventManager::EmitEvent(EventNames::ON_COMPLETE_WALL, *this);
+    // The whole house built: every stage left ends now, each starting the next as it ends,
+    // so the house ends as its last stage ends it and the plot goes on to its next phase.
+    // (Hiding the stage alone left the plot waiting for a wall no one could lay.)
+    for (size_t i = static_cast<size_t>(std::max(_currentStages, 0)); i < _stages.size(); ++i) {
+        if (BuildPhase* phase = _stages[i] != nullptr ? _stages[i]->Phase() : nullptr) {
+            if (!phase->IsCompleted()) phase->DebugComplete();
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +167,29 @@ TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF", 0), 1) << plotId;
         EXPECT_EQ(stored.value(std::string(plotId) + "ROOF_PAINT", 0), 1) << plotId;
     }
+}
+
+// Streets built one after another: the store keeps the first street's keys, the previous
+// street's and this one's, not one set for every street built.
+TEST_F(AppTest, AStoreKeepsThePlotKeysOfAboutTwoStreetsHoweverManyAreBuilt) {
+    const Result run = RunGame("--headless --autoplay --seconds " +
+                               std::to_string(4 * kStreetSeconds) + " --data-dir " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto stored = nlohmann::json::parse(RunGame("store dump --data-dir " + DataDir()).output);
+    const int street = stored.value("CurrentStreet", 0);
+    ASSERT_GE(street, 3);
+    std::set<std::string> buildings;
+    for (const auto& [key, value] : stored.items()) {
+        if (!key.starts_with("land_")) continue;
+        const size_t mark = key.find('#');
+        buildings.insert(
+            mark == std::string::npos
+                ? std::string()
+                : key.substr(mark + 1, key.find_first_not_of("0123456789", mark + 1) - mark - 1));
+    }
+    // The first street's plain ids, the previous street's number and this street's.
+    EXPECT_EQ(buildings,
+              (std::set<std::string>{"", std::to_string(street), std::to_string(street + 1)}));
 }
 
 TEST_F(AppTest, RelaunchRightAfterAPlotOrTheStreetIsFinishedBuildsTheNextPlot) {

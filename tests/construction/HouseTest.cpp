@@ -108,6 +108,38 @@ TEST_F(HouseTest, TheDebugKeysAnswerOnlyWithTheDebugToolsOn) {
     }
 }
 
+// B builds the whole house, whichever stage is on: the stages left end, the house ends
+// with its popup, and its plot is told so, once.
+TEST_F(HouseTest, KeyBBuildsTheWholeHouseAndTheHouseEnds) {
+    engine->CreateObject("GameConfig").AddComponent<GameConfig>()._debugTools = true;
+    for (const int pressedDuring : {0, 1}) {
+        House& house = AddPhase<House>(engine->CreateObject("Plot"), "House");
+        house._typeComplete = TypeCompleteBuildPhase::FULL;
+        for (const char* name : {"Wall", "Rows"}) {
+            Chore& chore = AddPhase<Chore>(house.GetGameObject(), name);
+            house._nodes.push_back(&chore);
+            auto& stage = chore.GetGameObject().AddComponent<HouseStage>();
+            stage._phase = &chore;
+            house._stages.push_back(&stage);
+        }
+        Completions completed;
+        house.Init(completed.Callback());
+        Frames(1);
+        for (int stage = 0; stage < pressedDuring; ++stage)
+            house._nodes[static_cast<size_t>(stage)]->EndPhase(house._nodes[0]);
+        engine->GetInput().QueueKeyDown('b');
+        Frames(1);
+        engine->GetInput().QueueKeyUp('b');
+        Frames(1);
+        EXPECT_TRUE(house._nodes[0]->IsCompleted()) << pressedDuring;
+        EXPECT_TRUE(house._nodes[1]->IsCompleted()) << pressedDuring;
+        Seconds(1.3f);
+        EXPECT_EQ(completed.count, 1) << "pressed during stage " << pressedDuring;
+        EXPECT_TRUE(house.IsCompleted()) << pressedDuring;
+        engine->DestroyImmediate(house.GetGameObject().GetTransform().Parent()->GetGameObject());
+    }
+}
+
 TEST_F(HouseTest, RowsGlideHomeOneAfterAnotherAndTheLastLandingEndsThePhase) {
     HouseAnimation& rows = AddPhase<HouseAnimation>(engine->CreateObject("Plot"), "Rows");
     rows._delayRows = 0.2f;

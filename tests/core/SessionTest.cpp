@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "analytics/EventsAnalytics.h"
@@ -123,6 +125,23 @@ TEST_F(SessionTest, AFinishedStreetIsShownWholeThenBuiltAnew) {
     EXPECT_NE(std::find(names.begin(), names.end(), "phase_started"), names.end());
     EXPECT_EQ(std::get<std::string>(EventAnalyticsSdk::Client().Reports()[0].params.at(0).second),
               "land_cottage#2");
+}
+
+// The last street number is counted wide in its plots' ids, and the street after it starts
+// the count again at 1 instead of overflowing.
+TEST_F(SessionTest, TheStreetAfterTheLastNumberIsCountedFromOneAgain) {
+    store->SetInt("CurrentStreet", std::numeric_limits<int32_t>::max());
+    store->SetInt("CurrentLevel", 2);
+    GameManager& manager = StartGame();
+    Level* last = manager.CurrentLevel();
+    EXPECT_EQ(last->_lands[2]->ID(), "land_manor#2147483648");
+    EventManager::EmitEvent("ON_END_BUILD_MANAGER",
+                            *last->_lands[2]->GetComponent<BuildingManager>());
+    EXPECT_EQ(Saves::CurrentStreet().Value(), 1);
+    EXPECT_EQ(Saves::CurrentLevel().Value(), 0);
+    EventManager::EmitEvent("CLICK_TAP_TO_NEXT_LEVEL");
+    Frames(1);
+    EXPECT_EQ(manager.CurrentLevel()->_lands[0]->ID(), "land_cottage#2");
 }
 
 // A street's plots keep their keys while the street is built and while the next one is;
