@@ -7,6 +7,7 @@
 #include "input/BaseGameCursor.h"
 #include "input/BasePointCuriosity.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr float kCursorScaleSeconds = 0.3f;
 
 void TileGrass::Init(const PhaseCallback& onCompleteCallback) {
     BuildPhase::Init(onCompleteCallback);
+    // Shown only when it is to be mowed (a finished lawn stays hidden).
+    if (_grasses.empty() && GetGameObject().ActiveSelf()) {
+        engine::Random scatter(_seedGenerate);
+        GenerateGrasses(scatter);
+    }
     for (Grass* grass : _grasses)
         grass->EnableCollider(true);
     StartRoutine(ShowCursor());
@@ -84,6 +90,7 @@ Grass* TileGrass::GenerateGras(engine::Random& random) {
     tuft.GetTransform().SetPosition(at);
     tuft.GetTransform().SetRotation(turn);
     tuft.GetTransform().SetLocalScale(scale);
+    if (_liftGenerate != 0.0f) tuft.GetTransform().Translate({0.0f, _liftGenerate, 0.0f});
     Grass* grass = tuft.GetComponent<Grass>();
     if (grass == nullptr) return nullptr;
     _grasses.push_back(grass);

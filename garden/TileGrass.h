@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     // The ending both measures share.
     void HideCursor();
 
-    // Lays out the lawn when the plot is built: _countgenerate tufts from _prefGrass
-    // scattered over the rectangle around _pointAnchorRandom, turned and scaled at random.
+    // Lays out the lawn: _countgenerate tufts from _prefGrass scattered over the rectangle
+    // around _pointAnchorRandom, turned and scaled at random, lifted by _liftGenerate. Init
+    // does it with _seedGenerate when none was laid before, so a plot costs its thousands of
+    // tufts only once its lawn is mowed, never while it waits or stands finished.
     void GenerateGrasses(engine::Random& random);
     Grass* GenerateGras(engine::Random& random);
 
@@ -42,6 +45,8 @@ public:
     engine::Transform* _pointAnchorRandom = nullptr;
     glm::vec3 _sizeGenerate{1.0f};
     float _randomScale = 0.0f;
+    float _liftGenerate = 0.0f;
+    std::uint64_t _seedGenerate = 1;
     float _normPercentCompleteGrass = 0.97f;
     float _delayActivatePointCuriosity = 0.8f;
 

@@ -43,10 +43,8 @@ void Hedge(StaticParts& parts, const Materials& m) {
     Post(parts, m.wood, 0.75f, {0.7f, 0.5f, 0.33f, 1.0f});
     parts.Add(m.wood, *engine::BoxMesh({kFenceSectionLength, 0.08f, 0.05f}),
               Pose({0, 0.55f, -0.1f}), {0.85f, 0.64f, 0.42f, 1.0f});
-    // Round bushes along the section, alternately lighter, so a run reads as one hedge. Ten
-    // segments and seven rings keep them round at a bush's size on a phone: a run of hedge
-    // stands round a whole plot, at half the triangles of fourteen by ten.
-    const auto bush = engine::SphereMesh(0.5f, 10, 7);
+    // Round bushes along the section, alternately lighter, so a run reads as one hedge.
+    const auto bush = engine::SphereMesh(0.5f, 14, 10);
     for (int i = 0; i < 3; ++i) {
         const float x = -kHalf + 0.2f + 0.32f * static_cast<float>(i);
         const float shade = i % 2 == 0 ? 1.0f : 0.88f;

@@ -17,7 +17,6 @@
 #include "garden/TileGrass.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -147,10 +146,8 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
         phase._countgenerate =
             static_cast<int>(plan.tuftsPerSquareMetre * plan.size.x * plan.size.y);
         phase._randomScale = 0.25f;
-        engine::Random scatter(plan.seed);
-        phase.GenerateGrasses(scatter);
-        for (Grass* tuft : phase.Grasses())
-            tuft->GetTransform().Translate({0.0f, models::kLawnHeight, 0.0f});
+        phase._liftGenerate = models::kLawnHeight;
+        phase._seedGenerate = plan.seed;
     }
 
     phase._camera = &build.View("Lawn View", plan.centre + glm::vec3(0.0f, 5.6f, -5.2f),

@@ -24,8 +24,10 @@ engine::Prefab Tuft() {
 
 class LawnMowingTest : public GardenScene {
 protected:
-    // A lawn of `tufts` over `size` (x, z) round the origin, mowed by a mower of `reach`.
-    void MakeLawn(int tufts, glm::vec2 size = {2.0f, 1.5f}, float reach = 0.25f) {
+    // A lawn of `tufts` over `size` (x, z) round the origin, mowed by a mower of `reach`;
+    // laid out at once, or left for its start to lay.
+    void MakeLawn(int tufts, glm::vec2 size = {2.0f, 1.5f}, float reach = 0.25f,
+                  bool layNow = true) {
         auto& object = engine->CreateObject("Lawn");
         object.SetActive(false);
         phase = &object.AddComponent<TileGrass>();
@@ -35,8 +37,11 @@ protected:
             &engine->CreateObject("Anchor", &object.GetTransform()).GetTransform();
         phase->_sizeGenerate = {size.x, 0.0f, size.y};
         phase->_randomScale = 0.2f;
-        engine::Random random(7);
-        phase->GenerateGrasses(random);
+        phase->_seedGenerate = 7;
+        if (layNow) {
+            engine::Random random(7);
+            phase->GenerateGrasses(random);
+        }
 
         cursor = &MakeCursor(object, reach);
         cursor->GetTransform().SetPosition({-size.x, 0.0f, -size.y});
@@ -83,6 +88,23 @@ TEST_F(LawnMowingTest, GeneratesTheLawnInsideItsRectangle) {
         const glm::vec3 scale = grass->GetTransform().LocalScale();
         EXPECT_TRUE(scale.x >= 0.8f && scale.x <= 1.2f && scale.y >= 0.8f && scale.y <= 1.2f);
     }
+}
+
+TEST_F(LawnMowingTest, ALawnNotLaidBeforeIsLaidWhenItsMowingStartsAsTheSeedScattersIt) {
+    MakeLawn(50, {2.0f, 1.5f}, 0.25f, false);
+    phase->_liftGenerate = 0.05f;
+    EXPECT_TRUE(phase->Grasses().empty()) << "nothing costs a tuft before its mowing";
+    Start();
+    ASSERT_EQ(phase->Grasses().size(), 50u);
+    EXPECT_EQ(phase->LastGrass(), 50);
+    engine::Random same(7);
+    const float x = same.Range(-1.0f, 1.0f);
+    const float z = same.Range(-0.75f, 0.75f);
+    const glm::vec3 first = phase->Grasses().front()->GetTransform().Position();
+    EXPECT_FLOAT_EQ(first.x, x);
+    EXPECT_FLOAT_EQ(first.z, z);
+    EXPECT_FLOAT_EQ(first.y, 0.05f);
+    EXPECT_TRUE(phase->Grasses().front()->Collider()->Enabled());
 }
 
 TEST_F(LawnMowingTest, EndsWhenFewerThanThreeInAHundredStand) {

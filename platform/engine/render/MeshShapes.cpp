@@ -385,6 +385,13 @@ std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) const& {
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build(std::string name) && {
+    // The arrays grew part by part, to up to twice their size; a merged model is kept for
+    // the rest of the run, so it keeps no slack.
+    _vertices.shrink_to_fit();
+    _normals.shrink_to_fit();
+    _uv.shrink_to_fit();
+    _colors.shrink_to_fit();
+    _triangles.shrink_to_fit();
     auto mesh = std::make_shared<Mesh>(std::move(name));
     mesh->SetVertices(std::move(_vertices));
     mesh->SetNormals(std::move(_normals));
