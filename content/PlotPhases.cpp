@@ -82,10 +82,11 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     // rig, the others the hands-on one.
     BuildPhase& foundation = variant < 2 ? static_cast<BuildPhase&>(MortarRig(build, kRigAt))
                                          : static_cast<BuildPhase&>(TapMortarRig(build, kRigAt));
-    // Looking down on the trough from just in front of it, the plot behind: the rig fills
-    // the lower half of a tall screen instead of the road before it.
-    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(0.0f, 4.8f, -1.8f),
-                                     kRigAt + glm::vec3(0.0f, 0.0f, 1.4f));
+    // Looking down on the trough from beyond its left end, so that its length runs up a
+    // tall screen: the bag pours over its near end, the bucket over its far one, and the rig
+    // fills the screen instead of a strip across it.
+    foundation._camera = &build.View("Foundation View", kRigAt + glm::vec3(-2.1f, 3.8f, -0.35f),
+                                     kRigAt + glm::vec3(0.0f, 0.35f, -0.35f));
 
     MoverBuildPhase& slab = PourSlab(build, *site.slab);
     // Once the slab is poured the rig is cleared away, as a restored plot never shows it.
@@ -118,7 +119,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     BuildPhase& interior = InteriorFurnishing(build, variant, houseParts);
 
     // Last, always: the fly-past of the finished house.
-    FinalView& finalView = FinalViewPhase(build, plan);
+    FinalView& finalView = FinalViewPhase(build, plan, RoofShapeOf(plan, variant));
 
     plot.GetComponent<BuildingManager>()->_phases = {
         &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,

@@ -2,13 +2,17 @@
 
 class FinalView;
 
+namespace content::models {
+struct RoofShape;
+}
+
 namespace content {
 
 class PlotBuilder;
 struct HousePlan;
 
-// The plot's last phase: the camera flies past the finished house while confetti bursts
-// over it, and the plot is done.
-FinalView& FinalViewPhase(PlotBuilder& build, const HousePlan& plan);
+// The plot's last phase: the camera flies past the finished house, holding all of it in view
+// on the screen the game plays on, while confetti bursts over it, and the plot is done.
+FinalView& FinalViewPhase(PlotBuilder& build, const HousePlan& plan, const models::RoofShape& roof);
 
 }  // namespace content
