@@ -10,4 +10,6 @@ public:
     virtual void StartHandler() = 0;
     // Stops following; the cursor stays where it is.
     virtual void StopHandler() = 0;
+    // True while it follows the player's input.
+    virtual bool Handling() const = 0;
 };

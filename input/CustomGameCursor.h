@@ -11,6 +11,7 @@ class CustomGameCursor : public BaseGameCursor {
 public:
     void StartHandler() override;
     void StopHandler() override;
+    bool Handling() const override { return _cor.Running(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -14,6 +14,7 @@ class JoystickGameCursor : public BaseGameCursor {
 public:
     void StartHandler() override;
     void StopHandler() override;
+    bool Handling() const override { return _enableHandler; }
     // Binds the joystick, and the view the movement follows (the live virtual camera).
     void Init(platform::vendors::OnScreenJoystick* joy);
 

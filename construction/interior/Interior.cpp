@@ -96,6 +96,9 @@ void Interior::CompleteItem(ItemInterior*) {
 }
 
 void Interior::OnCallbackEndPhase() {
+    // The carrying tool is done with: it no longer follows the finger through the next
+    // phases and plots.
+    if (_cursor != nullptr) _cursor->StopHandler();
     EndPhase(this);
     StopListening();
 }

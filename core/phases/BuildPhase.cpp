@@ -70,6 +70,14 @@ void BuildPhase::Init(const PhaseCallback& onCompleteCallback) {
     }
 }
 
+engine::VirtualCamera* BuildPhase::ViewLeft() const {
+    for (size_t i = _nodes.size(); i-- > 1;) {
+        if (engine::VirtualCamera* view = _nodes[i]->ViewLeft()) return view;
+    }
+    if (_camera != nullptr) return _camera;
+    return _nodes.empty() ? nullptr : _nodes.front()->ViewLeft();
+}
+
 void BuildPhase::InitCamera() {
     if (CameraManager* cameras = CameraManager::Instance()) cameras->SetCamera(_camera);
 }

@@ -38,6 +38,11 @@ public:
     virtual void TrySaveComplete();
     virtual void DebugComplete();
 
+    // The view the phase's run leaves live once done: the last one it and its sub-phases
+    // make live, in the order they start (a phase's own view right after its first
+    // sub-phase's), or none.
+    engine::VirtualCamera* ViewLeft() const;
+
     SaverPhase* CompleteSaverPhase();
     MyUtilites::Multicast<BuildPhase*>& OnCompleteCallback() { return _onCompleteCallback; }
     BuildPhase* ParentPhase() const { return _parentPhase; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cameras/CameraManager.h"
 #include "core/events/EventNames.h"
 #include "core/session/Land.h"
 #include "platform/engine/GameObject.h"
@@ -33,7 +34,22 @@ bool BuildingManager::IsFinished() const {
 
 void BuildingManager::Start() {
     if (_phasesNotCompleted.empty()) return;
+    ShowViewLeftByFinishedPhases();
     _phasesNotCompleted.front()->Init(PhaseCallback::Bind(this, &BuildingManager::NextPhase));
+}
+
+// A resumed plot first shows the view its finished phases left, as a run that reached the
+// phase it resumes at without stopping did; that phase's own view, if it has one, follows.
+void BuildingManager::ShowViewLeftByFinishedPhases() const {
+    CameraManager* cameras = CameraManager::Instance();
+    if (cameras == nullptr) return;
+    const auto finished = std::find(_phases.rbegin(), _phases.rend(), _phasesNotCompleted.front());
+    for (auto phase = std::next(finished); phase != _phases.rend(); ++phase) {
+        if (engine::VirtualCamera* view = (*phase)->ViewLeft()) {
+            cameras->SetCamera(view);
+            return;
+        }
+    }
 }
 
 void BuildingManager::OnEnable() {

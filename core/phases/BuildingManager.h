@@ -30,6 +30,8 @@ public:
     std::vector<BuildPhase*> _phases;
 
 private:
+    void ShowViewLeftByFinishedPhases() const;
+
     std::vector<BuildPhase*> _phasesNotCompleted;
     BuildPhase* _currentPhase = nullptr;
 };

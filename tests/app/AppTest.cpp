@@ -86,6 +86,40 @@ double PhaseStart(const std::vector<nlohmann::json>& trace, const std::string& p
     return -1.0;
 }
 
+// The consent prompt asks once per install; a later launch gets the kept answer inside its
+// request and must hear it as the first did: "show_att" reported and the social network's
+// advertiser flags set from it.
+TEST_F(AppTest, ALaunchAfterTheConsentAnswerReportsItAndSetsTheSocialFlagsAgain) {
+    std::ofstream(dir.Path() / "consent.json") << R"({"consent": {"os_version": 17.0}})";
+    const std::string consent = "--config " + (dir.Path() / "consent.json").string();
+    struct Launch {
+        const char* trace;
+        const char* options;
+        int answers;  // the prompt's own answers: only the first launch shows it
+    };
+    for (const Launch& launch : {Launch{"asked", " --autoplay", 1}, Launch{"again", "", 0}}) {
+        SCOPED_TRACE(launch.trace);
+        const auto trace = TracedRun(launch.trace, 5, consent + launch.options);
+        std::vector<std::string> heard;
+        for (const auto& line : trace) {
+            if (line.value("vendor", "") == "tracking_consent") {
+                heard.push_back(line["call"].get<std::string>());
+            } else if (line.value("analytics", "") == "show_att") {
+                heard.push_back("show_att " + line["params"].value("permission", ""));
+            } else if (line.value("vendor", "") == "social") {
+                const bool enabled = line["args"].value("enabled", false);
+                heard.push_back(line["call"].get<std::string>() + (enabled ? " true" : " false"));
+            }
+        }
+        std::vector<std::string> expected{"request"};
+        if (launch.answers == 1) expected.push_back("answer");
+        expected.insert(expected.end(),
+                        {"show_att true", "show_att true", "set_advertiser_tracking_enabled true",
+                         "set_advertiser_id_collection_enabled true"});
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST_F(AppTest, StoppedPlotResumesAtItsFirstUnfinishedPhase) {
     // Stopped while the slab is poured: the foundation before it is saved complete.
     const auto first = TracedRun("first", 13, "--autoplay");

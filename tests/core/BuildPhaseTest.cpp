@@ -262,6 +262,38 @@ TEST_F(BuildPhaseTest, ResumedPhasePassesOverItsDoneSubPhaseAndShowsTheNextOnesV
                                         "phase_finished:side_walk", "phase_started:grass"}));
 }
 
+// A plot resumed at a phase without a view of its own shows the view the finished phases
+// left: the last one made live in their run, a sub-phase's after its parent's own.
+TEST_F(BuildPhaseTest, ResumedPlotShowsTheViewItsFinishedPhasesLeft) {
+    auto& cameras = engine->CreateObject("cameras").AddComponent<CameraManager>();
+    engine::Prefab plot{"plotObject", [&](engine::GameObject& root) {
+                            root.AddComponent<Land>()._id = "plot";
+                            const auto view = [&](const char* name) {
+                                return &engine->CreateObject(name, &root.GetTransform())
+                                            .AddComponent<engine::VirtualCamera>();
+                            };
+                            auto& manager = root.AddComponent<BuildingManager>();
+                            TestPhase& first = AddPhase(root, "A");
+                            first._camera = view("A view");
+                            TestPhase& second = AddPhase(root, "B");
+                            second._camera = view("B view");
+                            TestPhase& b1 = AddPhase(second.GetGameObject(), "B1");
+                            TestPhase& b2 = AddPhase(second.GetGameObject(), "B2");
+                            b1._camera = view("B1 view");
+                            b2._camera = view("B2 view");
+                            TestPhase& b3 = AddPhase(second.GetGameObject(), "B3");
+                            second._nodes = {&b1, &b2, &b3};
+                            manager._phases = {&first, &second, &AddPhase(root, "C")};
+                        }};
+    store->SetInt("plotA", 1);
+    store->SetInt("plotB", 1);
+    engine->Instantiate(plot);
+    Frames(1);
+    EXPECT_EQ(phases["C"]->starts, 1);
+    ASSERT_NE(cameras.Camera(), nullptr);
+    EXPECT_EQ(cameras.Camera()->GetGameObject().Name(), "B2 view");
+}
+
 // A phase whose sub-phase ends as it starts reports its own start before its end.
 TEST_F(BuildPhaseTest, PhaseEndedByItsStartReportsStartedFirst) {
     platform::vendors::EventAnalyticsSdk::Client().Clear();
