@@ -114,7 +114,6 @@ void BuildSoundCues(engine::Engine& engine) {
     };
     cue(EventNames::COMPLETE_SMEAR_SOLUTION, SoundEvents::SOLUTION_PUT);
     cue(EventNames::BRICK_IN_STAGE_ALL_PUTT, SoundEvents::BRICK_PUTT_ON);
-    cue(EventNames::FENCE_COMPLETE, SoundEvents::SOLUTION_PUT);
     cue(EventNames::ON_END_BUILD_MANAGER, SoundEvents::WIN);
 }
 

@@ -18,8 +18,7 @@ void BuildSoundServices(engine::Engine& engine);
 void BuildHaptics(engine::Engine& engine);
 
 // The game scene's sounds of moments without a source of their own: mortar dabbed on a
-// brick place, a line of bricks knocked into place, a fence section popping up, the house
-// done.
+// brick place, a line of bricks knocked into place, the house done.
 void BuildSoundCues(engine::Engine& engine);
 
 // A sound source on the object for the sound system to play events on.

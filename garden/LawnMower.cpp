@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "construction/kit/HitFeedback.h"
 #include "garden/Grass.h"
 #include "garden/TileGrass.h"
 #include "platform/engine/GameObject.h"
@@ -47,6 +48,9 @@ void LawnMower::OnTriggerEnter(engine::Collider& other) {
     if (grass == nullptr) return;
     _currentTimeFaiding += _timeAdditional;
     grass->GetGameObject().SetActive(false);
+    if (HitFeedback* feedback = JobHitFeedback(*this)) {
+        feedback->Hit(grass->GetTransform().Position());
+    }
     if (_tileGrass != nullptr) _tileGrass->CallbackDestroyGras(grass);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/kit/HitFeedback.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "core/session/Land.h"
@@ -180,6 +181,10 @@ void TileTree::AddProgressLawn() {
     const float deeper = WeightOf(_lawnSkinn) + _speedProgressDig;
     SetWeight(_lawnSkinn, deeper);
     SetWeight(_hillSkinn, deeper);
+    if (HitFeedback* feedback = JobHitFeedback(*this)) {
+        feedback->Hit(_lawnSkinn != nullptr ? _lawnSkinn->GetTransform().Position()
+                                            : GetTransform().Position());
+    }
     // The weights stop at 100; the depth dug decides.
     if (deeper / 100.0f < 1.0f) return;
     EventManager::EmitEvent(EventNames::SHOW_SELECT_MENU, MyUtilites::Payload::Record(_dataSelect));

@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "input/CursorBounds.h"
+#include "input/CursorPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 
@@ -67,9 +68,10 @@ engine::Routine CustomGameCursor::FollowInput() {
             const glm::vec3 f = Flattened(view.Forward());
             const glm::vec3 r = Flattened(view.Right());
             engine::Transform& self = GetTransform();
-            const glm::vec3 moved = self.Position() + f * d.y + r * d.x;
-            self.SetPosition(
-                ClampToCursorBounds(moved, _anchorBoundsMouseController, _boundsMouseController));
+            const glm::vec3 from = self.Position();
+            const glm::vec3 moved = ClampToCursorBounds(
+                from + f * d.y + r * d.x, _anchorBoundsMouseController, _boundsMouseController);
+            self.SetPosition(_path != nullptr ? _path->Follow(from, moved) : moved);
         }
         dragging = input.PointerHeld() && !_blockMoveHandler;
         if (dragging) _lastMousePosition = glm::vec3(input.PointerPosition(), 0.0f);

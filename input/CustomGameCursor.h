@@ -5,6 +5,8 @@
 #include "core/events/Payload.h"
 #include "input/BaseGameCursor.h"
 
+class CursorPath;
+
 // A cursor dragged by the finger anywhere on the screen, relative to where the drag began:
 // frame by frame it follows the finger's displacement over the ground, never jumping to it.
 class CustomGameCursor : public BaseGameCursor {
@@ -21,6 +23,8 @@ public:
     engine::Transform* _anchorBoundsMouseController = nullptr;
     glm::vec3 _boundsMouseController{1.0f};
     float _sence = 0.005f;
+    // A line the tool keeps to within its area, when its job has one.
+    CursorPath* _path = nullptr;
 
 private:
     engine::Routine FollowInput();

@@ -3,6 +3,7 @@
 #include "construction/fence/ToolFence.h"
 #include "construction/interior/CreatorShadow.h"
 #include "construction/interior/PoseTweens.h"
+#include "construction/kit/HitFeedback.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
@@ -51,6 +52,8 @@ void Fence::OnTriggerEnter(engine::Collider& other) {
     if (other.GetComponent<ToolFence>() == nullptr) return;
     _collider->SetEnabled(false);
     RunCompleteAnimation();
+    // The section's own pop-up is its pop: the job adds the burst, the sound and the pulse.
+    if (HitFeedback* feedback = JobHitFeedback(*this)) feedback->Hit(GetTransform().Position());
 }
 
 void Fence::RunCompleteAnimation() {

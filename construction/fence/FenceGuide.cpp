@@ -18,6 +18,19 @@ bool Standing(const Fence& fence) {
 
 }  // namespace
 
+Fence* NearestStandingSection(const FenceManager& manager, const glm::vec3& from) {
+    Fence* nearest = nullptr;
+    for (const FenceComposite* run : manager.Runs()) {
+        Fence* candidate = NearestUntouched(run->Fences(), from, Standing);
+        if (candidate == nullptr) continue;
+        if (nearest == nullptr || glm::distance(candidate->GetTransform().Position(), from) <
+                                      glm::distance(nearest->GetTransform().Position(), from)) {
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
 FingerTarget FenceGuide::NextFingerTarget(float deltaSeconds) {
     auto* manager = GetComponent<FenceManager>();
     auto* cursor = manager != nullptr ? dynamic_cast<CustomGameCursor*>(manager->_cursor) : nullptr;
@@ -25,16 +38,7 @@ FingerTarget FenceGuide::NextFingerTarget(float deltaSeconds) {
         return GetEngine().GetInput().PointerHeld() ? FingerTarget::Lift() : FingerTarget::Wait();
     }
     if (_target == nullptr || !Standing(*_target)) {
-        _target = nullptr;
-        const glm::vec3 from = cursor->GetTransform().Position();
-        for (const FenceComposite* run : manager->Runs()) {
-            Fence* nearest = NearestUntouched(run->Fences(), from, Standing);
-            if (nearest == nullptr) continue;
-            if (_target == nullptr || glm::distance(nearest->GetTransform().Position(), from) <
-                                          glm::distance(_target->GetTransform().Position(), from)) {
-                _target = nearest;
-            }
-        }
+        _target = NearestStandingSection(*manager, cursor->GetTransform().Position());
     }
     if (_target == nullptr) return FingerTarget::Wait();
     bool arrived = false;

@@ -4,6 +4,7 @@
 #include "construction/floor/TileArea.h"
 #include "construction/interior/CreatorShadow.h"
 #include "construction/interior/PoseTweens.h"
+#include "construction/kit/HitFeedback.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -25,6 +26,7 @@ void FloorTile::OnTriggerEnter(engine::Collider& other) {
     if (other.GetComponent<FloorCursor>() == nullptr) return;
     _collider->SetEnabled(false);
     RunAnimation(other.GetTransform());
+    if (HitFeedback* feedback = JobHitFeedback(*this)) feedback->Hit(GetTransform().Position());
 }
 
 void FloorTile::RunAnimation(engine::Transform& cursor) {

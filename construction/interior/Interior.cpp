@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "ui/popups/DataSelect.h"
 #include "ui/popups/ItemSelectGameObject.h"
+#include "ui/tutor/BaseTutor.h"
 
 using MyUtilites::EventManager;
 using MyUtilites::Listen;
@@ -32,6 +33,8 @@ void Interior::Init(const PhaseCallback& onCompleteCallback) {
         _startPosition = _cursor->GetTransform().Position();
         _cursor->StartHandler();
     }
+    _tutor = GetGameObject().GetComponentInChildren<BaseTutor>(true);
+    if (_tutor != nullptr) _tutor->Hide();
     _items = GetGameObject().GetComponentsInChildren<ItemInterior>();
     for (ItemInterior* item : _items)
         item->Init();
@@ -45,6 +48,10 @@ engine::Routine Interior::Open() {
         _animationSequence->AnimationUp([this] { ActivateNextItem(); });
     } else {
         ActivateNextItem();
+    }
+    if (_tutor != nullptr) {
+        _tutor->Show();
+        _tutor->ActivateListening();
     }
 }
 

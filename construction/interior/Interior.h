@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/phases/BuildPhase.h"
 
 class AnimationSequenceUpDown;
+class BaseTutor;
 class ItemInterior;
 
 // The furnishing phase: the walls and roof lift away, then each piece of furniture in turn
@@ -24,8 +26,13 @@ public:
     ItemInterior* CurrentActiveItem() const;
     // The house is open and an item is waiting for a choice or is on the cursor.
     bool Placing() const { return _placing; }
+    int ItemCount() const { return static_cast<int>(_items.size()); }
+    // The items set home: those before the current one, or all once none is left.
+    int ItemsHome() const { return std::clamp(_idexActiveItem, 0, ItemCount()); }
 
     AnimationSequenceUpDown* _animationSequence = nullptr;
+    // The hint among the phase's children, shown once the house has opened.
+    BaseTutor* _tutor = nullptr;
 
 private:
     engine::Routine Open();

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "construction/interior/PoseTweens.h"
+#include "construction/kit/HitFeedback.h"
 #include "core/session/Land.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -43,6 +44,9 @@ engine::Routine ItemInterior::WatchSnap() {
         co_await engine::WaitForFrames{1};
     self.SetParent(ghost.Parent(), true);
     ghost.GetGameObject().SetActive(false);
+    if (HitFeedback* feedback = JobHitFeedback(*this)) {
+        feedback->Hit(_dataShadow.startPosition, &self);
+    }
     pose_tweens::RotateTo(*this, self, _dataShadow.startRotation, _timeAnimation)
         .SetEase(engine::Ease::OutSine);
     pose_tweens::MoveTo(*this, self, _dataShadow.startPosition, _timeAnimation)

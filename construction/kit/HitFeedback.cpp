@@ -37,3 +37,7 @@ void HitFeedback::Pop(engine::Transform& piece) {
         .Append(engine::TweenLocalScale(piece, _restScale, 0.65f * _popSeconds)
                     .SetEase(engine::Ease::OutBack));
 }
+
+HitFeedback* JobHitFeedback(const engine::Component& part) {
+    return part.GetGameObject().GetComponentInParent<HitFeedback>();
+}

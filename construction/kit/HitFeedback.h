@@ -40,3 +40,7 @@ private:
     engine::Handle<engine::GameObject> _popping;
     glm::vec3 _restScale{1.0f};
 };
+
+// The hit feedback of the job that `part` belongs to: on its object or the nearest of its
+// parents; none when the job has none.
+HitFeedback* JobHitFeedback(const engine::Component& part);

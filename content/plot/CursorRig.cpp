@@ -10,7 +10,7 @@
 namespace content {
 namespace {
 
-// The view trails the tool with a little lag, so a fast sweep does not shake it.
+// A trailing view follows the tool with a little lag, so a fast sweep does not shake it.
 constexpr float kViewLagSeconds = 0.35f;
 
 }  // namespace
@@ -36,7 +36,11 @@ CursorRig MakeCursorRig(PlotBuilder& build, engine::GameObject& phase,
     area.GetTransform().SetPosition(plot.TransformPoint(settings.areaCentre));
     rig.cursor->_anchorBoundsMouseController = &area.GetTransform();
     rig.cursor->_boundsMouseController = settings.areaHalfSize;
-
+    const std::string view = std::string(settings.name) + " View";
+    if (!settings.trailTool) {
+        rig.camera = &JobView(build, view, settings.view);
+        return rig;
+    }
     engine::GameObject& point =
         engine.CreateObject(std::string(settings.name) + " Follow", &phase.GetTransform());
     point.GetTransform().SetPosition(plot.TransformPoint(settings.start));
@@ -44,11 +48,12 @@ CursorRig MakeCursorRig(PlotBuilder& build, engine::GameObject& phase,
     curiosity._smoothFollowType = true;
     curiosity._applayDeadZone = false;
     curiosity._lerp = kViewLagSeconds;
-    curiosity._camFollow = &PlacedChild(point, "Eye", settings.viewOffset).GetTransform();
-    curiosity._camLook = &PlacedChild(point, "Aim", glm::vec3(0.0f)).GetTransform();
+    curiosity._camFollow =
+        &PlacedChild(point, "Eye", JobViewPosition(settings.view)).GetTransform();
+    curiosity._camLook = &PlacedChild(point, "Aim", JobViewAim(settings.view)).GetTransform();
     rig.curiosity = &curiosity;
-    rig.camera = &build.View(std::string(settings.name) + " View",
-                             settings.start + settings.viewOffset, settings.start);
+    rig.camera = &build.View(view, settings.start + JobViewPosition(settings.view),
+                             settings.start + JobViewAim(settings.view));
     return rig;
 }
 

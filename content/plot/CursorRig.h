@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/plot/JobView.h"
+
 class BasePointCuriosity;
 class CustomGameCursor;
 
@@ -15,21 +17,26 @@ namespace content {
 class PlotBuilder;
 
 // What a cursor phase steers and films: the tool, dragged by the finger within its area,
-// and a view that trails it.
+// and a view that never turns, so that a slide of the finger does the same from the job's
+// start to its end. The view holds still over the whole job or, for a job too large to
+// show at once, trails the tool; then `curiosity` is the point it trails.
 struct CursorRig {
     CustomGameCursor* cursor = nullptr;
     BasePointCuriosity* curiosity = nullptr;
     engine::VirtualCamera* camera = nullptr;
 };
 
-// Where the tool starts, the half-extents of the ground it may cover around `areaCentre`,
-// and where the view stands relative to the tool (plot space, all of it).
+// Where the tool starts, the half-extents of the ground it may cover around `areaCentre`
+// (plot space, all of it), and what the view takes in.
 struct CursorRigSettings {
     const char* name = "Tool";
     glm::vec3 start{0.0f};
     glm::vec3 areaCentre{0.0f};
     glm::vec3 areaHalfSize{1.0f};
-    glm::vec3 viewOffset{0.0f, 8.0f, -6.0f};
+    JobFrame view{};
+    // The view keeps `view` round the tool as it moves (the frame's centre is then the
+    // tool's place, relative to it), instead of holding still.
+    bool trailTool = false;
     // How far the tool reaches round its middle: the trigger it touches things with.
     float reach = 0.35f;
 };

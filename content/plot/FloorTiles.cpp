@@ -1,18 +1,28 @@
 #include "content/plot/FloorTiles.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "construction/floor/FloorCursor.h"
 #include "construction/floor/FloorTile.h"
 #include "construction/floor/TileArea.h"
 #include "construction/floor/TileAreaGuide.h"
+#include "construction/floor/TileAreaProgress.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Tiles.h"
 #include "content/plot/CursorRig.h"
+#include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Collider.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -26,18 +36,28 @@ struct Paving {
     int columns;
     int rows;
     models::TileStyle style;
-    // Where the view stands relative to the cart: the path is seen from the street, the
-    // terrace from behind the house.
-    glm::vec3 viewOffset;
-    // The side (-1 near the street, +1 away from it) of the area the cart waits on, the
-    // side the view looks from.
-    float startSide;
+    // The compass turn of the view (see JobFrame): the path is seen from the street, the
+    // long terrace from the side, so that its length runs up the screen.
+    float viewYaw;
 };
 
 // Tiles lie a hair above the site, so that the ground never shows through them.
 constexpr float kTileLift = 0.01f;
 // A tile lands in this long; it spins on its way.
 constexpr float kFlightSeconds = 0.6f;
+// How far the cart may go past the area's edge: enough for its reach to take the edge
+// tiles, and where it waits before the sweep, at the end of the area nearest the view.
+constexpr float kCartRoom = 0.3f;
+// The view looks down this steeply.
+constexpr float kViewPitch = 60.0f;
+// How near a ghost tile the cart looks ready to set it.
+constexpr float kCartNear = 0.6f;
+// The dust of a tile set down, and how much of the area the hint's sweep crosses.
+constexpr engine::Color kTileDust{0.85f, 0.80f, 0.70f, 1.0f};
+constexpr float kSweepShare = 0.8f;
+// The terrace lies behind the house: the way to its view and back bows this many metres
+// up, over the roof.
+constexpr float kOverTheRoof = 5.0f;
 
 TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& paving) {
     auto& area = build.AddPhase<TileArea>(parent, {.name = paving.name,
@@ -74,20 +94,59 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
     const glm::vec2 size = models::kTileSize * glm::vec2(static_cast<float>(paving.columns),
                                                          static_cast<float>(paving.rows));
     const glm::vec2 middle = paving.corner + size * 0.5f;
-    const CursorRig rig = MakeCursorRig(
-        build, phase,
-        {.name = "Tile Cart",
-         .start = {middle.x, 0.0f, middle.y + paving.startSide * (size.y * 0.5f + 0.4f)},
-         .areaCentre = {middle.x, 0.0f, middle.y},
-         .areaHalfSize = {size.x * 0.5f + 0.6f, 0.0f, size.y * 0.5f + 0.6f},
-         .viewOffset = paving.viewOffset,
-         .reach = 0.22f},
-        models::TileStack);
+    const glm::vec2 room = size * 0.5f + kCartRoom;
+    // The near end as the view looks: -z for a view along +z, -x for one along +x.
+    const glm::vec2 toward{std::sin(glm::radians(paving.viewYaw)),
+                           std::cos(glm::radians(paving.viewYaw))};
+    const glm::vec2 start = middle - toward * glm::dot(glm::abs(toward), room);
+    // Named for its area, so that the way to the terrace's view can be told from others.
+    const std::string cart = std::string(paving.name) + " Cart";
+    const JobFrame view{.centre = {middle.x, 0.0f, middle.y},
+                        .halfSize = room,
+                        .height = 0.3f,
+                        .yaw = paving.viewYaw,
+                        .pitch = kViewPitch};
+    const CursorRig rig = MakeCursorRig(build, phase,
+                                        {.name = cart.c_str(),
+                                         .start = {start.x, 0.0f, start.y},
+                                         .areaCentre = {middle.x, 0.0f, middle.y},
+                                         .areaHalfSize = {room.x, 0.0f, room.y},
+                                         .view = view,
+                                         .reach = 0.22f},
+                                        models::TileStack);
     rig.cursor->GetGameObject().AddComponent<FloorCursor>();
     area._cursor = rig.cursor;
-    area._curiosity = rig.curiosity;
     area._camera = rig.camera;
     phase.AddComponent<TileAreaGuide>();
+    phase.AddComponent<TileAreaProgress>();
+    AddHitFeedback(phase, kTileDust, SoundEvents::BRICK_PUTT_ON);
+    // A hand sweeps the cart to and fro over the area, from its near end to its far one
+    // (in the view's axes: x to the right of the screen, z up it).
+    const glm::vec2 across = glm::abs(glm::vec2(toward.y, toward.x)) * size * 0.5f;
+    const glm::vec2 along = glm::abs(toward) * size * 0.5f;
+    const float hintScale = HintScale(view);
+    const float w = glm::length(across) * kSweepShare / hintScale;
+    const float h = glm::length(along) * kSweepShare / hintScale;
+    engine::GameObject& hint =
+        DragHint(phase, (std::string(paving.name) + " Hint").c_str(), {middle.x, 0.0f, middle.y},
+                 {{-w, 0.0f, -h}, {w, 0.0f, -h / 3.0f}, {-w, 0.0f, h / 3.0f}, {w, 0.0f, h}});
+    hint.GetTransform().SetRotation(
+        glm::angleAxis(glm::radians(paving.viewYaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
+    AddHint<TutorInputWait>(hint, false, true, false);
+    area._disableAfteComplete.push_back(&hint);
+    // The cart warms up while a ghost tile lies within its reach.
+    auto& over = rig.cursor->GetGameObject().AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(rig.cursor->GetGameObject());
+    over._overTarget = [&area, cart = &rig.cursor->GetTransform()] {
+        for (const FloorTile* tile : area.Tiles()) {
+            if (tile->Collider() == nullptr || !tile->Collider()->Enabled()) continue;
+            glm::vec3 apart = tile->GetTransform().Position() - cart->Position();
+            apart.y = 0.0f;
+            if (glm::length(apart) < kCartNear) return true;
+        }
+        return false;
+    };
     return area;
 }
 
@@ -102,20 +161,14 @@ BuildPhase& FloorTiles(PlotBuilder& build, int variant) {
     // The path runs from the gap in the front fence to the door step; the terrace fills the
     // back of the site, wider on the bigger plots.
     const int terraceColumns = 8 + 2 * (variant % 3);
-    const Paving path{
-        "Path", "PATH", TypeEventID::SIDE_WALK, {-0.75f, -5.0f}, 3, 4, style, {0.0f, 6.0f, -5.5f},
-        -1.0f};
-    const Paving terrace{"Terrace",
-                         "TERRACE",
-                         TypeEventID::EMPTY,
-                         {-0.25f * static_cast<float>(terraceColumns), 3.25f},
-                         terraceColumns,
-                         3,
-                         terraceStyle,
-                         {0.0f, 6.5f, 5.5f},
-                         1.0f};
+    const Paving path{"Path", "PATH", TypeEventID::SIDE_WALK, {-0.75f, -5.0f}, 3, 4, style, 0.0f};
+    const Paving terrace{"Terrace",          "TERRACE",
+                         TypeEventID::EMPTY, {-0.25f * static_cast<float>(terraceColumns), 3.25f},
+                         terraceColumns,     3,
+                         terraceStyle,       90.0f};
     paving._nodes = {&Area(build, paving.GetGameObject(), path),
                      &Area(build, paving.GetGameObject(), terrace)};
+    RiseOnTheWayToAndFrom(build.GetEngine(), "Terrace Cart View", kOverTheRoof);
     // A plot restored with the paving done shows both areas laid (the areas' own looks are
     // only asked for when the paving itself is not done).
     auto& laid = paving.GetGameObject().AddComponent<SwitcherObject>();

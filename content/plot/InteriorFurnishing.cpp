@@ -7,12 +7,17 @@
 #include "construction/interior/ConsumerLoad.h"
 #include "construction/interior/Interior.h"
 #include "construction/interior/InteriorGuide.h"
+#include "construction/interior/InteriorProgress.h"
 #include "construction/interior/ItemInterior.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/Furniture.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/PlotBase.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/InteriorIcons.h"
+#include "content/plot/JobFeedback.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
@@ -102,12 +107,22 @@ engine::Prefab Template(FurnitureKind kind, const Look& look) {
             }};
 }
 
+// How near its ghost a carried piece lights the ring.
+constexpr float kNearHome = 1.2f;
+// The sparkle of a piece set home, and how far the hint's hand slides the ring.
+constexpr float kHintSlide = 1.5f;
+constexpr engine::Color kSparkle{1.0f, 0.93f, 0.6f, 1.0f};
 // The house lifts this high, a layer at a time, and closes again the same way.
 constexpr float kLiftHeight = 5.0f;
 constexpr float kLiftSeconds = 0.45f;
 constexpr float kBetweenLayersSeconds = 0.15f;
 // Where a piece comes onto the cursor: in the middle of the front rooms.
 constexpr glm::vec3 kCarryStart{0.0f, 0.0f, -1.2f};
+// The floor the pieces are carried over (half-extents along x and z), the room the view
+// leaves round it for a piece on the ring, and the height of the tallest piece.
+constexpr glm::vec2 kRoomsHalfSize{3.7f, 2.7f};
+constexpr float kCarryRoom = 0.3f;
+constexpr float kTallestPiece = 2.0f;
 
 }  // namespace
 
@@ -119,7 +134,13 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
                                                       .saveKey = "INTERIOR",
                                                       .eventId = TypeEventID::INTERIOR_1});
     engine::GameObject& phase = interior.GetGameObject();
-    interior._camera = &build.View("Interior View", {0.0f, 15.0f, -7.0f}, {0.0f, 0.2f, 0.2f});
+    // From above the left gable, so that the house's length runs up the screen.
+    const JobFrame view{.centre = {0.0f, models::kSlabThickness, 0.0f},
+                        .halfSize = kRoomsHalfSize + glm::vec2(kCarryRoom),
+                        .height = kTallestPiece,
+                        .yaw = 90.0f,
+                        .pitch = 70.0f};
+    interior._camera = &JobView(build, "Interior View", view);
 
     auto& lift = phase.AddComponent<AnimationSequenceUpDown>();
     lift._objectsToAnimation = houseParts;
@@ -136,9 +157,32 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
     auto& cursor = tool.AddComponent<CustomGameCursor>();
     engine::GameObject& rooms = PlacedChild(phase, "Rooms", glm::vec3(0.0f));
     cursor._anchorBoundsMouseController = &rooms.GetTransform();
-    cursor._boundsMouseController = {3.7f, 0.0f, 2.7f};
+    cursor._boundsMouseController = {kRoomsHalfSize.x, 0.0f, kRoomsHalfSize.y};
     interior._cursor = &cursor;
     phase.AddComponent<InteriorGuide>();
+    phase.AddComponent<InteriorProgress>();
+    AddHitFeedback(phase, kSparkle, SoundEvents::PUTT_KNIFE_TOOK);
+    // The phase's hint: a hand at the ring slides it towards the ghost of the piece on it.
+    engine::GameObject& hint = AimedDragHint(
+        phase, "Carry Hint", tool.GetTransform(),
+        [&interior]() -> const engine::Transform* {
+            const ItemInterior* item = interior.CurrentActiveItem();
+            if (item == nullptr || !interior.Placing() || item->Shadow().renderShadow == nullptr)
+                return nullptr;
+            return &item->Shadow().renderShadow->GetTransform();
+        },
+        {.scale = HintScale(view), .slide = kHintSlide, .armOnStart = false});
+    interior._disableAfteComplete.push_back(&hint);
+    // The ring warms up as the piece on it comes near its ghost.
+    auto& over = tool.AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(tool);
+    over._overTarget = [&interior] {
+        const ItemInterior* item = interior.CurrentActiveItem();
+        if (item == nullptr || !interior.Placing() || item->Shadow().renderShadow == nullptr)
+            return false;
+        return glm::distance(item->GetTransform().Position(),
+                             item->Shadow().renderShadow->GetTransform().Position()) < kNearHome;
+    };
 
     auto& options = phase.AddComponent<ItemSelectAssets>();
     auto& restored = phase.AddComponent<SwitcherObject>();

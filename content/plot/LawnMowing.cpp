@@ -2,16 +2,22 @@
 
 #include <iterator>
 
+#include "construction/kit/HitFeedback.h"
+#include "construction/kit/ToolOverTarget.h"
 #include "content/models/Lawn.h"
 #include "content/models/LawnMower.h"
 #include "content/plot/GardenEffects.h"
+#include "content/plot/JobFeedback.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/BF_MowingManager.h"
 #include "garden/BF_MowingTool.h"
 #include "garden/BF_MowingUI.h"
 #include "garden/Grass.h"
 #include "garden/LawnMower.h"
+#include "garden/LawnProgress.h"
 #include "garden/MowedTrail.h"
 #include "garden/MowingGuide.h"
 #include "garden/TileGrass.h"
@@ -20,6 +26,7 @@
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -30,8 +37,15 @@ constexpr float kCutReach = 0.26f;
 constexpr float kRowSpacing = 0.42f;
 // A finger pushing a mower slides slowly: this many screen heights a second.
 constexpr float kFingerSpeed = 0.3f;
-// How far the mower may run past the lawn's edge.
+// How far the mower may run past the lawn's edge, and how high it stands.
 constexpr float kEdgeRoom = 0.2f;
+constexpr float kMowerHeight = 0.5f;
+// The lawn is seen from the path, along +x.
+constexpr float kViewYaw = 90.0f;
+// The clippings a cut tuft throws, and how much of the lawn the hint's sweep crosses.
+constexpr engine::Color kClippings{0.55f, 0.82f, 0.35f, 1.0f};
+constexpr int kPuffPerTuft = 4;
+constexpr float kSweepShare = 0.8f;
 // The cut grass's spray: credit a tuft adds, and what each frame takes away (a quarter of
 // a second of spray for a tuft at 60 frames a second).
 constexpr float kSprayPerTuft = 0.25f;
@@ -150,13 +164,45 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
         phase._seedGenerate = plan.seed;
     }
 
-    phase._camera = &build.View("Lawn View", plan.centre + glm::vec3(0.0f, 5.6f, -5.2f),
-                                plan.centre + glm::vec3(0.0f, 0.0f, 0.2f));
+    // Seen from the path, so that the long strip runs up the screen and the fence along the
+    // street stands beside it, not in front of it.
+    const JobFrame view{.centre = plan.centre,
+                        .halfSize = glm::vec2(plan.size.x, plan.size.y) * 0.5f + kEdgeRoom,
+                        .height = kMowerHeight,
+                        .yaw = kViewYaw,
+                        .pitch = 60.0f};
+    phase._camera = &JobView(build, "Lawn View", view);
     auto& guide = object.AddComponent<MowingGuide>();
     guide._sweepCentre = &anchor;
     guide._sweepSize = plan.size;
     guide._rowSpacing = kRowSpacing;
     guide._steering._speed = kFingerSpeed;
+
+    object.AddComponent<LawnProgress>();
+    // Every tuft cut gives a puff of clippings and a pulse, and no sound: hundreds are cut.
+    AddHitFeedback(object, kClippings, std::nullopt)._burstCount = kPuffPerTuft;
+    // A hand pushes the mower to and fro across the strip, from its near end to its far one
+    // (seen from the path: the strip's length runs up the screen).
+    const float hintScale = HintScale(view);
+    const float w = 0.5f * plan.size.y * kSweepShare / hintScale;
+    const float h = 0.5f * plan.size.x * kSweepShare / hintScale;
+    engine::GameObject& hint =
+        DragHint(object, "Lawn Hint", {0.0f, models::kLawnHeight, 0.0f},
+                 {{-w, 0.0f, -h}, {w, 0.0f, -h / 3.0f}, {-w, 0.0f, h / 3.0f}, {w, 0.0f, h}});
+    hint.GetTransform().SetRotation(glm::angleAxis(glm::radians(kViewYaw), glm::vec3(0, 1, 0)));
+    hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
+    AddHint<TutorInputWait>(hint, false, true, false);
+    phase._disableAfteComplete.push_back(&hint);
+    // The mower warms up while it cuts: its spray has credit, or its blade has grass left
+    // beside it on a lawn of one surface.
+    auto& over = mower.GetGameObject().AddComponent<ToolOverTarget>();
+    over._highlight = &AddTargetHighlight(mower.GetGameObject());
+    const LawnMower* cutter = mower.GetGameObject().GetComponent<LawnMower>();
+    const BF_MowingTool* blade = mower.GetGameObject().GetComponentInChildren<BF_MowingTool>();
+    over._overTarget = [cutter, blade] {
+        if (blade != nullptr) return blade->closestMarker < 2.0f * blade->distanceToFillMarkers;
+        return cutter != nullptr && cutter->SprayCredit() > 0.0f;
+    };
     return phase;
 }
 

@@ -8,12 +8,17 @@
 #include "content/models/ModelKit.h"
 #include "content/models/Trees.h"
 #include "content/plot/GardenEffects.h"
+#include "content/plot/JobFeedback.h"
+#include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
+#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/Shovel.h"
 #include "garden/TileTree.h"
 #include "garden/Tree.h"
 #include "garden/TreeGuide.h"
+#include "garden/TreeHints.h"
+#include "garden/TreeJobProgress.h"
 #include "garden/WaterCan.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorPiece.h"
@@ -27,6 +32,7 @@
 #include "platform/engine/render/MeshShapes.h"
 #include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectGameObject.h"
+#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -40,6 +46,22 @@ constexpr float kDragToPlant = 1.2f;
 // The tools wait beside the hole, towards the camera.
 constexpr glm::vec3 kToolsWait{1.1f, models::kLawnHeight, -0.5f};
 constexpr float kToolRoom = 1.6f;
+// What the view takes in round the hole: the heap on one side, the tools waiting on the
+// other, the grown tree's crown. It looks from the path, past the lawn, with the fence along
+// the street beside the work rather than before it.
+struct TreeJobFrame {
+    glm::vec3 middle{0.15f, 0.0f, -0.1f};
+    JobFrame frame{.halfSize = {1.4f, 1.0f}, .height = 2.8f, .yaw = 90.0f, .pitch = 45.0f};
+
+    JobFrame At(const glm::vec3& hole) const {
+        JobFrame placed = frame;
+        placed.centre = hole + middle;
+        return placed;
+    }
+};
+constexpr TreeJobFrame kTreeJob{};
+// The soil a dig throws up.
+constexpr engine::Color kSoil{0.45f, 0.32f, 0.22f, 1.0f};
 // Screen heights a second a finger slides a tool.
 constexpr float kFingerSpeed = 0.4f;
 
@@ -144,6 +166,24 @@ engine::GameObject& DigHint(engine::GameObject& parent) {
     return ring;
 }
 
+// A hand for each step, beside the hole: it brings the spade to the hole, draws the sapling
+// down into it, brings the can over it.
+void Hints(TileTree& phase) {
+    engine::GameObject& object = phase.GetGameObject();
+    engine::GameObject& hints = PlacedChild(object, "Tree Hints", glm::vec3(0.0f));
+    const std::vector<glm::vec3> toTheHole{kToolsWait, glm::vec3(0.0f, kToolsWait.y, 0.0f)};
+    auto& steps = object.AddComponent<TreeHints>();
+    steps._dig = &DragHint(hints, "Dig Hint", glm::vec3(0.0f), toTheHole);
+    steps._plant =
+        &DragHint(hints, "Plant Hint", kSaplingWaits, {{0.0f, 0.5f, 0.0f}, {0.0f, -0.4f, 0.0f}});
+    steps._water = &DragHint(hints, "Water Hint", glm::vec3(0.0f), toTheHole);
+    for (engine::GameObject* hint : {steps._dig, steps._plant, steps._water}) {
+        AddHint<TutorInputWait>(*hint, false, true, false);
+        hint->SetActive(false);
+    }
+    phase._disableAfteComplete.push_back(&hints);
+}
+
 // On a restored plot: the tree chosen then, grown, in its hole.
 void RestoredTree(PlotBuilder& build, TileTree& phase, const glm::vec3& holeAt) {
     engine::GameObject& planted = build.Prop("Planted Tree", holeAt);
@@ -188,11 +228,14 @@ TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt) {
     Choices(phase);
     RestoredTree(build, phase, holeAt);
 
-    phase._camera = &build.View("Tree View", holeAt + glm::vec3(-1.2f, 5.4f, -5.6f),
-                                holeAt + glm::vec3(0.0f, 0.8f, 0.3f));
+    phase._camera = &JobView(build, "Tree View", kTreeJob.At(holeAt));
     auto& guide = object.AddComponent<TreeGuide>();
     guide._holeAt = &hole.GetTransform();
     guide._steering._speed = kFingerSpeed;
+
+    object.AddComponent<TreeJobProgress>();
+    AddHitFeedback(object, kSoil, SoundEvents::PUTT_KNIFE_GET);
+    Hints(phase);
     return phase;
 }
 

@@ -4,7 +4,6 @@
 #include "construction/fence/FenceComposite.h"
 #include "construction/fence/FenceGuide.h"
 #include "construction/fence/FenceManager.h"
-#include "construction/fence/FenceRunView.h"
 #include "construction/fence/ToolFence.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -128,29 +127,6 @@ TEST_F(FenceTest, AFenceWithNothingLeftEndsAtOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(events->Runs(),
               (std::vector<std::string>{"FENCE_MANAGER_INITED", "FENCE_FULL_COMPLETE"}));
-}
-
-TEST_F(FenceTest, TheViewTurnsToTheRunOfEachSectionThatPopsUp) {
-    engine::Transform& eye = engine->CreateObject("Eye").GetTransform();
-    eye.SetLocalPosition({0, 5, -5});
-    auto& view = manager->GetGameObject().AddComponent<FenceRunView>();
-    view._eye = &eye;
-    view._runs = {{runs[0], {0, 5, -5}}, {runs[1], {4, 6, 2}}};
-    Start();
-    Touch(*sections[0]);
-    Seconds(0.35f + view._turnSeconds);
-    EXPECT_EQ(eye.LocalPosition(), glm::vec3(0, 5, -5));
-    // A section of the other run turns the view, smoothly.
-    Touch(*sections[3]);
-    Seconds(0.35f + view._turnSeconds * 0.5f);
-    EXPECT_GT(glm::distance(eye.LocalPosition(), glm::vec3(0, 5, -5)), 1.0f);
-    EXPECT_GT(glm::distance(eye.LocalPosition(), glm::vec3(4, 6, 2)), 1.0f);
-    Seconds(view._turnSeconds * 0.5f);
-    EXPECT_LT(glm::distance(eye.LocalPosition(), glm::vec3(4, 6, 2)), 1e-4f);
-    // Back on the first run, the view turns back.
-    Touch(*sections[2]);
-    Seconds(0.35f + view._turnSeconds);
-    EXPECT_LT(glm::distance(eye.LocalPosition(), glm::vec3(0, 5, -5)), 1e-4f);
 }
 
 TEST_F(FenceTest, TheGuideWalksTheToolAlongEveryGhost) {

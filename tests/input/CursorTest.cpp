@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "core/cameras/CameraManager.h"
+#include "input/CursorPath.h"
 #include "input/CustomGameCursor.h"
 #include "input/JoyStickManager.h"
 #include "input/JoystickGameCursor.h"
@@ -69,6 +70,33 @@ TEST_F(CursorTest, DragStopsOnTheEdgeAndComesBackAtOnce) {
     ExpectNear(Where(), {2, 0, 0});
     Hold({900, 0});
     ExpectNear(Where(), {1.5f, 0, 0});
+}
+
+TEST_F(CursorTest, ToolOnAPathKeepsToItsLineAndTurnsItsCorners) {
+    // An L along the ground: out along +x, then away from the camera along +z.
+    auto& path = engine->CreateObject("path").AddComponent<CursorPath>();
+    path.GetTransform().SetPosition({-1, 0, 0});
+    path._points = {{1, 0, 0}, {2, 0, 0}, {2, 0, 1.5f}};
+    cursor->_path = &path;
+    cursor->StartHandler();
+    struct Step {
+        glm::vec2 finger;
+        glm::vec3 tool;
+    };
+    const Step steps[] = {
+        {{500, 500}, {0, 0, 0}},      // pressed
+        {{560, 500}, {0.3f, 0, 0}},   // along the line
+        {{560, 700}, {0.3f, 0, 0}},   // straight across it, in one long slide: nothing
+        {{640, 780}, {0.7f, 0, 0}},   // a slant: its part along the line
+        {{740, 780}, {1, 0, 0}},      // beyond the corner the line turns away: to the corner
+        {{740, 980}, {1, 0, 1}},      // up the second stretch
+        {{740, 2000}, {1, 0, 1.5f}},  // past the line's end: it stops there
+        {{740, 1900}, {1, 0, 1}},     // and comes back at once
+    };
+    for (const Step& step : steps) {
+        Hold(step.finger);
+        ExpectNear(Where(), step.tool);
+    }
 }
 
 TEST_F(CursorTest, FocusBlockStopsDraggingAndTheFingerResumesWithoutAJump) {

@@ -308,9 +308,10 @@ Png ScreenTest::RebuiltUpToItsFence(const std::string& name, const std::string& 
     return Shot(name, 4.5, false);
 }
 
-// The top of that view is the roof's eave, in the roof's colour; the walls stand below.
-constexpr int kRoofRowsFromTop = 110;
-constexpr int kWallsFromTop = 160;
+// That view looks down the path to the door: the top of it is the roof's eave, in the
+// roof's colour; the walls with the door and the windows beside it stand below.
+constexpr int kRoofRowsFromTop = 60;
+constexpr int kWallsFromTop = 110;
 
 // The first plot built by the built-in player up to its fence, once with each of two
 // choice numbers, then relaunched in the window: the rebuilt house shows the windows and

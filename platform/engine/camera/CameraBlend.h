@@ -9,10 +9,12 @@
 namespace engine {
 
 // How the real camera passes from one virtual camera to the next: over `duration`
-// seconds of game time, along `ease`. A duration of 0 is a cut.
+// seconds of game time, along `ease`. A duration of 0 is a cut. The way is straight, or
+// bows upward by `rise` metres at its middle, over whatever stands between the two views.
 struct CameraBlend {
     Ease ease = Ease::InOutSine;
     float duration = 2.0f;
+    float rise = 0.0f;
 };
 
 // Stands for any virtual camera in a custom blend's `from` or `to`.

@@ -125,7 +125,9 @@ void CameraSystem::Show(const VirtualCamera& live) {
         if (progress >= 1.0f) {
             _blend.reset();
         } else {
-            _shown = Mix(_blend->fromState, _shown, Evaluate(_blend->blend.ease, progress));
+            const float eased = Evaluate(_blend->blend.ease, progress);
+            _shown = Mix(_blend->fromState, _shown, eased);
+            _shown.position.y += _blend->blend.rise * 4.0f * eased * (1.0f - eased);
         }
     }
     if (Camera* main = MainCamera()) {

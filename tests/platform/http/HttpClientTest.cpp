@@ -96,11 +96,15 @@ TEST(HttpClient, OnlyA2xxStatusSucceedsAndAnyOtherCarriesTheStatusTextAndKeepsTh
                                      {500, "HTTP 500 Internal Server Error"},
                                      {503, "HTTP 503 Service Unavailable"}};
     LoopbackServer server;
-    server.Server().Get(R"(/status/(\d+))",
-                        [](const httplib::Request& request, httplib::Response& reply) {
-                            reply.status = std::stoi(request.matches[1]);
-                            reply.set_content("{\"detail\":\"from the body\"}", "application/json");
-                        });
+    server.Server().Get(
+        R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& reply) {
+            reply.status = std::stoi(request.matches[1]);
+            // A 204 reply has no body: one sent anyway would be read on the
+            // kept-alive connection as the start of the next reply.
+            if (reply.status != 204) {
+                reply.set_content("{\"detail\":\"from the body\"}", "application/json");
+            }
+        });
     server.Start();
     HttpClient client;
 
@@ -111,10 +115,7 @@ TEST(HttpClient, OnlyA2xxStatusSucceedsAndAnyOtherCarriesTheStatusTextAndKeepsTh
         EXPECT_EQ(response.statusCode, c.status);
         EXPECT_EQ(response.error, c.error);
         EXPECT_EQ(response.Failed(), c.status < 200 || c.status >= 300);
-        // 204 carries no body by definition; every other reply keeps what was sent.
-        if (c.status != 204) {
-            EXPECT_EQ(response.body, "{\"detail\":\"from the body\"}");
-        }
+        EXPECT_EQ(response.body, c.status == 204 ? "" : "{\"detail\":\"from the body\"}");
     }
 }
 

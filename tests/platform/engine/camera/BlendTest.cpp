@@ -57,6 +57,19 @@ TEST_F(BlendTest, TheEaseShapesTheWayBetween) {
     ExpectNear(Shown(), glm::vec3(10, 20, -30) * eased);
 }
 
+TEST_F(BlendTest, ARisingBlendBowsUpwardAndLandsOnTheNewCamera) {
+    engine.Cameras().SetDefaultBlend({Ease::Linear, 2.0f, 6.0f});
+    SetUpPair();
+    Switch();
+    Frames(1, 0.5f);
+    // A quarter of the way along, the bow is 4 * 0.25 * 0.75 of its height.
+    ExpectNear(Shown(), glm::vec3(10, 20, -30) * 0.25f + glm::vec3(0, 6.0f * 0.75f, 0));
+    Frames(1, 0.5f);
+    ExpectNear(Shown(), {5, 16, -15});
+    Frames(1, 1.0f);
+    ExpectNear(Shown(), {10, 20, -30});
+}
+
 TEST_F(BlendTest, ADurationOfZeroCuts) {
     engine.Cameras().SetDefaultBlend({Ease::Linear, 0.0f});
     SetUpPair();
