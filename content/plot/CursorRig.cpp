@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 // A trailing view follows the tool with a little lag, so a fast sweep does not shake it.
-constexpr float kViewLagSeconds = 0.35f;
+constexpr float kViewLagSeconds = 0.2f;
 
 }  // namespace
 

@@ -57,7 +57,7 @@ constexpr engine::Color kTileDust{0.85f, 0.80f, 0.70f, 1.0f};
 constexpr float kSweepShare = 0.8f;
 // The terrace lies behind the house: the way to its view and back bows this many metres
 // up, over the roof.
-constexpr float kOverTheRoof = 5.0f;
+constexpr float kOverTheRoof = 9.0f;
 
 TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& paving) {
     auto& area = build.AddPhase<TileArea>(parent, {.name = paving.name,
