@@ -78,6 +78,11 @@ void FrameStats::Frame(const FrameTimes& times, const engine::Engine& engine) {
     _current->sum += whole;
     _current->worst = std::max(_current->worst, whole);
     ++_current->buckets[BucketOf(whole)];
+    if (times.drawn != nullptr) {
+        _current->drawn = true;
+        _current->mostTriangles = std::max(_current->mostTriangles, times.drawn->triangles);
+        _current->mostDrawCalls = std::max(_current->mostDrawCalls, times.drawn->drawCalls);
+    }
 
     ++_frames;
     _step.Add(times.step.count());
@@ -133,11 +138,16 @@ void FrameStats::Finish() {
         while (bucket < kBuckets && (seen += phase.buckets[bucket]) < rank)
             ++bucket;
         const double p99 = std::min(BucketTop(bucket), phase.worst);
-        WriteLine({{"summary", phase.name},
-                   {"frames", phase.frames},
-                   {"mean_ms", Milliseconds(phase.sum / phase.frames)},
-                   {"p99_ms", Milliseconds(p99)},
-                   {"worst_ms", Milliseconds(phase.worst)}});
+        nlohmann::ordered_json summary{{"summary", phase.name},
+                                       {"frames", phase.frames},
+                                       {"mean_ms", Milliseconds(phase.sum / phase.frames)},
+                                       {"p99_ms", Milliseconds(p99)},
+                                       {"worst_ms", Milliseconds(phase.worst)}};
+        if (phase.drawn) {
+            summary["most_triangles"] = phase.mostTriangles;
+            summary["most_draw_calls"] = phase.mostDrawCalls;
+        }
+        WriteLine(summary);
     }
     _out.flush();
 }

@@ -10,21 +10,25 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/plan/FrameStats.h"
 
 namespace app {
 
-// The wall-clock time of one frame: its game step and its drawing (none without a window).
+// The wall-clock time of one frame: its game step and its drawing (none without a window),
+// and what the drawing cost the GPU when the frame was drawn.
 struct FrameTimes {
     std::chrono::duration<double> step{};
     std::chrono::duration<double> draw{};
+    const render::FrameStats* drawn = nullptr;
 };
 
 // How a run's frames went, for --frame-stats: one JSON line per second of game time (a
 // window's game time follows the wall clock) with the frames stepped, the mean and worst
 // wall-clock times of their game steps and drawing, the resident memory and the plot's live
 // phase; at the end one summary line per phase: its frames, and the mean, 99th percentile
-// and worst of their whole frame times. Nothing is allocated per frame: only a phase seen
-// for the first time takes room for its figures.
+// and worst of their whole frame times, with, when any of its frames was drawn, the most
+// triangles and the most draw calls of one of them. Nothing is allocated per frame: only a phase
+// seen for the first time takes room for its figures.
 class FrameStats {
 public:
     // Throws std::runtime_error when the file cannot be written.
@@ -53,6 +57,9 @@ private:
         double sum = 0.0;
         double worst = 0.0;
         std::vector<uint32_t> buckets;
+        bool drawn = false;
+        long mostTriangles = 0;
+        int mostDrawCalls = 0;
     };
 
     // The second's line: one member a figure, so that a figure more is a line more here.

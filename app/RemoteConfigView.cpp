@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/StoreLocation.h"
+#include "app/TerminalText.h"
 #include "platform/log/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "sdk/core/Korvex.h"
@@ -84,11 +85,12 @@ std::string OriginText(const ValueOrigin& origin,
         case ValueOrigin::Kind::Experiment: {
             std::string text = "experiment " + std::to_string(origin.experimentId);
             const auto found = experiments.find(origin.experimentId);
-            if (found != experiments.end()) text += " \"" + found->second->Name + "\"";
+            if (found != experiments.end())
+                text += " \"" + TerminalText(found->second->Name) + "\"";
             text += ", variant " + std::to_string(origin.variantId);
             if (found != experiments.end()) {
                 if (const auto* variant = found->second->FindVariant(origin.variantId)) {
-                    text += " \"" + variant->Name + "\"";
+                    text += " \"" + TerminalText(variant->Name) + "\"";
                 }
             }
             return text;
@@ -147,7 +149,7 @@ int ShowRemoteConfig(const std::filesystem::path& dataDir, std::ostream& out) {
 
         out << "Parameters:\n";
         for (const auto& [key, parameter] : resolved.Config.Parameters()) {
-            out << "  " << std::left << std::setw(40) << key << ' ' << std::setw(24)
+            out << "  " << std::left << std::setw(40) << TerminalText(key) << ' ' << std::setw(24)
                 << parameter.SelectedVariant().Value().dump() << ' '
                 << OriginText(parameter.SelectedOrigin(), byId) << '\n';
         }
@@ -158,11 +160,11 @@ int ShowRemoteConfig(const std::filesystem::path& dataDir, std::ostream& out) {
 
     out << "Experiments:\n";
     for (const Experiment& experiment : experiments) {
-        out << "  " << experiment.Id << " \"" << experiment.Name << "\": ";
+        out << "  " << experiment.Id << " \"" << TerminalText(experiment.Name) << "\": ";
         if (const int32_t variant = OstrelStorage::GetSavedVariantId(experiment.Id); variant != 0) {
             out << "saved, variant " << variant;
             if (const auto* found = experiment.FindVariant(variant))
-                out << " \"" << found->Name << '"';
+                out << " \"" << TerminalText(found->Name) << '"';
         } else if (OstrelStorage::IsExperimentSkipped(experiment.Id)) {
             out << "skipped";
         } else {

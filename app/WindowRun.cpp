@@ -91,8 +91,11 @@ int RunWindow(const PlayOptions& options) {
         } else if (drawn) {
             window.Present();
         }
-        if (stats)
-            stats->Frame({stepped - began, std::chrono::steady_clock::now() - stepped}, engine);
+        if (stats) {
+            stats->Frame({stepped - began, std::chrono::steady_clock::now() - stepped,
+                          drawn ? &world->Stats() : nullptr},
+                         engine);
+        }
         if (shotDue) break;
     }
     if (stats) stats->Finish();

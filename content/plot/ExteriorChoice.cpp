@@ -103,7 +103,10 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
                                                         .saveKey = "EXTERIOR",
                                                         .eventId = TypeEventID::EXTERIOR_SELECT});
     select._timeMove = kFlySeconds;
-    select._camera = &build.View("Windows View", {0.0f, 5.0f, -17.0f}, {0.0f, 1.9f, 0.0f});
+    // The house's front square on from a little above, over the street's trees: its roof's
+    // eaves and the windows flying in from in front of it in frame with a margin on a
+    // portrait phone.
+    select._camera = &build.View("Windows View", {0.0f, 8.5f, -20.0f}, {0.0f, 1.6f, 0.0f});
 
     auto& options = select.GetGameObject().AddComponent<ItemSelectAssets>();
     for (const OpeningStyle style : StylesOf(variant)) {

@@ -123,12 +123,15 @@ void BuildPhase::EndPhase(BuildPhase*) {
         if (object != nullptr) object->SetActive(false);
     }
     _selfCompleted = true;
-    CheckComplete();
     if (_starting) {
         _endedWhileStarting = true;
+        CheckComplete();
         return;
     }
+    // Reported before it is saved: the report is in the store when the saved phase reaches
+    // the disk, in the same write, so a crash leaves no saved phase unreported.
     ReportPhase(false, level);
+    CheckComplete();
 }
 
 void BuildPhase::CheckComplete() {

@@ -169,10 +169,17 @@ void GameManager::OnEndBuildManager(const Payload& buildManager) {
     // nothing.
     const Land* plot = LandOf(buildManager);
     if (!IsPlotBeingBuilt(plot)) return;
+    // Reported before the level moves on: the report goes to the disk with the flush that
+    // saves the new level number, so a crash keeps both or neither (and then the next
+    // launch reports it as it moves past the plot).
+    ReportLevelCompleted(*plot);
     if (MoveToNextPlot()) ShowWholeStreet();
     OpenPanel(kWinPanel);
+}
+
+void GameManager::ReportLevelCompleted(const Land& plot) {
     if (EventsAnalytics* analytics = EventsAnalytics::Instance()) {
-        analytics->LevelCompleted(plot->ID());
+        analytics->LevelCompleted(plot.ID());
     }
 }
 
@@ -187,12 +194,17 @@ void GameManager::OnLevelDidLoad(const Payload&) {
     _checkedForFinishedPlot = true;
     // A stop between a plot's last phase being saved and the level moving on leaves the
     // plot being built with nothing to do: move past it now, at most once round the street.
-    bool moved = false;
+    // Such a stop kept the plot's report from the disk too (it goes with the move): it is
+    // made now. Moving past more plots than that one is the state of an earlier build,
+    // whose reports were made.
+    const Land* finished = _currentLevel->PlotBeingBuilt();
+    int moves = 0;
     for (int i = 0; i <= _currentLevel->CountLands() && NeedsToMoveOn(); ++i) {
         MoveToNextPlot();
-        moved = true;
+        ++moves;
     }
-    if (moved) ShowPlotBeingBuilt();
+    if (moves == 1 && finished != nullptr) ReportLevelCompleted(*finished);
+    if (moves > 0) ShowPlotBeingBuilt();
 }
 
 bool GameManager::NeedsToMoveOn() const {

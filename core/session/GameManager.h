@@ -40,6 +40,7 @@ private:
     // number to the street's next building; true when the street is finished.
     bool MoveToNextPlot();
     void ShowWholeStreet();
+    void ReportLevelCompleted(const Land& plot);
     bool IsPlotBeingBuilt(const Land* plot) const;
     bool NeedsToMoveOn() const;
 

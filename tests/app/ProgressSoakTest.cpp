@@ -24,6 +24,7 @@
 
 #include "tests/support/RunGame.h"
 #include "tests/support/TempDir.h"
+#include "tools/korvex-dev-server/DevServer.h"
 
 namespace {
 
@@ -160,11 +161,14 @@ protected:
     // Plays the street on one directory in runs that end at random game times, each ended
     // by `play(stopAt, trace)`, until it is built, checking the store after every run.
     // Returns every run's trace.
-    // `killed`: a kill may land between a plot's end reaching the store and its report.
+    // `killed`: runs end by SIGKILL (see ExpectEachPlotBuiltOnce).
+    // `progressAfterEach`, when given, gets where the street stood after each run.
     std::vector<std::vector<Json>> PlayInRuns(
-        bool killed, const std::function<void(double stopAt, const std::string& trace)>& play) {
+        bool killed, const std::function<void(double stopAt, const std::string& trace)>& play,
+        std::vector<Progress>* progressAfterEach = nullptr) {
         const Street street = BuildOnce(dir.Path() / "street");
         EXPECT_EQ(street.plots.size(), 3u);
+        plots = street.plots;
         EXPECT_FALSE(street.flags.empty());
         const unsigned seed = std::random_device()();
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -173,6 +177,7 @@ protected:
         std::uniform_real_distribution<double> playFor(0.0, 2.0 * share);
 
         std::vector<std::vector<Json>> traces;
+        std::vector<Progress> afterEach;
         Stored before;
         bool stalled = false;
         for (int run = 0; run < kMostRuns && before.at.street == 0; ++run) {
@@ -186,6 +191,7 @@ protected:
             traces.push_back(CompleteLines(trace));
 
             const Stored after = Inspect(dataDir, street.plots);
+            afterEach.push_back(after.at);
             stalled = after.plotNumbers == before.plotNumbers;
             EXPECT_GE(after.at, before.at) << "the street went back";
             for (const auto& [key, value] : before.plotNumbers) {
@@ -210,18 +216,21 @@ protected:
             if (key.find('#') == std::string::npos) firstBuilding[key] = value;
         }
         EXPECT_EQ(firstBuilding, street.flags);
-        ExpectEachPlotBuiltOnce(traces, street.plots, killed);
+        ExpectEachPlotBuiltOnce(traces, afterEach, street.plots, killed);
+        if (progressAfterEach != nullptr) *progressAfterEach = afterEach;
         return traces;
     }
 
-    // A finished plot never starts or ends its level again; `atMostOnce` where a kill may
-    // land between a plot's end reaching the store and its report.
+    // A plot never starts or ends its level again once a run has moved past it. A kill may
+    // land between a plot's report and the flush that moves the level on: the trace shows
+    // the report, the store neither, and the plot is finished (and reported) again.
     static void ExpectEachPlotBuiltOnce(const std::vector<std::vector<Json>>& traces,
-                                        const std::vector<std::string>& plots, bool atMostOnce) {
+                                        const std::vector<Progress>& afterEach,
+                                        const std::vector<std::string>& plots, bool killed) {
         std::set<std::string> built;
         std::map<std::string, int> completions;
-        for (const auto& trace : traces) {
-            for (const Json& line : trace) {
+        for (size_t run = 0; run < traces.size(); ++run) {
+            for (const Json& line : traces[run]) {
                 const std::string report = line.value("analytics", "");
                 if (report != "level_started" && report != "level_completed") continue;
                 const std::string plot = line["params"].value("level", "");
@@ -231,19 +240,28 @@ protected:
                     ++completions[plot];
                 }
             }
+            for (size_t plot = 0; plot < plots.size(); ++plot) {
+                if (afterEach[run] <= Progress{0, static_cast<int>(plot)}) built.erase(plots[plot]);
+            }
         }
+        // A killed run's trace may lack its last lines: what was delivered is checked
+        // against the collector where one runs.
         for (const std::string& plot : plots) {
-            if (atMostOnce) {
-                EXPECT_LE(completions[plot], 1) << plot;
-            } else {
+            if (!killed) {
                 EXPECT_EQ(completions[plot], 1) << plot;
             }
+            EXPECT_LE(completions[plot], 2) << plot;
         }
     }
 
     std::string GameArgs(const std::string& trace) const {
-        return "--headless --autoplay --data-dir " + dataDir + " --trace " + trace;
+        return "--headless --autoplay --data-dir " + dataDir + " --trace " + trace + settings;
     }
+
+    // " --config FILE" for runs with the publisher's services; empty for runs without.
+    std::string settings;
+    // The street's plots, in order, once PlayInRuns has built it in one go.
+    std::vector<std::string> plots;
 };
 
 // The game time of the last complete line of a growing trace, read from where it was left.
@@ -315,6 +333,74 @@ TEST_F(ProgressSoakTest, StoppedCleanlyAtRandomMomentsItIsBuiltOnceWithNothingLo
         const auto run = RunGame(GameArgs(trace) + " --seconds " + std::to_string(stopAt));
         EXPECT_EQ(run.exitCode, 0) << run.output;
     });
+}
+
+// With the collector set, every report of a plot built and of its phases reaches it, and
+// nothing traced before a flushed save is lost: a plot's "level_completed" goes to the disk
+// in the flush that moves the level on, and every event traced before it with it.
+TEST_F(ProgressSoakTest, KilledAtRandomMomentsWithServicesItsReportsOfSavedProgressAreDelivered) {
+    constexpr const char* kToken = "soak-token";
+    KorvexDevServer::DevServer server({kToken, dir.Path() / "received.sqlite", 0});
+    const fs::path settingsFile = dir.Path() / "services.json";
+    std::ofstream(settingsFile) << Json{{"korvex",
+                                         {{"token", kToken},
+                                          {"collector_url", server.BaseUrl()},
+                                          {"experiments_url", server.BaseUrl()},
+                                          {"geo_url", server.BaseUrl() + "/geo"}}}}
+                                       .dump();
+    settings = " --config " + settingsFile.string();
+    std::vector<Progress> progress;
+    const auto traces = PlayInRuns(
+        true,
+        [&](double stopAt, const std::string& trace) {
+            KillWhenTheTraceReaches(GameArgs(trace), stopAt, trace);
+        },
+        &progress);
+    // A paced run delivers what the killed ones stored.
+    const auto drain =
+        RunGame("--headless --realtime --seconds 6 --data-dir " + dataDir + settings);
+    ASSERT_EQ(drain.exitCode, 0) << drain.output;
+
+    using Event = std::pair<std::string, std::string>;  // name and parameters
+    std::map<Event, int> delivered;
+    for (const auto& event : server.Events()) {
+        // The trace shows no parameters as an empty object.
+        const Json params = event.eventParams.is_null() ? Json::object() : Json(event.eventParams);
+        ++delivered[{event.eventName, params.dump()}];
+    }
+
+    std::set<std::string> plotsBuilt;
+    std::set<Event> phasesReported;
+    ASSERT_EQ(traces.size(), progress.size());
+    for (size_t run = 0; run < traces.size(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::map<Event, int> beforeFlush;
+        std::map<Event, int> traced;
+        for (const Json& line : traces[run]) {
+            if (!line.contains("analytics")) continue;
+            const Event event{line["analytics"], line["params"].dump()};
+            ++traced[event];
+            if (event.first == "phase_finished") phasesReported.insert(event);
+            if (event.first != "level_completed") continue;
+            // The first building's plots are numbered by their place in the street.
+            const std::string plot = line["params"].value("level", "");
+            const auto place = std::find(plots.begin(), plots.end(), plot);
+            if (place == plots.end()) continue;
+            const Progress movedPast{0, static_cast<int>(place - plots.begin())};
+            if (progress[run] > movedPast) {
+                plotsBuilt.insert(plot);
+                beforeFlush = traced;  // the flush that moved the level on came after these
+            }
+        }
+        for (const auto& [event, count] : beforeFlush)
+            EXPECT_GE(delivered[event], count) << event.first << " " << event.second;
+    }
+    for (const std::string& plot : plots) {
+        const Event completed{"level_completed", Json{{"level", plot}}.dump()};
+        EXPECT_GE(delivered[completed], 1) << plot;
+    }
+    for (const Event& phase : phasesReported)
+        EXPECT_GE(delivered[phase], 1) << phase.second;
 }
 
 }  // namespace

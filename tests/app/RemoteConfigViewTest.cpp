@@ -92,4 +92,34 @@ TEST(RemoteConfigViewTest, WithoutAStoredConfigurationItSaysSoAndSucceeds) {
     EXPECT_EQ(shown, "No remote configuration fetched yet: the install runs with the defaults.\n");
 }
 
+// Names come from the service: their control characters are shown as escapes, never sent
+// to the terminal, so a name cannot clear the screen, ring or forge a line.
+TEST(RemoteConfigViewTest, ControlCharactersInNamesAreShownEscaped) {
+    testing_support::TempDir dir;
+    const ordered_json document = {
+        {"remote_config",
+         {{"parameters",
+           {Parameter(1, "clear\x1b[2Jscreen", 30, ordered_json::array()),
+            Parameter(2, "forged\r\nline\\x07", 1, ordered_json::array())}},
+          {"conditions", ordered_json::array()}}},
+        {"experiments",
+         {Experiment(7, "bell\x07name\x7f", {Variant(2, "tab\tbed", "forged\r\nline\\x07", 2)})}}};
+    {
+        const auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
+        store->SetString("@KORVEX_SDK/OSTREL/FC", document.dump());
+        store->SetString("@KORVEX_SDK/OSTREL/SV", R"({"7":2})");
+        store->SetInt("@KORVEX_SDK/OSTREL/INFL", 1);
+    }
+    const auto [exitCode, shown] = RunGame("remote-config --data-dir " + dir.Path().string());
+    ASSERT_EQ(exitCode, 0) << shown;
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7f)) << static_cast<int>(byte);
+    }
+    for (const char* escaped : {"clear\\x1b[2Jscreen", "forged\\x0d\\x0aline\\\\x07",
+                                "bell\\x07name\\x7f", "tab\\x09bed"}) {
+        EXPECT_NE(shown.find(escaped), std::string::npos) << escaped << "\n" << shown;
+    }
+}
+
 }  // namespace

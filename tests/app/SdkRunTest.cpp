@@ -186,7 +186,7 @@ TEST_F(SdkRunTest, RunsEndingWithABatchInFlightExitCleanlyAndDeliverEachEventOnc
     constexpr int kInstalls = 5;
     constexpr int kRunsEach = 10;
     KorvexDevServer::Failure late;
-    late.delayMs = 300;
+    late.delayMs = 250;
     late.path = "/collector";
     server.SetFailure(late);
 
@@ -201,7 +201,7 @@ TEST_F(SdkRunTest, RunsEndingWithABatchInFlightExitCleanlyAndDeliverEachEventOnc
                                     Args(data, "down.json", data + "-backlog.jsonl"))
                                 .exitCode);
             for (int run = 0; run < kRunsEach; ++run) {
-                const double seconds = 0.2 + 0.1 * ((run + install) % 6);
+                const double seconds = 0.15 + 0.06 * ((run + install) % 6);
                 codes.push_back(
                     RunGame("--headless --realtime --seconds " + std::to_string(seconds) + " " +
                             Args(data, "up.json", data + "-" + std::to_string(run) + ".jsonl"))
@@ -215,12 +215,18 @@ TEST_F(SdkRunTest, RunsEndingWithABatchInFlightExitCleanlyAndDeliverEachEventOnc
         EXPECT_EQ(codes, std::vector<int>(kRunsEach + 1, 0));
 
     server.SetFailure(std::nullopt);
+    const int64_t relaunchMs = NowUnixMs();
+    installs.clear();
+    for (int install = 0; install < kInstalls; ++install) {
+        installs.emplace_back(
+            [&, install] { HealthyRelaunch("install" + std::to_string(install)); });
+    }
+    for (std::thread& install : installs)
+        install.join();
     // Per install (its install id), name, time and parameters.
     std::map<std::tuple<std::string, std::string, int64_t, std::string>, int> received;
     for (int install = 0; install < kInstalls; ++install) {
         const std::string data = "install" + std::to_string(install);
-        const int64_t relaunchMs = NowUnixMs();
-        HealthyRelaunch(data);
         std::vector<Tracked> traced = TracedAnalytics(dir.Path() / (data + "-backlog.jsonl"));
         for (int run = 0; run < kRunsEach; ++run) {
             for (const Tracked& event :

@@ -258,8 +258,8 @@ TEST_F(BuildPhaseTest, ResumedPhasePassesOverItsDoneSubPhaseAndShowsTheNextOnesV
     }
     // The resumed plot never reports the passed-over phase, started or finished.
     EXPECT_EQ(PhaseReports(),
-              (std::vector<std::string>{"phase_started:side_walk", "phase_started:grass",
-                                        "phase_finished:side_walk", "phase_started:grass"}));
+              (std::vector<std::string>{"phase_started:side_walk", "phase_finished:side_walk",
+                                        "phase_started:grass", "phase_started:grass"}));
 }
 
 // A plot resumed at a phase without a view of its own shows the view the finished phases

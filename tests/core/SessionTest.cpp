@@ -208,14 +208,17 @@ TEST_F(SessionTest, ALaunchMovesPastAPlotFinishedWhenTheGameStopped) {
         std::vector<int> finishedPlots;
         int street;
         int level;
+        // The plot's report goes to the disk with the move: a stop before it kept neither,
+        // and the launch makes it. Earlier builds' states had theirs made.
+        int completionsReported;
     };
     for (const Case& c : {
              // Between the plot's last flag and the level moving on.
-             Case{"plot end", 1, {0, 1}, 0, 2},
+             Case{"plot end", 1, {0, 1}, 0, 2, 1},
              // Between the level number going back and the street number moving on.
-             Case{"street end", 0, {0, 1, 2}, 1, 0},
+             Case{"street end", 0, {0, 1, 2}, 1, 0, 0},
              // An earlier build wrote the number past the last plot before wrapping it.
-             Case{"past the last plot", 3, {0, 1, 2}, 1, 0},
+             Case{"past the last plot", 3, {0, 1, 2}, 1, 0, 0},
          }) {
         for (const auto& plot : keys) {
             for (const std::string& key : plot)
@@ -237,7 +240,8 @@ TEST_F(SessionTest, ALaunchMovesPastAPlotFinishedWhenTheGameStopped) {
             << c.stoppedAt;
         const auto names = ReportNames();
         EXPECT_EQ(std::count(names.begin(), names.end(), "level_started"), 1) << c.stoppedAt;
-        EXPECT_EQ(std::count(names.begin(), names.end(), "level_completed"), 0) << c.stoppedAt;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "level_completed"), c.completionsReported)
+            << c.stoppedAt;
         engine->DestroyImmediate(manager.CurrentLevel()->GetGameObject());
         engine->DestroyImmediate(manager.GetGameObject());
     }

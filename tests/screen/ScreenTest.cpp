@@ -430,3 +430,39 @@ TEST_F(ScreenTest, TheFirstPlotsWallRisesUnderTheTrowelAndTheOtherWallsCloseTheH
 }
 
 }  // namespace
+
+namespace {
+
+// The phases' summaries of a --frame-stats file, by phase.
+std::vector<nlohmann::json> PhaseSummaries(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> summaries;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.contains("summary")) summaries.push_back(entry);
+    }
+    return summaries;
+}
+
+TEST_F(ScreenTest, FrameFiguresOfAWindowRunGiveTheMostTrianglesAndDrawCallsOfThePhasesDrawn) {
+    // A screenshot run draws only its last frames: the walls' phase then.
+    const std::filesystem::path stats = dir.Path() / "frames.jsonl";
+    const auto [exitCode, output] = Run(
+        UnderVirtualDisplay(std::string(DOMVALE_BINARY) + " --autoplay --data-dir " +
+                            (dir.Path() / "data").string() + " --frame-stats " + stats.string() +
+                            " --screenshot " + (dir.Path() / "shot.png").string() + " --at 30"));
+    ASSERT_EQ(exitCode, 0) << output;
+    int drawnPhases = 0;
+    for (const nlohmann::json& summary : PhaseSummaries(stats)) {
+        const std::string phase = summary.at("summary").get<std::string>();
+        if (!summary.contains("most_triangles")) continue;
+        ++drawnPhases;
+        EXPECT_EQ(phase, "House") << "only the phase of the shot is drawn";
+        // The walls being laid: hundreds of bricks, the ground, the sky.
+        EXPECT_GT(summary.at("most_triangles").get<long>(), 10'000) << phase;
+        EXPECT_GE(summary.at("most_draw_calls").get<int>(), 3) << phase;
+    }
+    EXPECT_EQ(drawnPhases, 1);
+}
+
+}  // namespace
