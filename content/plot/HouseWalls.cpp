@@ -184,16 +184,22 @@ void TeachWall(WallStage& wall, const WallPlan& plan, float stretch, engine::Tra
 // whole stretch fills the width with a margin on a portrait phone, the open line and the
 // trowel over it in the lower half, the slab the walls will close round above. It rises with
 // the open line and never turns, so a drag means the same all wall long.
-constexpr float kWallViewBack = 6.0f;
-constexpr float kWallViewUp = 4.6f;
+constexpr float kWallViewPitchDegrees = 37.5f;
 constexpr float kWallViewAimUp = 0.3f;
+// Seen past each end of the stretch: room for the trowel's handle at the ends of its run.
+constexpr float kWallViewMargin = 0.6f;
+// A portrait phone's lens (about 60 degrees high at 9 by 19.5) sees this much half-width per
+// metre of distance.
+constexpr float kHalfWidthPerMetre = 0.26f;
 
 engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const glm::vec3& middle,
-                                engine::Transform& follower) {
-    const glm::vec3 eye =
-        middle + plan.Outward() * kWallViewBack + glm::vec3(0.0f, kWallViewUp, 0.0f);
-    engine::VirtualCamera& view =
-        build.View("Wall View", eye, middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f));
+                                float stretch, engine::Transform& follower) {
+    const float distance = (stretch * 0.5f + kWallViewMargin) / kHalfWidthPerMetre;
+    const float pitch = glm::radians(kWallViewPitchDegrees);
+    const glm::vec3 aim = middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f);
+    const glm::vec3 eye = aim + plan.Outward() * (std::cos(pitch) * distance) +
+                          glm::vec3(0.0f, std::sin(pitch) * distance, 0.0f);
+    engine::VirtualCamera& view = build.View("Wall View", eye, aim);
     view.GetTransform().SetParent(&follower, true);
     return view;
 }
@@ -223,7 +229,7 @@ WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan,
     TeachWall(wall, wallPlan, stretch, trowelHeight);
     engine::Transform& viewHeight =
         PlacedChild(build.Plot(), "Wall View Height", middle).GetTransform();
-    wall._camera = &WallView(build, wallPlan, middle, viewHeight);
+    wall._camera = &WallView(build, wallPlan, middle, stretch, viewHeight);
     wall._objectYController = {&trowelHeight, &viewHeight};
     wall._yOffsetController = 0.0f;
     return wall;
