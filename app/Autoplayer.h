@@ -26,6 +26,9 @@ public:
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
 
+    // What the player's finger works towards in the live job now (FingerGuide.h).
+    const FingerTarget& LastFingerTarget() const { return _phases.LastTarget(); }
+
 private:
     void Frame(float deltaSeconds);
     // Taps the button it should, once it has been on screen a moment; false when none shows.

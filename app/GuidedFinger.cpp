@@ -19,12 +19,14 @@ constexpr float kEdgeMargin = 0.08f;
 void GuidedFinger::Play(IFingerGuide* guide, float deltaSeconds) {
     if (_finger.Frame()) return;
     if (guide == nullptr) {
+        _lastTarget = FingerTarget::Wait();
         // Nothing to play: a finger left down would hold up what comes next.
         if (_finger.Down()) _finger.Lift();
         return;
     }
     if (StrokeEnded(deltaSeconds)) return;
-    Follow(guide->NextFingerTarget(deltaSeconds), deltaSeconds);
+    _lastTarget = guide->NextFingerTarget(deltaSeconds);
+    Follow(_lastTarget, deltaSeconds);
 }
 
 void GuidedFinger::Follow(const FingerTarget& target, float deltaSeconds) {

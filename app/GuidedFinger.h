@@ -30,6 +30,8 @@ public:
     // One frame: ends a tap begun in the last one, else follows the guide's answer (lifting
     // the finger when there is no guide).
     void Play(IFingerGuide* guide, float deltaSeconds);
+    // The guide's last answer, which the finger works towards: a wait when there was none.
+    const FingerTarget& LastTarget() const { return _lastTarget; }
 
 private:
     void Follow(const FingerTarget& target, float deltaSeconds);
@@ -56,6 +58,7 @@ private:
     // The hands' spread of the press now down, kept while it holds and slides.
     glm::vec2 _aimOffset{0.0f};
     float _strokeSeconds = 0.0f;
+    FingerTarget _lastTarget;
 };
 
 }  // namespace app
