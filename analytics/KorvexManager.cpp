@@ -55,7 +55,7 @@ void KorvexManager::Update() {
     }
 }
 
-void KorvexManager::OnDestroy() {
+void KorvexManager::OnRelease() {
     _startSequence = {};
 }
 

@@ -37,9 +37,19 @@ function(layer_of folder out)
 endfunction()
 
 # 1. The link graph against the layers.
+# A library listed by name in a layer lies there, whatever its folder.
+foreach(layer IN LISTS DOMVALE_LAYERS)
+  foreach(library IN LISTS DOMVALE_LAYER_${layer}_LIBRARIES)
+    set(NAMED_LAYER_${library} ${layer})
+  endforeach()
+endforeach()
 foreach(library IN LISTS DOMVALE_LIBRARIES)
   relative("${DOMVALE_FOLDER_${library}}" folder)
-  layer_of("${folder}" layer)
+  if(DEFINED NAMED_LAYER_${library})
+    set(layer ${NAMED_LAYER_${library}})
+  else()
+    layer_of("${folder}" layer)
+  endif()
   set(LAYER_${library} "${layer}")
   if(layer STREQUAL "")
     problem("${library} (${folder}/) lies in no layer: add its top folder to the layer it \
@@ -60,13 +70,13 @@ the lower library needs of the higher one down into it, or into a library both l
     set(dep_layer "${LAYER_${dep}}")
     if(NOT dep_layer STREQUAL "" AND NOT dep_layer IN_LIST DOMVALE_LAYER_${layer}_USES)
       problem("${library} (layer ${layer}) links ${dep} (layer ${dep_layer}), which the \
-${layer} layer may not use (cmake/Layers.cmake, ARCHITECTURE.md). Remove it from the DEPS in \
+${layer} layer may not use (cmake/Layers.cmake, docs/ARCHITECTURE.md). Remove it from the DEPS in \
 ${folder}/CMakeLists.txt, or move the code it needs into a layer that ${layer} may use.")
     endif()
   endforeach()
 endforeach()
 
-# Libraries that may use only some of the game layer's libraries, everything they link
+# Libraries that may use only some of the game layers' libraries, everything they link
 # through others included.
 foreach(library IN LISTS DOMVALE_LIBRARIES)
   if(NOT DEFINED DOMVALE_GAME_LIBRARIES_ONLY_${library})
@@ -74,9 +84,10 @@ foreach(library IN LISTS DOMVALE_LIBRARIES)
   endif()
   relative("${DOMVALE_FOLDER_${library}}" folder)
   foreach(dep IN LISTS DOMVALE_USES_${library})
-    if(LAYER_${dep} STREQUAL "game" AND NOT dep IN_LIST DOMVALE_GAME_LIBRARIES_ONLY_${library})
+    if(LAYER_${dep} MATCHES "^game-" AND NOT dep IN_LIST DOMVALE_GAME_LIBRARIES_ONLY_${library})
+      list(JOIN DOMVALE_GAME_LIBRARIES_ONLY_${library} " and " allowed)
       problem("${library} (${folder}/) links ${dep}, but of the game it may use only \
-${DOMVALE_GAME_LIBRARIES_ONLY_${library}} (cmake/Layers.cmake). Reach the rest through the \
+${allowed} (cmake/Layers.cmake). Reach the rest through the \
 event bus or the persistent values, and remove ${dep} from the DEPS in ${folder}/CMakeLists.txt.")
     endif()
   endforeach()
@@ -183,8 +194,10 @@ the library of that header. ${fix}")
   endforeach()
 endforeach()
 
+# Printed unwrapped, so each problem reads (and is matched) as one line.
 if(NOT problems STREQUAL "")
-  message(FATAL_ERROR "Layering rules broken:\n${problems}")
+  message(NOTICE "Layering rules broken:\n${problems}")
+  message(FATAL_ERROR "Layering rules broken (listed above)")
 endif()
 list(LENGTH scanned count)
 message(STATUS "Layering rules hold (${count} files read)")

@@ -1,7 +1,11 @@
-# The layers of the project (ARCHITECTURE.md, "Layers") and which layers each may use.
-# Every library's folder falls in one layer; a library may link, and so include, only
-# libraries of the layers it may use. A new top-level folder needs a line here.
-set(DOMVALE_LAYERS services engine render sdk game content app tools checks)
+# The layers of the project (docs/ARCHITECTURE.md, "Layers") and which layers each may use.
+# Every library's folder falls in one layer (the longest folder listed wins; a library
+# listed by name wins over its folder); a library may link, and so include, only libraries
+# of the layers it may use. A new top-level folder needs a line here.
+set(DOMVALE_LAYERS
+    services engine render sdk
+    game-base game-services game-session game-tools game-jobs
+    content app tools checks)
 
 # The device, the store, HTTP, the log, file reading and run-time library loading: what the
 # SDK may stand on.
@@ -20,9 +24,31 @@ set(DOMVALE_LAYER_render_USES services engine render)
 set(DOMVALE_LAYER_sdk_FOLDERS sdk)
 set(DOMVALE_LAYER_sdk_USES services sdk)
 
-set(DOMVALE_LAYER_game_FOLDERS
-    core construction input ui audio ads analytics notifications garden debug)
-set(DOMVALE_LAYER_game_USES services engine sdk game)
+# The game, from the bottom up; each of its layers may use those below it.
+# The event bus, the persistent values and the single-instance bases. game_base shares the
+# core/ folder with the session, so it is placed by name.
+set(DOMVALE_LAYER_game-base_FOLDERS core/events core/saves core/singletons)
+set(DOMVALE_LAYER_game-base_LIBRARIES game_base game_singletons)
+set(DOMVALE_LAYER_game-base_USES services engine sdk game-base)
+
+# What a session calls on: analytics, ads, sound, reminders, the interface's panels, popups,
+# progress displays and widgets, and the debug panel's readouts.
+set(DOMVALE_LAYER_game-services_FOLDERS analytics ads audio notifications ui debug)
+set(DOMVALE_LAYER_game-services_USES services engine sdk game-base game-services)
+
+# The session and its levels, the build phases, the cameras and the tutorial's hints.
+set(DOMVALE_LAYER_game-session_FOLDERS core ui/tutor)
+set(DOMVALE_LAYER_game-session_USES services engine sdk game-base game-services game-session)
+
+# What the jobs work with: the cursor, trigger grids and tool choice, and the job kit.
+set(DOMVALE_LAYER_game-tools_FOLDERS input construction/kit)
+set(DOMVALE_LAYER_game-tools_USES
+    services engine sdk game-base game-services game-session game-tools)
+
+# The hands-on jobs of a plot.
+set(DOMVALE_LAYER_game-jobs_FOLDERS construction garden)
+set(DOMVALE_LAYER_game-jobs_USES
+    services engine sdk game-base game-services game-session game-tools game-jobs)
 
 # Libraries held to a few of the game's own libraries: the debug panel reaches the game
 # only through the event bus and the persistent values (and the single-instance bases they
@@ -30,14 +56,17 @@ set(DOMVALE_LAYER_game_USES services engine sdk game)
 set(DOMVALE_GAME_LIBRARIES_ONLY_game_debug game_base game_singletons)
 
 set(DOMVALE_LAYER_content_FOLDERS content)
-set(DOMVALE_LAYER_content_USES services engine sdk game content)
+set(DOMVALE_LAYER_content_USES
+    services engine sdk game-base game-services game-session game-tools game-jobs content)
 
 set(DOMVALE_LAYER_app_FOLDERS app)
-set(DOMVALE_LAYER_app_USES services engine render sdk game content app)
+set(DOMVALE_LAYER_app_USES
+    services engine render sdk game-base game-services game-session game-tools game-jobs
+    content app)
 
 set(DOMVALE_LAYER_tools_FOLDERS tools)
 set(DOMVALE_LAYER_tools_USES services sdk tools)
 
 # Tests, benchmarks and fuzzers may reach any layer.
 set(DOMVALE_LAYER_checks_FOLDERS tests bench fuzz)
-set(DOMVALE_LAYER_checks_USES services engine render sdk game content app tools checks)
+set(DOMVALE_LAYER_checks_USES ${DOMVALE_LAYERS})

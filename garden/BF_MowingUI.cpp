@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "garden/BF_MowingManager.h"
+#include "garden/MowingListener.h"
 #include "garden/RoundHalfEven.h"
-#include "garden/TileGrass.h"
 #include "platform/engine/GameObject.h"
 
 void BF_MowingUI::Init() {
-    _tileGrass = GetComponent<TileGrass>();
+    _phase = GetComponent<MowingListener>();
     _isFirstCall = false;
     _didInit = true;
 }
@@ -28,5 +28,5 @@ void BF_MowingUI::Update() {
                                 mowingManager->totalMarker, mowingManager->marginError);
     if (_isFirstCall || MowingProgress > _grassEndValue) return;
     _isFirstCall = true;
-    if (_tileGrass != nullptr) _tileGrass->CallEndPhase();
+    if (_phase != nullptr) _phase->CallEndPhase();
 }

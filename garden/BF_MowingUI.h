@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 
 class BF_MowingManager;
-class TileGrass;
+class MowingListener;
 
 // Turns the share of markers left into the mowing progress, the percentage of grass left
 // with a margin (marginError of the markers counts as mowed already, and the last of it is
@@ -22,7 +22,7 @@ public:
 private:
     float ProgressOf(int remaining, int total, float margin) const;
 
-    TileGrass* _tileGrass = nullptr;
+    MowingListener* _phase = nullptr;
     bool _isFirstCall = false;
     bool _didInit = false;
 };

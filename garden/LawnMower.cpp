@@ -5,7 +5,7 @@
 
 #include "construction/kit/HitFeedback.h"
 #include "garden/Grass.h"
-#include "garden/TileGrass.h"
+#include "garden/MowingListener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/Collider.h"
@@ -14,7 +14,7 @@ void LawnMower::Start() {
     _lastposition = GetTransform().Position();
     _prewDirection.assign(static_cast<std::size_t>(std::max(_capacityStack, 1)), glm::vec3(0.0f));
     _oldest = 0;
-    _tileGrass = GetGameObject().GetComponentInParent<TileGrass>();
+    _phase = GetGameObject().GetComponentInParent<MowingListener>();
 }
 
 glm::vec3 LawnMower::AwerageDirection() const {
@@ -51,7 +51,7 @@ void LawnMower::OnTriggerEnter(engine::Collider& other) {
     if (HitFeedback* feedback = JobHitFeedback(*this)) {
         feedback->Hit(grass->GetTransform().Position());
     }
-    if (_tileGrass != nullptr) _tileGrass->CallbackDestroyGras(grass);
+    if (_phase != nullptr) _phase->CallbackDestroyGras(grass);
 }
 
 void LawnMower::DisableRenderView() {

@@ -9,7 +9,7 @@ namespace engine {
 class ParticleEmitter;
 }  // namespace engine
 
-class TileGrass;
+class MowingListener;
 
 // The lawn mower the game cursor carries. It hides every tuft its trigger touches and
 // tells the phase; its model turns to face the way it has been going (the mean of its
@@ -40,5 +40,5 @@ private:
     std::size_t _oldest = 0;
     glm::vec3 _lastposition{0.0f};
     float _currentTimeFaiding = 0.0f;
-    TileGrass* _tileGrass = nullptr;
+    MowingListener* _phase = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/phases/BuildPhase.h"
+#include "garden/MowingListener.h"
 #include "platform/engine/Prefab.h"
 
 namespace engine {
@@ -18,14 +19,14 @@ class Grass;
 // stand, the cursor shrinks away, the thumbs-up shows and the phase ends. A marker grid
 // over a continuous grass surface (BF_MowingUI on this object) may end it instead, through
 // CallEndPhase.
-class TileGrass : public BuildPhaseCursor {
+class TileGrass : public BuildPhaseCursor, public MowingListener {
 public:
     void Init(const PhaseCallback& onCompleteCallback) override;
 
     // A tuft was cut.
-    void CallbackDestroyGras(Grass* grass);
+    void CallbackDestroyGras(Grass* grass) override;
     // The marker grid asks for the end.
-    void CallEndPhase();
+    void CallEndPhase() override;
     // The ending both measures share.
     void HideCursor();
 

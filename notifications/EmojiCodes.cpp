@@ -1,6 +1,6 @@
 #include "notifications/EmojiCodes.h"
 
-#include "core/session/Constants.h"
+#include "notifications/EmojiPairs.h"
 
 std::string ReplaceEmojiCodes(std::string text) {
     for (const auto& [code, emoji] : Constants::Emoji::EmojiConvertionPairs) {

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libcpp-httplib-dev
   clang clang-format libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri glslang-tools
+  xvfb xauth libgl1-mesa-dri glslang-tools xdotool
   ca-certificates tzdata
   "$@"
 )

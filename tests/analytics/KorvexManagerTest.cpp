@@ -63,6 +63,16 @@ TEST_F(KorvexManagerTest, ASecondBridgeRunsNothingBeforeItIsDestroyed) {
     EXPECT_EQ(engine->FindObject("KorvexManager duplicate"), nullptr);
 }
 
+// A game that ends lets its bridge go: the next game's bridge becomes the one instance.
+TEST_F(KorvexManagerTest, ADestroyedBridgeLeavesNoInstanceBehind) {
+    KorvexManager& first = AddBridge("KorvexManager");
+    ASSERT_EQ(KorvexManager::Instance(), &first);
+    engine->DestroyImmediate(first.GetGameObject());
+    EXPECT_EQ(KorvexManager::Instance(), nullptr);
+    KorvexManager& next = AddBridge("KorvexManager again");
+    EXPECT_EQ(KorvexManager::Instance(), &next);
+}
+
 TEST_F(KorvexManagerTest, TheSdkIsPacedByItsClockNotByGameTime) {
     AddBridge("KorvexManager");
     const int64_t startMs = Runtime::MainScheduler().NowMs();

@@ -1,0 +1,16 @@
+# What cmake/Layering.cmake would write for this tree: the base links the session, the
+# interface includes a session header it does not link, the debug panel links the interface.
+set(DOMVALE_ROOT "${CMAKE_CURRENT_LIST_DIR}")
+set(DOMVALE_LIBRARIES "game_base;game_core;game_ui;game_debug")
+set(DOMVALE_FOLDER_game_base "${DOMVALE_ROOT}/core")
+set(DOMVALE_FILES_game_base "${DOMVALE_ROOT}/core/events/Bus.cpp")
+set(DOMVALE_USES_game_base "game_core")
+set(DOMVALE_FOLDER_game_core "${DOMVALE_ROOT}/core")
+set(DOMVALE_FILES_game_core "${DOMVALE_ROOT}/core/session/Level.cpp")
+set(DOMVALE_USES_game_core "")
+set(DOMVALE_FOLDER_game_ui "${DOMVALE_ROOT}/ui")
+set(DOMVALE_FILES_game_ui "${DOMVALE_ROOT}/ui/Panel.cpp")
+set(DOMVALE_USES_game_ui "")
+set(DOMVALE_FOLDER_game_debug "${DOMVALE_ROOT}/debug")
+set(DOMVALE_FILES_game_debug "")
+set(DOMVALE_USES_game_debug "game_ui")
