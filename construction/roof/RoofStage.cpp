@@ -41,6 +41,6 @@ void RoofStage::CheckCompletePlanes() {
     if (_showPopup) {
         EndPhasePopup(this, nullptr, kPopupOffset, kPopupDelay);
     } else {
-        EndPhase(this);
+        EndPhaseAfterDoneBeat();
     }
 }

@@ -43,7 +43,12 @@ const std::vector<Brick*>& WallStage::CurrentLine() const {
 
 void WallStage::ActivateNextLine() {
     if (_activeIndex + 1 >= static_cast<int>(_layersBrick.size())) {
-        EndPhase(this);
+        // A wall with no line to lay (restored whole) has no work to show done.
+        if (_layersBrick.empty()) {
+            EndPhase(this);
+        } else {
+            EndPhaseAfterDoneBeat();
+        }
         ResetYController();
         return;
     }

@@ -8,6 +8,13 @@
 
 using MyUtilites::Saves::Saves;
 
+namespace {
+
+// Long enough for a full progress bar to register, short enough not to feel like a wait.
+constexpr float kDoneBeatSeconds = 0.4f;
+
+}  // namespace
+
 SaverPhase* BuildPhase::CompleteSaverPhase() {
     if (!_saverLookedUp) {
         _saverLookedUp = true;
@@ -155,6 +162,10 @@ void BuildPhase::EndPhasePopup(BuildPhase* completed, const std::function<void()
 engine::Routine BuildPhase::EndAfter(BuildPhase* completed, float delaySeconds) {
     co_await engine::WaitForSeconds{delaySeconds};
     EndPhase(completed);
+}
+
+void BuildPhase::EndPhaseAfterDoneBeat() {
+    StartRoutine(EndAfter(this, kDoneBeatSeconds));
 }
 
 void BuildPhase::TrySaveComplete() {

@@ -68,6 +68,9 @@ public:
 protected:
     // Reports carry the level number of the phase's own plot, read as the phase starts or ends.
     void ReportPhase(bool started, int level) const;
+    // Ends the phase a beat after its last piece of work, so the player sees the job's
+    // progress full before the display goes with the job.
+    void EndPhaseAfterDoneBeat();
 
     BuildPhase* _parentPhase = nullptr;
     BuildPhase* _currentNodePhase = nullptr;

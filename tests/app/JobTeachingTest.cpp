@@ -116,12 +116,13 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
 
 // A job of the first plot and what it must show a newcomer. The jobs that play themselves
 // (the slab rising, the walls that close the house) and the menu of windows teach nothing.
-// A job whose play does not teach it yet says what is missing, and is skipped until then.
+// A job whose hint does not teach it yet says what is missing, and its hint is not checked
+// until then (its progress still is).
 struct JobCase {
     const char* job;
     bool hint;
     bool progress;
-    const char* missing = nullptr;
+    const char* hintMissing = nullptr;
 };
 
 class JobTeachingTest : public ::testing::TestWithParam<JobCase> {
@@ -137,19 +138,20 @@ std::unique_ptr<std::map<std::string, JobSeen>> JobTeachingTest::seen;
 
 TEST_P(JobTeachingTest, IdleAtItsStartTheJobShowsItsHintATouchHidesItAndItsProgressFills) {
     const JobCase& c = GetParam();
-    if (c.missing != nullptr) GTEST_SKIP() << c.job << " does not teach itself yet: " << c.missing;
     const auto found = seen->find(c.job);
     ASSERT_NE(found, seen->end()) << c.job << " was never played";
     const JobSeen& job = found->second;
-    if (c.hint) {
-        EXPECT_TRUE(job.hintAfterIdle) << c.job << ": no hint after " << kIdleSeconds << " s";
-        EXPECT_TRUE(job.hiddenByTouch) << c.job << ": the hint stays under the finger";
-    }
     if (c.progress) {
         ASSERT_TRUE(job.progress) << c.job << ": no progress display";
         EXPECT_EQ(job.lowest, 0.0f) << c.job;
         EXPECT_EQ(job.highest, 1.0f) << c.job;
     }
+    if (!c.hint) return;
+    if (c.hintMissing != nullptr) {
+        GTEST_SKIP() << c.job << " does not teach itself by its hint yet: " << c.hintMissing;
+    }
+    EXPECT_TRUE(job.hintAfterIdle) << c.job << ": no hint after " << kIdleSeconds << " s";
+    EXPECT_TRUE(job.hiddenByTouch) << c.job << ": the hint stays under the finger";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JobCase{"water", true, false,
                               "the hint shown at its start (the bag's) stays through a touch"},
                       JobCase{"cement", true, false}, JobCase{"mixer", true, false},
-                      JobCase{"wall_1", true, true, "no hint; its progress ends short of full"},
-                      JobCase{"roof", true, true, "no hint; its progress ends short of full"},
-                      JobCase{"roof_paint", true, true, "no hint"},
-                      JobCase{"fence", true, true, "no hint"}, JobCase{"side_walk", true, true},
-                      JobCase{"grass", true, true}, JobCase{"tree", true, true},
-                      JobCase{"interior_1", true, true}),
+                      JobCase{"wall_1", true, true, "none shown after the idle time"},
+                      JobCase{"roof", true, true, "none shown after the idle time"},
+                      JobCase{"roof_paint", true, true, "none shown after the idle time"},
+                      JobCase{"fence", true, true, "none shown after the idle time"},
+                      JobCase{"side_walk", true, true}, JobCase{"grass", true, true},
+                      JobCase{"tree", true, true}, JobCase{"interior_1", true, true}),
     [](const ::testing::TestParamInfo<JobCase>& c) { return std::string(c.param.job); });
 
 }  // namespace
