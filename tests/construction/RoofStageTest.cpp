@@ -116,7 +116,8 @@ TEST_F(RoofStageTest, TheStageEndsOnceWhenItsLastPieceIsIn) {
     Start();
     ToolOver({-2.0f, 0.0f, 0.0f});
     ToolOver({2.0f, 0.0f, 0.0f});
-    Seconds(0.6f);
+    // The pieces' landing, then the beat the stage holds its full progress for.
+    Seconds(1.2f);
     EXPECT_EQ(completions->count, 1);
     EXPECT_TRUE(stage->SelfCompleted());
 }
