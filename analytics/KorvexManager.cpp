@@ -55,11 +55,8 @@ void KorvexManager::Update() {
     }
 }
 
-void KorvexManager::OnDestroy() {
+void KorvexManager::OnRelease() {
     _startSequence = {};
-    // The single instance is let go too, so that a game started after this one (the debug
-    // panel's restart on an empty store) finds no dangling manager.
-    SingletonPersistent::OnDestroy();
 }
 
 Task<void> KorvexManager::InitKorvexAsync() {

@@ -30,7 +30,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+    void OnRelease() override;
 
     // The SDK's access token and service addresses. They come from the settings file,
     // never from the build.

@@ -13,6 +13,7 @@
 #include "core/session/GameManager.h"
 #include "core/session/VersionController.h"
 #include "core/singletons/Singleton.h"
+#include "core/singletons/SingletonPersistent.h"
 #include "platform/device/Application.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 #include "tests/support/GameFixture.h"
@@ -327,6 +328,28 @@ TEST_F(SessionTest, SingletonIsFoundOrMadeAndTwoInTheSceneAreAnError) {
     engine->DestroyImmediate(found.GetGameObject());
     engine->DestroyImmediate(*engine->FindObject("b"));
     EXPECT_EQ(Vibro::Instance().GetGameObject().Name(), "Vibro");
+}
+
+// A persistent service with clean-up of its own, as the SDK's bridge has.
+class Bridge : public SingletonPersistent<Bridge> {
+public:
+    inline static int released = 0;
+
+protected:
+    void OnRelease() override { ++released; }
+};
+
+TEST_F(SessionTest, APersistentSingletonWithItsOwnCleanUpIsLetGoWhenDestroyed) {
+    Bridge::released = 0;
+    engine::GameObject& first = engine->CreateObject("first");
+    first.AddComponent<Bridge>();
+    engine->CreateObject("second").AddComponent<Bridge>();
+    Frames(1);
+    EXPECT_EQ(Bridge::Instance(), first.GetComponent<Bridge>());
+    EXPECT_EQ(Bridge::released, 1) << "the second, destroyed at once, cleaned up too";
+    engine->DestroyImmediate(first);
+    EXPECT_EQ(Bridge::released, 2);
+    EXPECT_EQ(Bridge::Instance(), nullptr) << "a later engine must not find the destroyed one";
 }
 
 }  // namespace
