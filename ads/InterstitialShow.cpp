@@ -1,19 +1,13 @@
 #include "ads/InterstitialShow.h"
 
 #include "ads/ApplovionManager.h"
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
-
-using MyUtilites::EventManager;
 
 void InterstitialShow::OnEnable() {
-    EventManager::StartListening(EventNames::PRE_INIT_NEXT_BUILD_PHASE,
-                                 MyUtilites::Listen(this, &InterstitialShow::OnPreInitBuildPhase));
+    _onPreInitBuildPhase.Enable();
 }
 
 void InterstitialShow::OnDisable() {
-    EventManager::StopListening(EventNames::PRE_INIT_NEXT_BUILD_PHASE,
-                                MyUtilites::Listen(this, &InterstitialShow::OnPreInitBuildPhase));
+    _onPreInitBuildPhase.Disable();
 }
 
 void InterstitialShow::OnPreInitBuildPhase(const MyUtilites::Payload&) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 // Asks for an interstitial each time the build moves on to its next phase; the ad manager's
@@ -11,4 +12,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    MyUtilites::Subscription _onPreInitBuildPhase =
+        MyUtilites::On<&InterstitialShow::OnPreInitBuildPhase>(
+            this, EventNames::PRE_INIT_NEXT_BUILD_PHASE);
 };

@@ -50,13 +50,11 @@ void LogLanguage() {
 }  // namespace
 
 void NotificationsController::OnEnable() {
-    EventManager::StartListening(EventNames::OSTREL_FETCHED_CONFIG,
-                                 MyUtilites::Listen(this, &NotificationsController::InitNewConfig));
+    _onFetchedConfig.Enable();
 }
 
 void NotificationsController::OnDisable() {
-    EventManager::StopListening(EventNames::OSTREL_FETCHED_CONFIG,
-                                MyUtilites::Listen(this, &NotificationsController::InitNewConfig));
+    _onFetchedConfig.Disable();
 }
 
 void NotificationsController::Start() {

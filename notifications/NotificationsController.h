@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/render/Color.h"
 
@@ -55,4 +56,7 @@ private:
     std::string _titleOstrelConfig;
     std::string _bodyOstrelConfig;
     Texts _dicOstrelConfig;
+    MyUtilites::Subscription _onFetchedConfig =
+        MyUtilites::On<&NotificationsController::InitNewConfig>(this,
+                                                                EventNames::OSTREL_FETCHED_CONFIG);
 };

@@ -16,15 +16,16 @@ class Callback {
 public:
     template <class Owner>
     static Callback Bind(Owner* owner, void (Owner::*method)(Arg)) {
-        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
-        Callback c;
-        c._owner = owner;
-        std::memcpy(c._method.data(), &method, sizeof(method));
-        c._invoke = &Invoke<Owner>;
-        if constexpr (std::is_base_of_v<engine::Object, Owner>) {
-            c._watch = owner->Watch();
-            c._ownerAlive = c._watch.Flag();
-        }
+        Callback c = Unwatched(owner, method);
+        if constexpr (std::is_base_of_v<engine::Object, Owner>) c.WatchLifeOf(*owner);
+        return c;
+    }
+    // For an owner that lives inside an engine object (a member of a component): the
+    // callback is dead once that object is.
+    template <class Owner>
+    static Callback Bind(Owner* owner, void (Owner::*method)(Arg), const engine::Object& host) {
+        Callback c = Unwatched(owner, method);
+        c.WatchLifeOf(host);
         return c;
     }
 
@@ -39,6 +40,20 @@ public:
 
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    template <class Owner>
+    static Callback Unwatched(Owner* owner, void (Owner::*method)(Arg)) {
+        static_assert(sizeof(method) <= sizeof(MethodBytes), "member pointer too large");
+        Callback c;
+        c._owner = owner;
+        std::memcpy(c._method.data(), &method, sizeof(method));
+        c._invoke = &Invoke<Owner>;
+        return c;
+    }
+    void WatchLifeOf(const engine::Object& object) {
+        _watch = object.Watch();
+        _ownerAlive = _watch.Flag();
+    }
 
     template <class Owner>
     static void Invoke(void* owner, const MethodBytes& bytes, Arg arg) {

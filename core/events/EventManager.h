@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "core/events/ChannelTable.h"
+#include "core/events/EventName.h"
 #include "core/events/Payload.h"
+#include "core/events/PayloadKind.h"
 #include "platform/engine/Component.h"
 
 namespace MyUtilites {
@@ -32,6 +34,19 @@ public:
         const ChannelTable& events = Instance()._events;
         if (_observer) _observer(name, payload);
         if (const ObjectEvent* listeners = events.Find(name)) listeners->Invoke(payload);
+    }
+
+    // A typed name checks its payload here: a bare emission of an event that carries
+    // something, or an argument of another kind, fails to compile.
+    template <class Kind>
+    [[gnu::always_inline]] static void EmitEvent(EventName<Kind> name) {
+        static_assert(kMayBeBare<Kind>, "the event carries a payload");
+        EmitEvent(name.name, Payload{});
+    }
+    template <class Kind, class Arg>
+    [[gnu::always_inline]] static void EmitEvent(EventName<Kind> name, Arg&& argument) {
+        static_assert(!std::is_same_v<Kind, NoPayload>, "the event carries nothing");
+        EmitEvent(name.name, PayloadKind<Kind>::Box(argument));
     }
 
     // Sees every emission before its listeners do (the run's trace).

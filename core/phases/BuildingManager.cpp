@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 std::string BuildingManager::LAND_ID() const {
     const Land* land = GetComponent<Land>();
@@ -53,13 +52,11 @@ void BuildingManager::ShowViewLeftByFinishedPhases() const {
 }
 
 void BuildingManager::OnEnable() {
-    EventManager::StartListening(EventNames::CLICK_NEXT_PHASE,
-                                 Listen(this, &BuildingManager::OnClickNextPhase));
+    _onClickNextPhase.Enable();
 }
 
 void BuildingManager::OnDisable() {
-    EventManager::StopListening(EventNames::CLICK_NEXT_PHASE,
-                                Listen(this, &BuildingManager::OnClickNextPhase));
+    _onClickNextPhase.Disable();
 }
 
 void BuildingManager::NextPhase(BuildPhase* completePhase) {

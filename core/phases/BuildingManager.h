@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 
 // Runs a plot's top-level phases in order, resuming at the first one not saved complete.
@@ -34,4 +36,6 @@ private:
 
     std::vector<BuildPhase*> _phasesNotCompleted;
     BuildPhase* _currentPhase = nullptr;
+    MyUtilites::Subscription _onClickNextPhase =
+        MyUtilites::On<&BuildingManager::OnClickNextPhase>(this, EventNames::CLICK_NEXT_PHASE);
 };

@@ -16,7 +16,6 @@
 #include "ui/panels/UI.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 using MyUtilites::Payload;
 using MyUtilites::Saves::Saves;
 
@@ -30,21 +29,6 @@ constexpr int kWinPanel = 2;
 void OpenPanel(int id) {
     if (Modules::UI::UI* ui = Modules::UI::UI::Instance()) ui->Open(id, nullptr);
 }
-
-// The events the game owner answers while it is enabled.
-struct Subscription {
-    std::string_view name;
-    void (GameManager::*handler)(const Payload&);
-};
-constexpr Subscription kSubscriptions[] = {
-    {EventNames::CLICK_TAP_TO_START, &GameManager::OnClickTapToStart},
-    {EventNames::CLICK_TAP_TO_NEXT_LEVEL, &GameManager::OnClickNextLevel},
-    {EventNames::CLICK_TAP_TO_RESTART, &GameManager::OnClickTapToRestart},
-    {EventNames::CLICK_TAP_TO_TRY_AGAIN, &GameManager::OnClickTapToRestart},
-    {EventNames::ON_START_BUILD_MANAGER, &GameManager::OnStartBuildManager},
-    {EventNames::ON_END_BUILD_MANAGER, &GameManager::OnEndBuildManager},
-    {EventNames::LEVEL_DID_LOAD, &GameManager::OnLevelDidLoad},
-};
 
 const Land* LandOf(const Payload& buildManager) {
     const auto* manager = buildManager.As<engine::Component>();
@@ -68,15 +52,11 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnEnable() {
-    for (const auto& [name, handler] : kSubscriptions) {
-        EventManager::StartListening(name, Listen(this, handler));
-    }
+    _subscriptions.Enable();
 }
 
 void GameManager::OnDisable() {
-    for (const auto& [name, handler] : kSubscriptions) {
-        EventManager::StopListening(name, Listen(this, handler));
-    }
+    _subscriptions.Disable();
 }
 
 void GameManager::Start() {
@@ -140,15 +120,15 @@ bool GameManager::MoveToNextPlot() {
     return true;
 }
 
-void GameManager::OnClickTapToStart(const Payload&) {
+void GameManager::OnClickTapToStart() {
     OpenPanel(kGameplayPanel);
 }
 
-void GameManager::OnClickNextLevel(const Payload&) {
+void GameManager::OnClickNextLevel() {
     EventManager::EmitEvent(EventNames::CLICK_TAP_TO_RESTART);
 }
 
-void GameManager::OnClickTapToRestart(const Payload&) {
+void GameManager::OnClickTapToRestart() {
     Restart();
 }
 
@@ -189,7 +169,7 @@ void GameManager::ShowWholeStreet() {
     }
 }
 
-void GameManager::OnLevelDidLoad(const Payload&) {
+void GameManager::OnLevelDidLoad() {
     if (_currentLevel == nullptr || _checkedForFinishedPlot) return;
     _checkedForFinishedPlot = true;
     // A stop between a plot's last phase being saved and the level moving on leaves the

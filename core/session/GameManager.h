@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/events/EventManager.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "core/session/Level.h"
 #include "platform/engine/Component.h"
 
@@ -15,12 +17,12 @@ public:
     void CreateLevel();
     void DestroyLevel();
 
-    void OnClickTapToStart(const MyUtilites::Payload& payload);
-    void OnClickNextLevel(const MyUtilites::Payload& payload);
-    void OnClickTapToRestart(const MyUtilites::Payload& payload);
+    void OnClickTapToStart();
+    void OnClickNextLevel();
+    void OnClickTapToRestart();
     void OnStartBuildManager(const MyUtilites::Payload& buildManager);
     void OnEndBuildManager(const MyUtilites::Payload& buildManager);
-    void OnLevelDidLoad(const MyUtilites::Payload& payload);
+    void OnLevelDidLoad();
 
     Level* CurrentLevel() const { return _currentLevel; }
 
@@ -46,6 +48,17 @@ private:
 
     // A launch looks once for a plot that was finished when the game last stopped.
     bool _checkedForFinishedPlot = false;
+
+    // The events the game owner answers while it is enabled.
+    MyUtilites::Subscriptions<7> _subscriptions{
+        MyUtilites::On<&GameManager::OnClickTapToStart>(this, EventNames::CLICK_TAP_TO_START),
+        MyUtilites::On<&GameManager::OnClickNextLevel>(this, EventNames::CLICK_TAP_TO_NEXT_LEVEL),
+        MyUtilites::On<&GameManager::OnClickTapToRestart>(this, EventNames::CLICK_TAP_TO_RESTART),
+        MyUtilites::On<&GameManager::OnClickTapToRestart>(this, EventNames::CLICK_TAP_TO_TRY_AGAIN),
+        MyUtilites::On<&GameManager::OnStartBuildManager>(this, EventNames::ON_START_BUILD_MANAGER),
+        MyUtilites::On<&GameManager::OnEndBuildManager>(this, EventNames::ON_END_BUILD_MANAGER),
+        MyUtilites::On<&GameManager::OnLevelDidLoad>(this, EventNames::LEVEL_DID_LOAD),
+    };
 
     inline static GameManager* _instance = nullptr;
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+#include "core/events/EventManager.h"
+#include "core/events/PayloadKind.h"
+
+namespace MyUtilites {
+
+// One event a component answers while it is enabled. It listens from Enable() to
+// Disable() (each takes effect once, however often called) and stops by itself when it is
+// destroyed with its component. A component holds its subscriptions as members and calls
+// Enable() in OnEnable and Disable() in OnDisable.
+class Subscription {
+public:
+    using Deliverer = void (*)(void* owner, const Payload& payload);
+
+    Subscription(void* owner, const engine::Object& host, std::string_view name, Deliverer deliver)
+        : _owner(owner), _host(&host), _name(name), _deliver(deliver) {}
+    // The bus holds its address while it listens.
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Disable(); }
+
+    void Enable() {
+        if (_listening) return;
+        EventManager::StartListening(_name, AsListener());
+        _listening = true;
+    }
+    void Disable() {
+        if (!_listening) return;
+        EventManager::StopListening(_name, AsListener());
+        _listening = false;
+    }
+    bool Listening() const { return _listening; }
+
+private:
+    void Deliver(const Payload& payload) { _deliver(_owner, payload); }
+    Listener AsListener() { return Listener::Bind(this, &Subscription::Deliver, *_host); }
+
+    void* _owner;
+    const engine::Object* _host;
+    std::string_view _name;
+    Deliverer _deliver;
+    bool _listening = false;
+};
+
+// A component's subscriptions, enabled in the order they are written.
+template <std::size_t N>
+struct Subscriptions {
+    Subscription list[N];
+
+    void Enable() {
+        for (Subscription& subscription : list)
+            subscription.Enable();
+    }
+    void Disable() {
+        for (Subscription& subscription : list)
+            subscription.Disable();
+    }
+};
+
+namespace detail {
+template <class Method>
+struct OwnerOf;
+template <class Owner, class... Args>
+struct OwnerOf<void (Owner::*)(Args...)> {
+    using type = Owner;
+};
+}  // namespace detail
+
+// The subscription of an owner's handler to an event: On<&Owner::OnSomething>(this, NAME).
+// The handler takes what the event carries (nothing, a float, a text, a T&, or a T* for
+// OrNothing<T>); any other signature does not compile.
+template <auto handler, class Kind>
+Subscription On(typename detail::OwnerOf<decltype(handler)>::type* owner, EventName<Kind> name) {
+    using Owner = typename detail::OwnerOf<decltype(handler)>::type;
+    static_assert(
+        std::is_same_v<decltype(handler), typename PayloadKind<Kind>::template Handler<Owner>>,
+        "the handler does not take what the event carries");
+    return Subscription(owner, *owner, name.name, [](void* target, const Payload& payload) {
+        PayloadKind<Kind>::template Deliver<Owner, handler>(*static_cast<Owner*>(target), payload);
+    });
+}
+
+}  // namespace MyUtilites
