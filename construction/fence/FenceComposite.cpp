@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 void FenceComposite::Init() {
     _fences = GetGameObject().GetComponentsInChildren<Fence>(true);
@@ -19,13 +18,11 @@ void FenceComposite::Init() {
 }
 
 void FenceComposite::OnEnable() {
-    EventManager::StartListening(EventNames::FENCE_COMPLETE,
-                                 Listen(this, &FenceComposite::OnFenceComplete));
+    _onFenceComplete.Enable();
 }
 
 void FenceComposite::OnDisable() {
-    EventManager::StopListening(EventNames::FENCE_COMPLETE,
-                                Listen(this, &FenceComposite::OnFenceComplete));
+    _onFenceComplete.Disable();
 }
 
 void FenceComposite::OnFenceComplete(const MyUtilites::Payload& payload) {

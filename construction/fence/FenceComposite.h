@@ -3,6 +3,8 @@
 #include <memory>
 #include <unordered_set>
 #include <vector>
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 
 #include "core/events/Payload.h"
 #include "platform/engine/Component.h"
@@ -36,4 +38,6 @@ private:
     // This run's sections, to tell its completions from those of other runs.
     std::unordered_set<const Fence*> _cash;
     bool _selfComplete = false;
+    MyUtilites::Subscription _onFenceComplete =
+        MyUtilites::On<&FenceComposite::OnFenceComplete>(this, EventNames::FENCE_COMPLETE);
 };

@@ -11,7 +11,6 @@
 #include "platform/engine/Engine.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -43,13 +42,11 @@ bool FenceManager::Complete() {
 }
 
 void FenceManager::OnEnable() {
-    EventManager::StartListening(EventNames::FENCE_COMPOSITE_COMPLETE,
-                                 Listen(this, &FenceManager::OnCompositeComplete));
+    _onCompositeComplete.Enable();
 }
 
 void FenceManager::OnDisable() {
-    EventManager::StopListening(EventNames::FENCE_COMPOSITE_COMPLETE,
-                                Listen(this, &FenceManager::OnCompositeComplete));
+    _onCompositeComplete.Disable();
 }
 
 void FenceManager::OnCompositeComplete(const MyUtilites::Payload& payload) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <vector>
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 
 #include "core/events/Payload.h"
 #include "core/phases/BuildPhase.h"
@@ -39,4 +41,7 @@ private:
 
     std::vector<FenceComposite*> _fences;
     bool _didEventEndPhase = false;
+    MyUtilites::Subscription _onCompositeComplete =
+        MyUtilites::On<&FenceManager::OnCompositeComplete>(this,
+                                                           EventNames::FENCE_COMPOSITE_COMPLETE);
 };

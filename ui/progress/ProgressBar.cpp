@@ -1,11 +1,6 @@
 #include "ui/progress/ProgressBar.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
-
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/ui/Image.h"
@@ -13,29 +8,12 @@
 #include "platform/engine/ui/ScreenPlacement.h"
 #include "ui/progress/IPointProgressBar.h"
 
-namespace {
-
-constexpr std::array<std::string_view, 3> kChangeEvents = {EventNames::CHANGE_PROGRESS_WATER,
-                                                           EventNames::CHANGE_PROGRESS_CEMENT,
-                                                           EventNames::CHANGE_PROGRESS_SOLUTION};
-
-}  // namespace
-
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
-
 void ProgressBar::Awake() {
-    EventManager::StartListening(EventNames::ON_START_PROGRESS,
-                                 Listen(this, &ProgressBar::OnStartProgress));
-    for (std::string_view name : kChangeEvents)
-        EventManager::StartListening(name, Listen(this, &ProgressBar::OnChangeProgress));
+    _subscriptions.Enable();
 }
 
 void ProgressBar::OnDestroy() {
-    EventManager::StopListening(EventNames::ON_START_PROGRESS,
-                                Listen(this, &ProgressBar::OnStartProgress));
-    for (std::string_view name : kChangeEvents)
-        EventManager::StopListening(name, Listen(this, &ProgressBar::OnChangeProgress));
+    _subscriptions.Disable();
 }
 
 void ProgressBar::Start() {
@@ -61,11 +39,9 @@ void ProgressBar::LateUpdate() {
     KeepOnScreen();
 }
 
-void ProgressBar::OnChangeProgress(const MyUtilites::Payload& payload) {
-    const std::optional<float> value = payload.Number();
-    if (!value) return;
-    Redraw(*value);
-    if (*value >= 1.0f) GetGameObject().SetActive(false);
+void ProgressBar::OnChangeProgress(float value) {
+    Redraw(value);
+    if (value >= 1.0f) GetGameObject().SetActive(false);
 }
 
 void ProgressBar::Restart() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "ui/progress/Gradient.h"
@@ -38,7 +39,7 @@ public:
 
 private:
     void OnStartProgress(const MyUtilites::Payload& payload);
-    void OnChangeProgress(const MyUtilites::Payload& payload);
+    void OnChangeProgress(float value);
     void Restart();
     void Redraw(float value);
     void PlaceOver(const engine::Transform& point);
@@ -46,4 +47,12 @@ private:
 
     // The object of the point the bar stands over, while it follows one.
     engine::Handle<engine::GameObject> _followed;
+
+    // Held from Awake to OnDestroy: a hidden bar still hears the next start.
+    MyUtilites::Subscriptions<4> _subscriptions{
+        MyUtilites::On<&ProgressBar::OnStartProgress>(this, EventNames::ON_START_PROGRESS),
+        MyUtilites::On<&ProgressBar::OnChangeProgress>(this, EventNames::CHANGE_PROGRESS_WATER),
+        MyUtilites::On<&ProgressBar::OnChangeProgress>(this, EventNames::CHANGE_PROGRESS_CEMENT),
+        MyUtilites::On<&ProgressBar::OnChangeProgress>(this, EventNames::CHANGE_PROGRESS_SOLUTION),
+    };
 };
