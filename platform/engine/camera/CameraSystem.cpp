@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/camera/VirtualCamera.h"
 
@@ -23,6 +24,8 @@ int CameraSystem::AddLiveCameraListener(LiveCameraListener listener) {
 }
 
 void CameraSystem::RemoveLiveCameraListener(int id) {
+    ENGINE_ASSERT(id > 0 && id < _nextListenerId,
+                  "a live-camera listener id that was never given out was removed");
     // Emptied rather than erased, so a listener may remove itself or another while told.
     for (auto& [listenerId, listener] : _liveListeners) {
         if (listenerId == id) listener = nullptr;
@@ -30,20 +33,26 @@ void CameraSystem::RemoveLiveCameraListener(int id) {
 }
 
 void CameraSystem::Register(Camera& camera) {
+    ENGINE_ASSERT(std::ranges::find(_cameras, &camera) == _cameras.end(),
+                  "a camera was registered twice");
     _cameras.push_back(&camera);
 }
 
 void CameraSystem::Unregister(Camera& camera) {
-    std::erase(_cameras, &camera);
+    const std::size_t removed = std::erase(_cameras, &camera);
+    ENGINE_ASSERT(removed == 1, "a camera not registered was unregistered");
 }
 
 void CameraSystem::Register(VirtualCamera& camera) {
+    ENGINE_ASSERT(std::ranges::find(_virtualCameras, &camera) == _virtualCameras.end(),
+                  "a virtual camera was registered twice");
     _virtualCameras.push_back(&camera);
     MarkMadeLive(camera);
 }
 
 void CameraSystem::Unregister(VirtualCamera& camera) {
-    std::erase(_virtualCameras, &camera);
+    const std::size_t removed = std::erase(_virtualCameras, &camera);
+    ENGINE_ASSERT(removed == 1, "a virtual camera not registered was unregistered");
 }
 
 void CameraSystem::MarkMadeLive(VirtualCamera& camera) {

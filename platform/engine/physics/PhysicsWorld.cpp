@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -49,6 +50,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    ENGINE_ASSERT(collider._proxy < 0, "a collider was added to the physics world twice");
     if (collider._proxy >= 0) return;
     uint32_t id;
     if (_freeProxies.empty()) {
@@ -69,6 +71,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    ENGINE_ASSERT(collider._proxy >= 0, "a collider not in the physics world was removed");
     if (collider._proxy < 0) return;
     const auto id = static_cast<uint32_t>(collider._proxy);
     Proxy& proxy = _proxies[id];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/tween/TweenPlayback.h"
 #include "platform/engine/tween/TweenRunner.h"
 
@@ -72,6 +73,8 @@ void AddEntry(detail::SequenceBody& body, detail::SequenceEntry entry) {
 void Sequence::Place(float seconds, const TweenRef& tween) {
     detail::SequenceBody* body = EditableBody();
     detail::TweenNode* item = tween.Node();
+    ENGINE_ASSERT(body == nullptr || item == nullptr || tween.Runner() == Runner(),
+                  "a tween was placed in a sequence of another tween runner");
     if (body == nullptr || item == nullptr || tween.Runner() != Runner()) return;
     if (item->parent != kNoNode || item->started || item->killed || item->completed) return;
     // The tween must not hold this sequence, directly or deeper.

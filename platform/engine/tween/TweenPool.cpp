@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "platform/engine/assert/Assert.h"
+
 namespace engine::detail {
 
 TweenId TweenPool::Allocate(TweenOwner owner) {
+    ENGINE_ASSERT(owner.watch.Flag() == nullptr || owner.watch.Alive(),
+                  "a tween was made for an owner already destroyed");
     std::uint32_t index = 0;
     if (_free.empty()) {
         if (_size % kBlockSize == 0) _blocks.push_back(std::make_unique<TweenNode[]>(kBlockSize));
