@@ -103,7 +103,8 @@ TEST(RemoteConfigViewTest, ControlCharactersInNamesAreShownEscaped) {
             Parameter(2, "forged\r\nline\\x07", 1, ordered_json::array())}},
           {"conditions", ordered_json::array()}}},
         {"experiments",
-         {Experiment(7, "bell\x07name\x7f", {Variant(2, "tab\tbed", "forged\r\nline\\x07", 2)})}}};
+         {Experiment(7, "bell\x07name\x7f",
+                     ordered_json::array({Variant(2, "tab\tbed", "forged\r\nline\\x07", 2)}))}}};
     {
         const auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
         store->SetString("@KORVEX_SDK/OSTREL/FC", document.dump());

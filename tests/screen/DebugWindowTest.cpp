@@ -83,13 +83,22 @@ protected:
                                  "n=$((n+1)); [ $n -gt "
                               << polls
                               << " ] && return 1; sleep 0.1; done; }\n"
-                                 "wait_for LEVEL_DID_LOAD\n"
+                              // Waits for a trace line holding $2 after the first holding $1.
+                              << "wait_after() { n=0; until awk \"/$1/{f=1} f && /$2/{g=1} "
+                                 "END{exit !g}\" $T 2>/dev/null; do n=$((n+1)); [ $n -gt "
+                              << polls
+                              << " ] && return 1; sleep 0.1; done; }\n"
+                              // A pause of $1 seconds as this machine's clock runs: longer
+                              // under an emulator, which plays the game slower.
+                              << "nap() { sleep $(awk \"BEGIN{print $1 * "
+                              << testing_support::WallClockScale() << "}\"); }\n"
+                              << "wait_for LEVEL_DID_LOAD\n"
                                  "win=$(xdotool search --sync --name '^Domvale$' | head -1)\n"
                                  "xdotool windowfocus --sync $win\n"
-                                 "sleep 3\n"
+                                 "nap 3\n"
                                  "tap() { xdotool mousemove --window $win $1 $2 mousedown 1; "
-                                 "sleep 0.3; xdotool mouseup 1; sleep 1.5; }\n"
-                                 "press() { xdotool key $1; sleep 0.5; }\n"
+                                 "nap 0.3; xdotool mouseup 1; nap 1.5; }\n"
+                                 "press() { xdotool key $1; nap 0.5; }\n"
                                  "dump() { $game store dump --data-dir "
                               << Data().string() << " > " << dir.Path().string() << "/$1.json; }\n"
                               << body << "\nwait $pid\n";
@@ -138,7 +147,9 @@ TEST_F(DebugWindowTest, ThePanelSkipsAPhasePicksAPlotAndClearsTheStore) {
                                              "wait_for CLICK_TAP_TO_RESTART\ndump picked\n" +
                                              Tap(std::string(content::kDebugClearStoreButton)) +
                                              Tap(std::string(content::kDebugConfirmClearButton)) +
-                                             "wait_for DEBUG_CLEAR_STORE\nsleep 3\ndump cleared\n"
+                                             "wait_for DEBUG_CLEAR_STORE\n"
+                                             "wait_after DEBUG_CLEAR_STORE level_started\n"
+                                             "dump cleared\n"
                                              "kill -TERM $pid");
     ASSERT_EQ(exitCode, 0) << Log();
     const std::vector<json> trace = testing_support::ReadTrace(Trace());
@@ -179,8 +190,8 @@ TEST_F(DebugWindowTest, TheHousesKeysAnswerOnlyWithDebugAndBNeverLeavesThePlotSt
             Data().string());
         ASSERT_EQ(scene.exitCode, 0) << scene.output;
         const int exitCode = Play(debug ? "--debug" : "",
-                                  "wait_for '\"phase_id\":\"wall_1\"'\nsleep 1\n"
-                                  "press s\npress b\nsleep 4\nkill -TERM $pid");
+                                  "wait_for '\"phase_id\":\"wall_1\"'\nnap 1\n"
+                                  "press s\npress b\nnap 4\nkill -TERM $pid");
         ASSERT_EQ(exitCode, 0) << Log();
         const std::vector<json> trace = testing_support::ReadTrace(Trace());
         const int wall = IndexOf(trace, "phase_started");
