@@ -8,6 +8,7 @@
 #include "core/phases/BuildingManager.h"
 #include "core/saves/Saves.h"
 #include "core/session/Level.h"
+#include "input/SelectTool.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SettingsStore.h"
 
@@ -19,10 +20,14 @@ std::string_view NameOf(const BuildPhase& phase) {
     return AnalyticsKeyOf(phase._eventAnalitycsID).value_or(std::string_view());
 }
 
-void AddFlag(BuildPhase& phase, std::vector<std::string>& keys) {
+void AddFlag(BuildPhase& phase, TestSceneStore& scene) {
     if (SaverPhase* saver = phase.CompleteSaverPhase()) {
         saver->Init();
-        keys.push_back(saver->Key());
+        scene.completedKeys.push_back(saver->Key());
+    }
+    if (const auto* choice = dynamic_cast<const SelectTool*>(&phase)) {
+        if (const std::optional<int> look = choice->FirstOption())
+            scene.choices.emplace_back(choice->_type, *look);
     }
 }
 
@@ -30,11 +35,11 @@ void AddFlag(BuildPhase& phase, std::vector<std::string>& keys) {
 // first one named `target`; true once that one is reached. Without a target every flag is
 // added.
 bool CompleteBefore(const std::vector<BuildPhase*>& phases, std::optional<std::string_view> target,
-                    std::vector<std::string>& keys) {
+                    TestSceneStore& scene) {
     for (BuildPhase* phase : phases) {
         if (target && NameOf(*phase) == *target) return true;
-        if (CompleteBefore(phase->_nodes, target, keys)) return true;
-        AddFlag(*phase, keys);
+        if (CompleteBefore(phase->_nodes, target, scene)) return true;
+        AddFlag(*phase, scene);
     }
     return false;
 }
@@ -78,12 +83,11 @@ TestSceneStore PrepareTestScene(int plot, std::string_view phase) {
         throw TestSceneError("the street has no plot " + std::to_string(plot) +
                              "; its plots: " + Listed(plots));
     }
-    TestSceneStore scene{.currentLevel = plot, .completedKeys = {}};
+    TestSceneStore scene{.currentLevel = plot, .completedKeys = {}, .choices = {}};
     for (int before = 0; before < plot; ++before)
-        CompleteBefore(PhasesOf(*lands[static_cast<size_t>(before)]), std::nullopt,
-                       scene.completedKeys);
+        CompleteBefore(PhasesOf(*lands[static_cast<size_t>(before)]), std::nullopt, scene);
     const Land& land = *lands[static_cast<size_t>(plot)];
-    if (!CompleteBefore(PhasesOf(land), phase, scene.completedKeys)) {
+    if (!CompleteBefore(PhasesOf(land), phase, scene)) {
         std::vector<std::string> names;
         CollectNames(PhasesOf(land), names);
         throw TestSceneError("plot " + std::to_string(plot) + " (" + land._id +
@@ -98,6 +102,8 @@ void WriteTestScene(const TestSceneStore& scene) {
     platform::SettingsStore& store = platform::Settings();
     for (const std::string& key : scene.completedKeys)
         store.SetInt(key, 1);
+    for (const auto& [tool, look] : scene.choices)
+        SelectTool::StoreChoice(tool, look);
     store.Flush();
 }
 

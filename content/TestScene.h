@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
 #include <vector>
+#include "input/TypeSwitcherTool.h"
 
 namespace content {
 
@@ -13,6 +16,9 @@ struct TestSceneStore {
     int currentLevel = 0;
     // Every phase of the plots before, and every phase of the plot that runs before the job.
     std::vector<std::string> completedKeys;
+    // The looks chosen in the choices passed over, as a player taking the first option of
+    // each leaves them: without one, the trowel of the walls would have no look.
+    std::vector<std::pair<TypeSwitcherTool, int>> choices;
 };
 
 // A plot or phase the street does not have; the message names the ones it has.

@@ -32,6 +32,17 @@ void SelectTool::Init(const PhaseCallback& onCompleteCallback) {
     EventManager::EmitEvent(EventNames::SHOW_SELECT_POPUP, MyUtilites::Payload::Record(_data));
 }
 
+std::optional<int> SelectTool::FirstOption() const {
+    const auto* first =
+        _data._items.empty() ? nullptr : dynamic_cast<const ItemSelectInt*>(_data._items.front());
+    if (first == nullptr) return std::nullopt;
+    return first->Value();
+}
+
+void SelectTool::StoreChoice(TypeSwitcherTool type, int look) {
+    SkinOf(type).SetValue(look);
+}
+
 void SelectTool::OnEnable() {
     EventManager::StartListening(EventNames::SELECTED_PUTTY_KNIFE,
                                  Listen(this, &SelectTool::OnSelectedPuttyKnife));
@@ -62,6 +73,6 @@ void SelectTool::Choose(TypeSwitcherTool type, const MyUtilites::Payload& payloa
         return;
     }
     _waitingChoice = false;
-    SkinOf(_type).SetValue(option->Value());
+    StoreChoice(_type, option->Value());
     EndPhase(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/Payload.h"
 #include "core/phases/BuildPhase.h"
 #include "input/TypeSwitcherTool.h"
@@ -15,6 +17,12 @@ public:
     void OnDisable() override;
     void OnSelectedPuttyKnife(const MyUtilites::Payload& payload);
     void OnSelectedScrewdriver(const MyUtilites::Payload& payload);
+
+    // The look a player who takes the first option chooses, for a plot set up as if the
+    // choice had been made; none without numbered options.
+    std::optional<int> FirstOption() const;
+    // Keeps `look` as the chosen look of tools of `type`, as an answer to the choice does.
+    static void StoreChoice(TypeSwitcherTool type, int look);
 
     TypeSwitcherTool _type = TypeSwitcherTool::PUTTY_KNIFE;
     DataSelect _data;

@@ -125,6 +125,21 @@ TEST(TestSceneTest, AnUnknownPlotOrPhaseListsTheValidOnes) {
     }
 }
 
+// A scene past the trowel's choice keeps the look a player taking its first option would:
+// the walls' trowel has a look to show. A scene before it leaves the choice to the player.
+TEST(TestSceneTest, AChoicePassedOverLeavesItsFirstOption) {
+    for (const auto& [phase, chosen] :
+         {std::pair{"wall_1", true}, std::pair{"foundation", false}}) {
+        testing_support::TempDir dir;
+        const std::string data = (dir.Path() / "data").string();
+        const auto run = RunGame(std::string("--headless --seconds 0 --plot 0 --phase ") + phase +
+                                 " --data-dir " + data);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const json store = json::parse(RunGame("store dump --data-dir " + data).output);
+        EXPECT_EQ(store.value("SkinPuttyKnife", 0), chosen ? 1 : 0) << phase << "\n" << store;
+    }
+}
+
 // A data directory that holds a store is never turned into a test scene: the run refuses
 // and the store is as it was.
 TEST(TestSceneTest, AStoreAlreadyThereIsLeftAlone) {
