@@ -39,18 +39,24 @@ protected:
         phase._typeComplete = TypeCompleteBuildPhase::ONLY_SELF;
         return phase;
     }
+
+    // A house on a plot of its own whose two stages each wait on a chore of their own.
+    House& TwoStageHouse() {
+        House& house = AddPhase<House>(engine->CreateObject("Plot"), "House");
+        house._typeComplete = TypeCompleteBuildPhase::FULL;
+        for (const char* name : {"Wall", "Rows"}) {
+            Chore& chore = AddPhase<Chore>(house.GetGameObject(), name);
+            house._nodes.push_back(&chore);
+            auto& stage = chore.GetGameObject().AddComponent<HouseStage>();
+            stage._phase = &chore;
+            house._stages.push_back(&stage);
+        }
+        return house;
+    }
 };
 
 TEST_F(HouseTest, TheHouseEndsWithItsPopupOnceItsLastStageIsDone) {
-    House& house = AddPhase<House>(engine->CreateObject("Plot"), "House");
-    house._typeComplete = TypeCompleteBuildPhase::FULL;
-    for (const char* name : {"Wall", "Rows"}) {
-        Chore& chore = AddPhase<Chore>(house.GetGameObject(), name);
-        house._nodes.push_back(&chore);
-        auto& stage = chore.GetGameObject().AddComponent<HouseStage>();
-        stage._phase = &chore;
-        house._stages.push_back(&stage);
-    }
+    House& house = TwoStageHouse();
     Completions completed;
     house.Init(completed.Callback());
     Frames(1);
@@ -113,15 +119,7 @@ TEST_F(HouseTest, TheDebugKeysAnswerOnlyWithTheDebugToolsOn) {
 TEST_F(HouseTest, KeyBBuildsTheWholeHouseAndTheHouseEnds) {
     engine->CreateObject("GameConfig").AddComponent<GameConfig>()._debugTools = true;
     for (const int pressedDuring : {0, 1}) {
-        House& house = AddPhase<House>(engine->CreateObject("Plot"), "House");
-        house._typeComplete = TypeCompleteBuildPhase::FULL;
-        for (const char* name : {"Wall", "Rows"}) {
-            Chore& chore = AddPhase<Chore>(house.GetGameObject(), name);
-            house._nodes.push_back(&chore);
-            auto& stage = chore.GetGameObject().AddComponent<HouseStage>();
-            stage._phase = &chore;
-            house._stages.push_back(&stage);
-        }
+        House& house = TwoStageHouse();
         Completions completed;
         house.Init(completed.Callback());
         Frames(1);
