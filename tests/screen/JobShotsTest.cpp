@@ -15,6 +15,7 @@
 #include "tests/support/Png.h"
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -29,9 +30,8 @@ constexpr double kMostOfOneColour = 0.70;
 // Colours this near (per channel, of 255) count as one: a flat face under the sun's light
 // and its shadow's soft edge shade a little.
 constexpr int kSameColour = 10;
-// The plots of the street, and more game time than the built-in player needs for them.
+// The plots of the street.
 constexpr int kPlots = 3;
-constexpr int kStreetSeconds = 600;
 // Each job is seen just after it starts (its view on the way in), half-way and just before
 // its end.
 constexpr double kAfterStart = 0.5;
@@ -164,7 +164,8 @@ TEST_P(JobShotsTest, EveryJobShowsItsWorkNotOneColour) {
     // step plays the same game.
     const auto headlessTrace = dir.Path() / "headless.jsonl";
     const auto headless = testing_support::RunGame(
-        "--headless " + player + " --seconds " + std::to_string(kStreetSeconds) + " --data-dir " +
+        "--headless " + player + " --seconds " +
+        std::to_string(testing_support::kStreetRunSeconds) + " --data-dir " +
         (dir.Path() / "headless").string() + " --trace " + headlessTrace.string());
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
     const std::vector<Job> jobs = JobsIn(headlessTrace);
