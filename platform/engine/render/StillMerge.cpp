@@ -45,8 +45,9 @@ bool Within(const MeshRenderer& renderer, std::span<const GameObject* const> obj
 
 Color ColourOf(const MeshRenderer& renderer) {
     const ShaderValue* found = renderer.FindValue(Material::kMainColor);
-    return found != nullptr && std::holds_alternative<glm::vec4>(*found) ? std::get<glm::vec4>(*found)
-                                                                         : Color(1.0f);
+    return found != nullptr && std::holds_alternative<glm::vec4>(*found)
+               ? std::get<glm::vec4>(*found)
+               : Color(1.0f);
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ GameObject& MergeStill(GameObject& root, const std::string& name,
         const glm::mat4 pose = toRoot * renderer->GetTransform().LocalToWorldMatrix();
         group->look.Add(*renderer->SharedMesh(), pose, ColourOf(*renderer));
         if (casts) {
-            const auto& shadow = renderer->ShadowMesh() != nullptr ? renderer->ShadowMesh()
-                                                                   : renderer->SharedMesh();
+            const auto& shadow =
+                renderer->ShadowMesh() != nullptr ? renderer->ShadowMesh() : renderer->SharedMesh();
             group->shadow.Add(*shadow, pose);
         }
         renderer->SetEnabled(false);
@@ -82,7 +83,8 @@ GameObject& MergeStill(GameObject& root, const std::string& name,
         // The colours are in the vertices now.
         renderer.PropertyBlock().SetColor(Material::kMainColor, Color(1.0f));
         renderer.SetCastShadows(group.casts);
-        if (group.casts) renderer.SetShadowMesh(std::move(group.shadow).Build(meshName + " Shadow"));
+        if (group.casts)
+            renderer.SetShadowMesh(std::move(group.shadow).Build(meshName + " Shadow"));
     }
     return merged;
 }
