@@ -144,7 +144,7 @@ void TileTree::SetStage(TypeStage stage) {
 
 void TileTree::Finish() {
     if (_showPopup) {
-        EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+        EndPhaseWithThumbsUp();
     } else {
         EndPhase(this);
     }
