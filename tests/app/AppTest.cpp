@@ -14,6 +14,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -160,8 +161,7 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
     return plots;
 }
 
-// Long enough for the three plots of a street, every job of each, and the next street's start.
-constexpr int kStreetSeconds = 570;
+constexpr int kStreetSeconds = testing_support::kStreetRunSeconds;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");
