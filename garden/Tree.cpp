@@ -1,10 +1,15 @@
 #include "garden/Tree.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 #include "garden/TileTree.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/DeformableMesh.h"
+#include "platform/engine/tween/TransformTweens.h"
 
 namespace {
 
@@ -25,13 +30,40 @@ void Tree::ColladerEnable(bool enable) {
     if (_colliderMoveDrag != nullptr) _colliderMoveDrag->SetEnabled(enable);
 }
 
+void Tree::Start() {
+    _waitsAt = GetTransform().LocalPosition();
+}
+
 void Tree::OnPointerDown() {
     _drag.Stop();
+    _riseBack.Kill();
+    if (_dragAsSeen) {
+        if (const float drop = DropOnScreen(); drop > 0.0f)
+            _lenghtDragToComplete = drop / kPixelsPerLength;
+    }
     _drag = StartRoutine(DragDown());
 }
 
 void Tree::OnPointerUp() {
+    if (!_drag.Running()) return;
     _drag.Stop();
+    _riseBack = engine::TweenLocalPosition(GetTransform(), _waitsAt, _riseBackSeconds);
+}
+
+float Tree::DropOnScreen() const {
+    const engine::Camera* camera = GetEngine().Cameras().MainCamera();
+    const engine::Transform* parent = GetTransform().Parent();
+    if (camera == nullptr || _targetMove == nullptr || parent == nullptr) return 0.0f;
+    const float from = camera->WorldToScreenPoint(parent->TransformPoint(_waitsAt)).y;
+    return from - camera->WorldToScreenPoint(_targetMove->Position()).y;
+}
+
+void Tree::FollowDrag() {
+    const engine::Transform* parent = GetTransform().Parent();
+    if (_targetMove == nullptr || parent == nullptr || _lenghtDragToComplete <= 0.0f) return;
+    const float share = std::clamp(_dragLength / _lenghtDragToComplete, 0.0f, 1.0f);
+    const glm::vec3 home = parent->InverseTransformPoint(_targetMove->Position());
+    GetTransform().SetLocalPosition(glm::mix(_waitsAt, home, share));
 }
 
 engine::Routine Tree::DragDown() {
@@ -48,6 +80,7 @@ engine::Routine Tree::DragDown() {
         // Screen y grows upwards: a drag down the screen lengthens the drag.
         _dragLength += (_lastTouch.y - touch.y) / kPixelsPerLength;
         _lastTouch = touch;
+        FollowDrag();
     }
 }
 

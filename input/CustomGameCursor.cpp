@@ -1,27 +1,15 @@
 #include "input/CustomGameCursor.h"
 
-#include <glm/geometric.hpp>
-
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "input/CursorBounds.h"
 #include "input/CursorPath.h"
+#include "input/GroundAxis.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 
 using MyUtilites::EventManager;
 using MyUtilites::Listen;
-
-namespace {
-
-// A camera axis laid flat on the ground, or zero when it points straight up or down.
-glm::vec3 Flattened(glm::vec3 axis) {
-    axis.y = 0.0f;
-    const float length = glm::length(axis);
-    return length > 1e-5f ? axis / length : glm::vec3(0.0f);
-}
-
-}  // namespace
 
 void CustomGameCursor::StartHandler() {
     StopHandler();
@@ -65,8 +53,8 @@ engine::Routine CustomGameCursor::FollowInput() {
             const glm::vec2 pointer = input.PointerPosition();
             const glm::vec2 d = (pointer - glm::vec2(_lastMousePosition)) * _sence;
             const engine::Transform& view = camera->GetTransform();
-            const glm::vec3 f = Flattened(view.Forward());
-            const glm::vec3 r = Flattened(view.Right());
+            const glm::vec3 f = GroundAxis(view.Forward());
+            const glm::vec3 r = GroundAxis(view.Right());
             engine::Transform& self = GetTransform();
             const glm::vec3 from = self.Position();
             const glm::vec3 moved = ClampToCursorBounds(

@@ -1,9 +1,9 @@
 #include "construction/fence/Fence.h"
 
 #include "construction/fence/ToolFence.h"
-#include "construction/interior/CreatorShadow.h"
-#include "construction/interior/PoseTweens.h"
+#include "construction/kit/CreatorShadow.h"
 #include "construction/kit/HitFeedback.h"
+#include "construction/kit/PoseTweens.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"

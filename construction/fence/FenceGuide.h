@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "construction/interior/CursorSteering.h"
+#include "construction/kit/CursorSteering.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Component.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "construction/fence/FenceComposite.h"
-#include "construction/interior/PoseTweens.h"
+#include "construction/kit/PoseTweens.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "input/BaseGameCursor.h"

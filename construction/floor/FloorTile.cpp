@@ -2,9 +2,9 @@
 
 #include "construction/floor/FloorCursor.h"
 #include "construction/floor/TileArea.h"
-#include "construction/interior/CreatorShadow.h"
-#include "construction/interior/PoseTweens.h"
+#include "construction/kit/CreatorShadow.h"
 #include "construction/kit/HitFeedback.h"
+#include "construction/kit/PoseTweens.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/render/MeshRenderer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "construction/floor/FloorTile.h"
-#include "construction/interior/PoseTweens.h"
+#include "construction/kit/PoseTweens.h"
 #include "input/BaseGameCursor.h"
 #include "input/BasePointCuriosity.h"
 #include "platform/engine/Engine.h"

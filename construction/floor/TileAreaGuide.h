@@ -1,6 +1,6 @@
 #pragma once
 
-#include "construction/interior/CursorSteering.h"
+#include "construction/kit/CursorSteering.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Component.h"
 

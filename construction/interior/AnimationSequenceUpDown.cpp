@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "construction/interior/PoseTweens.h"
+#include "construction/kit/PoseTweens.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "construction/interior/HouseExteriorSelect.h"
 
 #include "construction/interior/Door.h"
-#include "construction/interior/PoseTweens.h"
 #include "construction/interior/Window.h"
+#include "construction/kit/PoseTweens.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "construction/interior/PoseTweens.h"
 #include "construction/kit/HitFeedback.h"
+#include "construction/kit/PoseTweens.h"
 #include "core/session/Land.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/MeshRenderer.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "construction/interior/CreatorShadow.h"
+#include "construction/kit/CreatorShadow.h"
 #include "platform/engine/Component.h"
 #include "ui/popups/DataSelect.h"
 

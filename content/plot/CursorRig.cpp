@@ -1,6 +1,7 @@
 #include "content/plot/CursorRig.h"
 
 #include "content/plot/PlotBuilder.h"
+#include "input/CursorUnderFinger.h"
 #include "input/CustomGameCursor.h"
 #include "input/PointCuriosity.h"
 #include "platform/engine/Engine.h"
@@ -38,6 +39,8 @@ CursorRig MakeCursorRig(PlotBuilder& build, engine::GameObject& phase,
     rig.cursor->_boundsMouseController = settings.areaHalfSize;
     const std::string view = std::string(settings.name) + " View";
     if (!settings.trailTool) {
+        // Over a view that holds still, what the tool carries stays under the finger.
+        tool.AddComponent<CursorUnderFinger>();
         rig.camera = &JobView(build, view, settings.view);
         return rig;
     }

@@ -21,6 +21,7 @@
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "core/phases/SwitcherObject.h"
+#include "input/CursorUnderFinger.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -155,6 +156,8 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
     tool.GetTransform().SetPosition(plot.TransformPoint(kCarryStart));
     models::CarryRing(tool);
     auto& cursor = tool.AddComponent<CustomGameCursor>();
+    // The piece on the ring stays under the finger that carries it.
+    tool.AddComponent<CursorUnderFinger>();
     engine::GameObject& rooms = PlacedChild(phase, "Rooms", glm::vec3(0.0f));
     cursor._anchorBoundsMouseController = &rooms.GetTransform();
     cursor._boundsMouseController = {kRoomsHalfSize.x, 0.0f, kRoomsHalfSize.y};

@@ -20,6 +20,7 @@
 #include "garden/TreeHints.h"
 #include "garden/TreeJobProgress.h"
 #include "garden/WaterCan.h"
+#include "input/CursorUnderFinger.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorPiece.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +41,8 @@ namespace {
 // The chosen tree's key within the plot.
 constexpr const char* kChosenTree = "TREE_CHOSEN";
 // Where the sapling waits above its hole, and how far down the screen (in hundreds of
-// pixels) the player drags it to lower it in.
+// pixels) the player drags it to lower it in where the view cannot tell (the drag is as
+// long as the sapling's drop on screen).
 constexpr glm::vec3 kSaplingWaits{0.0f, 0.9f, 0.0f};
 constexpr float kDragToPlant = 1.2f;
 // The tools wait beside the hole, towards the camera.
@@ -93,6 +95,8 @@ void Tools(TileTree& phase) {
     tip.SetIsTrigger(true);
     tip.SetRadius(0.12f);
     auto& cursor = object.AddComponent<CustomGameCursor>();
+    // The spade and the can stay under the finger that steers them.
+    object.AddComponent<CursorUnderFinger>();
     cursor._anchorBoundsMouseController = &phase.GetTransform();
     cursor._boundsMouseController = {kToolRoom, 0.0f, kToolRoom};
     phase._cursor = &cursor;
@@ -131,6 +135,7 @@ void Sapling(TileTree& phase, engine::Transform& hole) {
     grab.SetCenter({0.0f, 0.4f, 0.0f});
     tree._colliderMoveDrag = &grab;
     tree._lenghtDragToComplete = kDragToPlant;
+    tree._dragAsSeen = true;
     tree._targetMove = &hole;
     tree._model = &phase.GetEngine().Instantiate(models::TreeTemplate(models::TreeKind::Apple),
                                                  &object.GetTransform());

@@ -14,6 +14,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 #include "tools/korvex-dev-server/DevServer.h"
 
@@ -219,8 +220,8 @@ TEST(AdsUnsetRunTest, WithoutAdSettingsItSaysSoOnceAndTheStreetPlaysOn) {
 class AdsStreetRunTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AdsStreetRunTest, TheWholeStreetIsBuiltWithEveryInterstitialClosed) {
-    // Three plots take the built-in player about 480 game seconds with ads.
-    constexpr int kStreetSeconds = 540;
+    // Ads make the built-in player's street longer (by about a quarter): within the run.
+    constexpr int kStreetSeconds = testing_support::kStreetRunSeconds;
     testing_support::TempDir dir;
     std::ofstream(dir.Path() / "settings.json") << json{
         {"ads",

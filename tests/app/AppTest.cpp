@@ -14,6 +14,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -160,8 +161,7 @@ std::vector<std::string> PlotsOf(const std::vector<nlohmann::json>& trace,
     return plots;
 }
 
-// Long enough for the three plots of a street, every job of each, and the next street's start.
-constexpr int kStreetSeconds = 570;
+constexpr int kStreetSeconds = testing_support::kStreetRunSeconds;
 
 TEST_F(AppTest, AutoplayBuildsTheStreetThenBuildsItAnew) {
     const auto trace = TracedRun("autoplay", kStreetSeconds, "--autoplay");
@@ -307,6 +307,10 @@ TEST_F(AppTest, BadUsageSaysWhatIsWrongAndExitsTwo) {
           Case{"--screenshot shot.png", "go together"},
           Case{"--headless --screenshot shot.png --at 2", "needs the window"},
           Case{"--screenshot shot.png --at 5 --seconds 4", "before the --at"},
+          Case{"--screenshot shot.png --at 1,6 --seconds 4", "before the --at"},
+          Case{"--screenshot shot.png --at 3,3", "in rising order"},
+          Case{"--screenshot shot.png --at 1,x", "--at takes a number of seconds"},
+          Case{"--screenshot shot.png --at 1,", "--at takes a number of seconds"},
           Case{"--realtime", "paces a --headless run"}, Case{"store wipe", "store dump"},
           Case{"--window-size 1080", "--window-size takes WIDTHxHEIGHT"},
           Case{"--window-size 0x100", "--window-size takes WIDTHxHEIGHT"},

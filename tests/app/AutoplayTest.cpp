@@ -8,6 +8,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -22,9 +23,10 @@ protected:
     static void SetUpTestSuite() {
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
-        // Long enough for the whole street, every job of every plot.
-        const auto run = RunGame("--headless --autoplay --seconds 590 --data-dir " +
-                                 (dir->Path() / "data").string() + " --trace " + trace.string());
+        const auto run =
+            RunGame("--headless --autoplay --seconds " +
+                    std::to_string(testing_support::kStreetRunSeconds) + " --data-dir " +
+                    (dir->Path() / "data").string() + " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (json& line : testing_support::ReadTrace(trace)) {
             if (line.contains("event")) events.push_back(std::move(line));

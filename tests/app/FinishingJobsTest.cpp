@@ -8,6 +8,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,7 +34,8 @@ protected:
             const auto trace = dir->Path() / ("trace" + std::to_string(choice) + ".jsonl");
             const auto run =
                 RunGame("--headless --autoplay --autoplay-choice " + std::to_string(choice) +
-                        " --seconds 590 --data-dir " + street.data + " --trace " + trace.string());
+                        " --seconds " + std::to_string(testing_support::kStreetRunSeconds) +
+                        " --data-dir " + street.data + " --trace " + trace.string());
             ASSERT_EQ(run.exitCode, 0) << run.output;
             street.lines = testing_support::ReadTrace(trace);
         }

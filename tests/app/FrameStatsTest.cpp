@@ -8,6 +8,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,9 +27,10 @@ const std::set<std::string> kFirstPlotPhases{
 TEST(FrameStatsTest, TheLinesAddUpToTheRunsFramesAndTheSummaryNamesEveryPhasePlayed) {
     testing_support::TempDir dir;
     const auto stats = dir.Path() / "frames.jsonl";
-    const auto run = testing_support::RunGame("--headless --autoplay --seconds 125 --data-dir " +
-                                              (dir.Path() / "data").string() + " --frame-stats " +
-                                              stats.string());
+    const auto run = testing_support::RunGame(
+        "--headless --autoplay --seconds " +
+        std::to_string(static_cast<int>(testing_support::kFirstPlotEndSeconds) + 1) +
+        " --data-dir " + (dir.Path() / "data").string() + " --frame-stats " + stats.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<json> lines = testing_support::ReadTrace(stats);
     ASSERT_FALSE(lines.empty());

@@ -21,14 +21,14 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kPlots = 3;
-// More game time than the built-in player needs for the street.
-constexpr double kStreetSeconds = 600.0;
+constexpr double kStreetSeconds = testing_support::kStreetRunSeconds;
 // What is worked on stays this far (a share of the screen) inside its edges.
 constexpr float kMargin = 0.02f;
 

@@ -11,6 +11,7 @@
 #include "platform/store/SettingsStore.h"
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -19,9 +20,8 @@ using testing_support::RunGame;
 
 constexpr const char* kPlots[] = {"land_cottage", "land_villa", "land_manor"};
 
-// Game seconds the built-in player takes over the whole street, and over its first plot.
-constexpr int kStreetSeconds = 450;
-constexpr int kFirstPlotSeconds = 142;
+using testing_support::kFirstPlotRunSeconds;
+using testing_support::kStreetRunSeconds;
 
 // The built-in player gardening a whole street, choosing the third tree each time (the
 // blossom), in one headless run.
@@ -31,7 +31,7 @@ protected:
         dir = std::make_unique<testing_support::TempDir>();
         const auto trace = dir->Path() / "trace.jsonl";
         const auto run = RunGame("--headless --autoplay --autoplay-choice 2 --seconds " +
-                                 std::to_string(kStreetSeconds) + " --data-dir " + DataDir() +
+                                 std::to_string(kStreetRunSeconds) + " --data-dir " + DataDir() +
                                  " --trace " + trace.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         for (const auto& line : testing_support::ReadTrace(trace)) {
@@ -64,7 +64,7 @@ TEST(GardenRelaunchTest, ARelaunchShowsTheTreeChosen) {
     testing_support::TempDir dir;
     const std::string data = (dir.Path() / "data").string();
     const auto run = RunGame("--headless --autoplay --autoplay-choice 2 --seconds " +
-                             std::to_string(kFirstPlotSeconds) + " --data-dir " + data);
+                             std::to_string(kFirstPlotRunSeconds) + " --data-dir " + data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     platform::Application::SetPersistentDataPath(data);
     auto store = platform::SettingsStore::Open(std::filesystem::path(data) / "settings.sqlite");

@@ -10,6 +10,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunGame.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr int kPlots = 3;
 constexpr double kLongestJobSeconds = 60.0;
 // Enough game time for a slow street, and no more: a run that has not finished by then
 // shows it.
-constexpr int kStreetSeconds = 900;
+constexpr int kStreetSeconds = testing_support::kHumanStreetRunSeconds;
 
 // A job's time in one run: from its "phase_started" to its "phase_finished".
 struct JobTime {

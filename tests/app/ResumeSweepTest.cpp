@@ -30,6 +30,7 @@
 #include "platform/store/DataDirectoryLock.h"
 #include "platform/store/SettingsStore.h"
 #include "tests/support/ReadTrace.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 #include "ui/tutor/BaseTutor.h"
 
@@ -44,8 +45,7 @@ constexpr int kFramesIntoPhase = 60;
 constexpr int kFramesAfterTap = 10;
 // A job stopped this far in is stopped "in the middle".
 constexpr int kMidJobFrames = 90;
-// The built-in player's whole street, with room to spare.
-constexpr double kStreetSeconds = 520.0;
+constexpr double kStreetSeconds = testing_support::kStreetRunSeconds;
 constexpr int kPlotsInStreet = 3;
 // A player looks at the start panel this long before tapping it.
 constexpr float kReactionSeconds = 0.6f;

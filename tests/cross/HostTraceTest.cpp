@@ -9,6 +9,7 @@
 
 #include "tests/support/ReadTrace.h"
 #include "tests/support/RunCommand.h"
+#include "tests/support/StreetTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -49,7 +50,8 @@ std::vector<json> Autoplay(const std::string& game, const std::filesystem::path&
     const auto trace = folder / "trace.jsonl";
     // The whole street, every job of every plot, with randomness drawn from the seed all along.
     const auto run = testing_support::RunCommand(
-        game + " --headless --autoplay --seed 20 --seconds 540 --data-dir " +
+        game + " --headless --autoplay --seed 20 --seconds " +
+        std::to_string(testing_support::kStreetRunSeconds) + " --data-dir " +
         (folder / "data").string() + " --trace " + trace.string());
     EXPECT_EQ(run.exitCode, 0) << game << ": " << run.output;
     return testing_support::ReadTrace(trace);

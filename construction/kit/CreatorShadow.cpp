@@ -1,4 +1,4 @@
-#include "construction/interior/CreatorShadow.h"
+#include "construction/kit/CreatorShadow.h"
 
 #include "core/session/GameConfig.h"
 #include "platform/engine/Engine.h"

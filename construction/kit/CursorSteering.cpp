@@ -1,4 +1,4 @@
-#include "construction/interior/CursorSteering.h"
+#include "construction/kit/CursorSteering.h"
 
 #include <glm/geometric.hpp>
 
