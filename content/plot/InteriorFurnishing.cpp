@@ -229,4 +229,14 @@ std::vector<engine::Prefab> FurnitureCatalogue() {
     return catalogue;
 }
 
+Job InteriorJob() {
+    return {.name = "interior",
+            .build =
+                [](PlotSoFar& plot) {
+                    plot.phases.push_back(
+                        &InteriorFurnishing(plot.build, plot.variant, plot.houseParts));
+                },
+            .needs = [] { return JobNeeds{.catalogue = FurnitureCatalogue()}; }};
+}
+
 }  // namespace content
