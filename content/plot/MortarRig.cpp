@@ -73,9 +73,10 @@ void AddBucket(Trough2& trough, engine::GameObject& rig) {
     bucket.steamFX = &effects::WaterStream(*parts.pourPoint);
     bucket._typeSound = SoundEvents::WATER_FLOATING;
     bucket._audioSource = &SoundSource(*parts.root);
-    // Armed when the cement is in first, and again whenever the finger lifts too soon.
-    AddHint<TutorWater>(PressAndHoldHint(*parts.root, "Water Hint", {0.0f, 0.37f, 0.0f}), false,
-                        false, false);
+    // Shown from the start beside the bag's (either may be poured first, and the bucket is
+    // the rig's first step), armed again once the cement is in; any touch puts it away.
+    AddHint<TutorWater>(PressAndHoldHint(*parts.root, "Water Hint", {0.0f, 0.37f, 0.0f}), true,
+                        true, false);
 }
 
 void AddCementBag(Trough2& trough, engine::GameObject& rig) {
@@ -89,8 +90,9 @@ void AddCementBag(Trough2& trough, engine::GameObject& rig) {
     cement.puffFX = &effects::CementDust(*parts.dustPoint);
     cement._typeSound = SoundEvents::CEMENT_FLOATING;
     cement._audioSource = &SoundSource(*parts.root);
-    // The first hint of the job: the bag arms it as soon as it is there.
-    AddHint<TutorCement>(PressAndHoldHint(*parts.root, "Cement Hint", {0.0f, 0.5f, 0.0f}), false,
+    // The bag arms it as soon as it is there, and the water in arms it again; any touch puts
+    // it away.
+    AddHint<TutorCement>(PressAndHoldHint(*parts.root, "Cement Hint", {0.0f, 0.5f, 0.0f}), true,
                          true, false);
     auto& animator = parts.root->AddComponent<engine::Animator>();
     animator.SetController(effects::CementBagTipping("Floating/Bag/Tilt"));

@@ -145,8 +145,8 @@ TEST_P(CarriedThingTest, FollowsTheFingerOneToOne) {
     ASSERT_NE(custom, nullptr) << c.phase;
     const engine::Transform& tool = cursor->GetTransform();
     // Slides toward the middle of the tool's area, so that no edge stops it.
-    const glm::vec2 toward = scene.OnScreen(*custom->_anchorBoundsMouseController) -
-                             scene.OnScreen(tool);
+    const glm::vec2 toward =
+        scene.OnScreen(*custom->_anchorBoundsMouseController) - scene.OnScreen(tool);
     const glm::vec2 middle{0.5f * static_cast<float>(c.screen.width),
                            0.4f * static_cast<float>(c.screen.height)};
     const float across = 0.1f * static_cast<float>(c.screen.width) * (toward.x < 0 ? -1.0f : 1.0f);
@@ -154,8 +154,8 @@ TEST_P(CarriedThingTest, FollowsTheFingerOneToOne) {
     for (const glm::vec2 by : {glm::vec2(across, 0.0f), glm::vec2(0.0f, up)}) {
         const float followed = Followed(scene.Slide(tool, middle, by), by);
         EXPECT_GE(followed, kLeast) << c.phase << " lags a slide of " << by.x << ", " << by.y;
-        EXPECT_LE(followed, kMost) << c.phase << " runs ahead of a slide of " << by.x << ", "
-                                   << by.y;
+        EXPECT_LE(followed, kMost)
+            << c.phase << " runs ahead of a slide of " << by.x << ", " << by.y;
     }
 }
 
@@ -191,7 +191,8 @@ TEST_P(SaplingTest, GoesDownWithTheFingerAndRisesBackWhenLetGo) {
     const Tree& tree = *phase->_tree;
     const engine::Transform& sapling = tree.GetTransform();
     const glm::vec3 waits = sapling.Position();
-    const glm::vec2 grab = scene.OnScreen(sapling) + glm::vec2(0.0f, 0.02f * static_cast<float>(screen.height));
+    const glm::vec2 grab =
+        scene.OnScreen(sapling) + glm::vec2(0.0f, 0.02f * static_cast<float>(screen.height));
     const float drop = scene.OnScreen(sapling).y - scene.OnScreen(*tree._targetMove).y;
     ASSERT_GT(drop, 0.0f);
 
@@ -204,8 +205,8 @@ TEST_P(SaplingTest, GoesDownWithTheFingerAndRisesBackWhenLetGo) {
     EXPECT_EQ(phase->Stage(), TileTree::TypeStage::TREE_DOWN);
 
     scene.Slide(sapling, grab, {0.0f, -1.1f * drop});
-    EXPECT_TRUE(scene.Until([phase] { return phase->Stage() == TileTree::TypeStage::TREE_GROW; },
-                            2.0f))
+    EXPECT_TRUE(
+        scene.Until([phase] { return phase->Stage() == TileTree::TypeStage::TREE_GROW; }, 2.0f))
         << "drawn all the way down, the sapling is not planted";
 }
 

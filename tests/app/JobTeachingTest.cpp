@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "analytics/TypeEventID.h"
 #include "app/Autoplayer.h"
@@ -59,16 +60,22 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
         engine::Engine engine;
         engine.Cameras().GetScreen().SetSize(540, 1170);
         bool plotBuilt = false;
+        bool choosing = false;
         MyUtilites::EventManager::SetEmissionObserver(
-            [&plotBuilt](std::string_view name, const MyUtilites::Payload&) {
+            [&plotBuilt, &choosing](std::string_view name, const MyUtilites::Payload&) {
                 plotBuilt = plotBuilt || name == "ON_END_BUILD_MANAGER";
+                if (name == "SHOW_PANEL_UI_FOCUS") choosing = true;
+                if (name == "HIDE_PANEL_UI_FOCUS") choosing = false;
             });
         content::RegisterScenes(engine, {});
         engine.LoadScene(content::kLoadingScene);
         std::optional<app::Autoplayer> player(std::in_place, engine, 0);
         const BuildPhase* current = nullptr;
+        // Set when a job began while the player looked at the one before: it is met on the
+        // frame it began.
+        bool begunWhileLooking = false;
         while (!plotBuilt && engine.GetTime().TimeSinceStart() < kPlotSeconds) {
-            engine.Step(kFrame);
+            if (!std::exchange(begunWhileLooking, false)) engine.Step(kFrame);
             const BuildPhase* job = LiveJob();
             if (job == nullptr) continue;
             JobSeen& record = seen[JobOf(*job)];
@@ -83,14 +90,29 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
             readProgress();
             if (job != current) {
                 current = job;
-                // The player stops and looks, then touches where the hint points.
+                // A choice the job opens with is made first: the job's own hint waits for it.
+                while (choosing && engine.GetTime().TimeSinceStart() < kPlotSeconds) {
+                    engine.Step(kFrame);
+                    readProgress();
+                }
+                // The player stops and looks, then touches where the hint points. A touch the
+                // player had begun lands first, and is let go.
                 player.reset();
+                engine.Step(kFrame);
+                readProgress();
                 if (engine.GetInput().PointerHeld()) {
                     engine.GetInput().QueuePointerUp(engine.GetInput().PointerPosition());
                 }
-                for (float t = 0.0f; t < kIdleSeconds; t += kFrame) {
+                // A job that ends while the player looks (it plays itself) is not touched:
+                // the next one is met from its start.
+                for (float t = 0.0f; t < kIdleSeconds && LiveJob() == job; t += kFrame) {
                     engine.Step(kFrame);
-                    readProgress();
+                    if (LiveJob() == job) readProgress();
+                }
+                if (LiveJob() != job) {
+                    player.emplace(engine, 0);
+                    begunWhileLooking = true;
+                    continue;
                 }
                 const BaseTutor* hint = testing_support::ShownHint();
                 record.hintAfterIdle = hint != nullptr;
@@ -116,13 +138,10 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
 
 // A job of the first plot and what it must show a newcomer. The jobs that play themselves
 // (the slab rising, the walls that close the house) and the menu of windows teach nothing.
-// A job whose hint does not teach it yet says what is missing, and its hint is not checked
-// until then (its progress still is).
 struct JobCase {
     const char* job;
     bool hint;
     bool progress;
-    const char* hintMissing = nullptr;
 };
 
 class JobTeachingTest : public ::testing::TestWithParam<JobCase> {
@@ -147,24 +166,18 @@ TEST_P(JobTeachingTest, IdleAtItsStartTheJobShowsItsHintATouchHidesItAndItsProgr
         EXPECT_EQ(job.highest, 1.0f) << c.job;
     }
     if (!c.hint) return;
-    if (c.hintMissing != nullptr) {
-        GTEST_SKIP() << c.job << " does not teach itself by its hint yet: " << c.hintMissing;
-    }
     EXPECT_TRUE(job.hintAfterIdle) << c.job << ": no hint after " << kIdleSeconds << " s";
     EXPECT_TRUE(job.hiddenByTouch) << c.job << ": the hint stays under the finger";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FirstPlot, JobTeachingTest,
-    ::testing::Values(JobCase{"water", true, false,
-                              "the hint shown at its start (the bag's) stays through a touch"},
-                      JobCase{"cement", true, false}, JobCase{"mixer", true, false},
-                      JobCase{"wall_1", true, true, "none shown after the idle time"},
-                      JobCase{"roof", true, true, "none shown after the idle time"},
-                      JobCase{"roof_paint", true, true, "none shown after the idle time"},
-                      JobCase{"fence", true, true, "none shown after the idle time"},
-                      JobCase{"side_walk", true, true}, JobCase{"grass", true, true},
-                      JobCase{"tree", true, true}, JobCase{"interior_1", true, true}),
+    ::testing::Values(JobCase{"water", true, false}, JobCase{"cement", true, false},
+                      JobCase{"mixer", true, false}, JobCase{"wall_1", true, true},
+                      JobCase{"roof", true, true}, JobCase{"roof_paint", true, true},
+                      JobCase{"fence", true, true}, JobCase{"side_walk", true, true},
+                      JobCase{"grass", true, true}, JobCase{"tree", true, true},
+                      JobCase{"interior_1", true, true}),
     [](const ::testing::TestParamInfo<JobCase>& c) { return std::string(c.param.job); });
 
 }  // namespace

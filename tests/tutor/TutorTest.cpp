@@ -119,6 +119,25 @@ TEST_F(TutorTest, TheInputHintNeverShowsUnderASelectionAndShowsTwoSecondsAfterIt
     EXPECT_TRUE(input.Shown());
 }
 
+// A step's hint comes back with its step, hidden and armed again: no lift of the finger is
+// needed for it to show, the last lift having come in the step before. One that waits to be
+// armed comes back hidden and stays so.
+TEST_F(TutorTest, TheInputHintArmsAgainWhenItsStepBringsItBackWithNoLiftNeeded) {
+    for (const bool armsOnStart : {true, false}) {
+        auto& input = Hint<TutorInputWait>(armsOnStart);
+        if (!armsOnStart) input.ActivateListening();
+        Seconds(2.1f);
+        ASSERT_TRUE(input.Shown());
+        input.GetGameObject().SetActive(false);
+        Seconds(1.0f);
+        input.GetGameObject().SetActive(true);
+        Seconds(1.9f);
+        EXPECT_FALSE(input.Shown()) << "not before the delay";
+        Seconds(0.2f);
+        EXPECT_EQ(input.Shown(), armsOnStart) << "arms on start: " << armsOnStart;
+    }
+}
+
 TEST_F(TutorTest, ArmingAgainRestartsTheDelayAndATouchHidesAHintThatHidesOnTouch) {
     auto& water = Hint<TutorWater>(false, true);
     water.ActivateListening();

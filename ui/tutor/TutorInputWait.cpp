@@ -12,6 +12,11 @@ void TutorInputWait::OnEnable() {
                                  Listen(this, &TutorInputWait::OnShowFocus));
     EventManager::StartListening(EventNames::HIDE_PANEL_UI_FOCUS,
                                  Listen(this, &TutorInputWait::OnHideFocus));
+    // The hint's object comes back with its step (a job started again, the next step of a
+    // job): hidden, and armed as it was when it first started, with no lift needed.
+    if (!HasStarted()) return;
+    Hide();
+    if (_activateOnStart) ActivateListening();
 }
 
 void TutorInputWait::OnDisable() {

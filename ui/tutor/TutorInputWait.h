@@ -4,7 +4,8 @@
 #include "ui/tutor/BaseTutor.h"
 
 // The hint to touch the screen. It waits while a selection overlay has the focus, and hides
-// while the finger is down.
+// while the finger is down. One armed as it starts arms again whenever its object comes back
+// (its step starts again), and a lift of the finger arms it too.
 class TutorInputWait : public BaseTutor {
 public:
     void OnEnable() override;
