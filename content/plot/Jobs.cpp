@@ -1,5 +1,6 @@
 #include "content/plot/Jobs.h"
 
+#include "content/plot/DoorPaint.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/FenceRound.h"
 #include "content/plot/FinalViewPhase.h"
@@ -15,9 +16,9 @@
 namespace content {
 
 const std::vector<Job>& PlotJobs() {
-    static const std::vector<Job> jobs{FoundationJob(), TrowelJob(),   WallsJob(),    RoofJob(),
-                                       WindowsJob(),    FenceJob(),    PavingJob(),   LawnJob(),
-                                       TreeJob(),       InteriorJob(), FinalViewJob()};
+    static const std::vector<Job> jobs{
+        FoundationJob(), TrowelJob(), WallsJob(), RoofJob(), WindowsJob(),  DoorPaintJob(),
+        FenceJob(),      PavingJob(), LawnJob(),  TreeJob(), InteriorJob(), FinalViewJob()};
     return jobs;
 }
 
