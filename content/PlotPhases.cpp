@@ -1,5 +1,7 @@
 #include "content/PlotPhases.h"
 
+#include "content/models/ModelCache.h"
+#include "content/plot/FinishedPlot.h"
 #include "content/plot/Job.h"
 #include "content/plot/Jobs.h"
 #include "content/plot/PlotBuilder.h"
@@ -13,6 +15,9 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     for (const Job& job : PlotJobs())
         job.build(soFar);
     plot.GetComponent<BuildingManager>()->_phases = soFar.phases;
+    auto& finished = plot.AddComponent<FinishedPlot>();
+    finished._closedIn = soFar.closedIn;
+    finished._placeMarks = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
 }
 
 }  // namespace content

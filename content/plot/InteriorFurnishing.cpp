@@ -230,13 +230,18 @@ std::vector<engine::Prefab> FurnitureCatalogue() {
 }
 
 Job InteriorJob() {
-    return {.name = "interior",
-            .build =
-                [](PlotSoFar& plot) {
-                    plot.phases.push_back(
-                        &InteriorFurnishing(plot.build, plot.variant, plot.houseParts));
-                },
-            .needs = [] { return JobNeeds{.catalogue = FurnitureCatalogue()}; }};
+    return {
+        .name = "interior",
+        .build =
+            [](PlotSoFar& plot) {
+                Interior& interior = InteriorFurnishing(plot.build, plot.variant, plot.houseParts);
+                plot.phases.push_back(&interior);
+                // The rooms as furnished in play and as restored.
+                plot.closedIn = {
+                    &interior.GetGameObject(),
+                    &plot.build.Props().GetTransform().Find("Furnished Rooms")->GetGameObject()};
+            },
+        .needs = [] { return JobNeeds{.catalogue = FurnitureCatalogue()}; }};
 }
 
 }  // namespace content

@@ -9,8 +9,9 @@
 class BuildPhase;
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -30,6 +31,8 @@ struct PlotSoFar {
     std::vector<engine::Transform*> houseParts{};
     // The phases that leave something on the ground, which the finished yard's lawn goes round.
     std::vector<BuildPhase*> laid{};
+    // What the house closes in, which nobody sees once the plot is finished.
+    std::vector<engine::GameObject*> closedIn{};
 };
 
 // A physics layer that a job's ray casts look for by name.
