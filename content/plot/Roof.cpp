@@ -52,9 +52,6 @@ namespace {
 using models::RoofShape;
 using Animation = PlaneRoof::TypeAnimation;
 
-// The physics layer of the roof's paintable surface, which the roof tool's ray looks for.
-constexpr int kRoofLayer = 8;
-
 // The tool hovers this far over the ridge; its reach goes down past the joists, and across
 // about a hand's breadth on a phone, so a ghost is taken when the pin is on or near it.
 constexpr float kToolOverRidge = 0.7f;
@@ -496,21 +493,6 @@ models::RoofShape RoofShapeOf(const HousePlan& plan, int variant) {
 
 RoofPhases Roof(PlotBuilder& build, const HousePlan& plan, int variant) {
     return RoofBuild(build, plan, variant).Make();
-}
-
-Job RoofJob() {
-    return {.name = "roof",
-            .build =
-                [](PlotSoFar& plot) {
-                    const RoofPhases roof =
-                        Roof(plot.build, HousePlanOf(plot.variant), plot.variant);
-                    plot.phases.insert(plot.phases.end(), {&roof.assembly, &roof.painting});
-                    plot.houseParts.push_back(&roof.model.GetTransform());
-                },
-            .needs =
-                [] {
-                    return JobNeeds{.layers = {{kRoofLayer, ToolRoof::kRoofLayer}}};
-                }};
 }
 
 }  // namespace content
