@@ -12,6 +12,7 @@
 #include "construction/house/HouseRoofHandler.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/roof/ColorPainter.h"
+#include "construction/roof/PaintMissedSpots.h"
 #include "construction/roof/PaintProgress.h"
 #include "construction/roof/PaintStrokeFeedback.h"
 #include "construction/roof/PaintTexture.h"
@@ -24,6 +25,7 @@
 #include "construction/roof/RoofToolOverTarget.h"
 #include "construction/roof/ToolRoof.h"
 #include "content/models/ModelCache.h"
+#include "content/models/ModelKit.h"
 #include "content/plot/AimedHint.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/JobFeedback.h"
@@ -39,6 +41,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/MeshShapes.h"
 #include "platform/engine/render/Shaders.h"
 #include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectColor.h"
@@ -60,8 +63,15 @@ constexpr float kToolSense = 0.012f;
 constexpr float kToolMargin = 0.0f;
 // The paint: a texture of about 30 pixels a unit over the roof.
 constexpr glm::ivec2 kPaintSize{256, 256};
-// The coverage grid's spheres: a sweep must pass over every one.
+// The coverage grid's spheres. The brush reaches past the spots it switches off, so the roof
+// looks painted all over (some 97 of every 100 pixels) while a tenth of the spots are still
+// on: the painting ends there, rather than send the player hunting for spots under paint.
 constexpr float kCoverageRadius = 0.35f;
+constexpr float kPaintedEnough = 0.9f;
+// From three quarters of the way, rings pulse on the spots still wanted nearest the tool.
+constexpr float kShowMissedFrom = 0.75f;
+constexpr int kMissedMarkers = 6;
+constexpr float kMissedRingWidth = 0.04f;
 // How pieces come in: quick, so a stage never keeps the player waiting.
 constexpr float kPieceSeconds = 0.6f;
 constexpr engine::Color kCoverShade{0.86f, 0.86f, 0.86f, 1.0f};
@@ -376,6 +386,24 @@ private:
                             ? ends[0]
                             : ends[1];
              });
+        MissedSpots(painting, coverage);
+    }
+
+    void MissedSpots(PainterRoof& painting, TriggerDetectorComposite& coverage) {
+        auto& missed = painting.GetGameObject().AddComponent<PaintMissedSpots>();
+        missed._coverage = &coverage;
+        missed._tool = &_toolObject->GetTransform();
+        missed._showFrom = kShowMissedFrom;
+        models::ModelCache& cache = models::ModelCache::Of(_build.GetEngine());
+        const auto ring = cache.Mesh("Missed Paint Ring", [] {
+            return engine::TorusMesh(kCoverageRadius, kMissedRingWidth, 24, 6);
+        });
+        for (int i = 0; i < kMissedMarkers; ++i) {
+            engine::GameObject& marker = PlacedChild(painting.GetGameObject(), "Missed Spot", {});
+            models::Draw(marker, ring, cache.GetMaterials().plasticYellow).SetCastShadows(false);
+            marker.SetActive(false);
+            missed._markers.push_back(&marker);
+        }
     }
 
     engine::GameObject& Surface(PainterRoof& painting) {
@@ -409,6 +437,7 @@ private:
         engine::GameObject& object = PlacedChild(painting.GetGameObject(), "Roof Coverage", {});
         object.GetTransform().SetPosition(_roof->GetTransform().Position());
         auto& composite = object.AddComponent<TriggerDetectorComposite>();
+        composite._percentColliderComplete = kPaintedEnough;
         for (const int side : {-1, 1}) {
             engine::GameObject& grid = PlacedChild(
                 object, side < 0 ? "Front Slope" : "Back Slope",
