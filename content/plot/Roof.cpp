@@ -343,6 +343,7 @@ private:
         Drive(painting);
         auto& options = painting.GetGameObject().AddComponent<ItemSelectAssets>();
         painting._dataColors._reward_key_event = "roof_color";
+        painting._dataColors._caption = "The colour you paint the roof";
         for (const RoofColour& colour : RoofColoursOffered(_variant)) {
             painting._dataColors._items.push_back(&options.Add<ItemSelectColor>(
                 "SELECTED_COLOR", std::string(colour.swatch), colour.color));
