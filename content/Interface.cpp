@@ -6,6 +6,7 @@
 #include "ads/AdsButtonChecker.h"
 #include "audio/ButtonSound.h"
 #include "content/DebugInterface.h"
+#include "content/InterfaceHint.h"
 #include "content/InterfaceKit.h"
 #include "content/InterfaceNames.h"
 #include "content/SettingsInterface.h"
@@ -39,6 +40,10 @@ namespace {
 
 // The layout kit is this file's vocabulary.
 using namespace ui;
+
+// The start panel's hint taps just under its call to tap ("Tap to build", at 0.2 up).
+constexpr glm::vec2 kTapToStartHint{0.5f, 0.2f};
+constexpr glm::vec2 kTapToStartHintOffset{0.0f, -60.0f};
 
 // How a smile reaction enters: it pops up from nothing and drifts upwards while it lives.
 constexpr float kSmileScaleInSeconds = 0.35f;
@@ -110,6 +115,8 @@ engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
             [&start] { start.OnClickTapToStart(); }, start.Watch());
         Label(area, "Hint", "Tap to build", 80.0f, kWhite, {0.5f, 0.2f}, {900.0f, 120.0f});
         Label(area, "Logo", "Domvale", 140.0f, kAccent, {0.5f, 0.82f}, {1000.0f, 200.0f});
+        // Left idle, a hand taps just under the call to tap.
+        AddInterfaceHint(start.GetGameObject(), kTapToStartHint, kTapToStartHintOffset);
     }
 
     auto& gameplay =
@@ -206,14 +213,17 @@ void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     constexpr int kRewardedOption = 3;
     constexpr glm::vec2 kOptionSize{280.0f, 320.0f};
     constexpr glm::vec2 kOptionStep{310.0f, 345.0f};
+    constexpr glm::vec2 kOptionsAnchor{0.5f, 0.63f};
     for (int i = 0; i < kSelectMenuOptionCount; ++i) {
         const float column = static_cast<float>(i % kPerRow) - 0.5f * (kPerRow - 1);
         const float row = static_cast<float>(i / kPerRow);
         ButtonSelect& option =
-            OptionButton(card, SelectMenuOptionButton(i), {0.5f, 0.63f}, kOptionSize,
+            OptionButton(card, SelectMenuOptionButton(i), kOptionsAnchor, kOptionSize,
                          {column * kOptionStep.x, -row * kOptionStep.y}, "Pick");
         if (rewardedChoices && i == kRewardedOption) BehindRewardedAd(option);
     }
+    // Left idle, a hand taps on the first option.
+    AddInterfaceHint(card, kOptionsAnchor, {-kOptionStep.x, 0.0f});
 }
 
 // One big offer in a card, and a round close button that takes the other option.
@@ -224,7 +234,8 @@ void AddPopupPanel(engine::GameObject& canvas, bool rewardedChoices) {
     Face(card, "rounded", kPanel);
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
     popup._caption = &Label(card, "Caption", "", 48.0f, kInk, {0.5f, 0.79f}, {820.0f, 70.0f});
-    popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
+    constexpr glm::vec2 kOfferAnchor{0.5f, 0.44f};
+    popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), kOfferAnchor,
                                         {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
     if (rewardedChoices) BehindRewardedAd(*popup._buttonSelect);
 
@@ -236,6 +247,8 @@ void AddPopupPanel(engine::GameObject& canvas, bool rewardedChoices) {
     Picture(cross, "cross", kWhite);
     close.AddComponent<engine::Button>().OnClick().AddListener([&popup] { popup.ClosePanel(); },
                                                                popup.Watch());
+    // Left idle, a hand taps on the offer.
+    AddInterfaceHint(card, kOfferAnchor);
 }
 
 // A smile reaction: a big face that pops in and drifts up.

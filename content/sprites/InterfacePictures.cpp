@@ -23,6 +23,8 @@ constexpr Color kHappyInk{0.32f, 0.16f, 0.08f, 1.0f};
 constexpr Color kCheek{1.0f, 0.5f, 0.45f, 0.5f};
 constexpr Color kCuffDark{0.15f, 0.3f, 0.7f, 1.0f};
 constexpr Color kCuff{0.26f, 0.52f, 0.95f, 1.0f};
+// The hint's hand: a white glove with a dark outline, readable on any panel.
+constexpr Color kGloveRim{0.16f, 0.19f, 0.27f, 1.0f};
 
 // Tools lie along the diagonal, handle at the top right: drawn upright, turned this much.
 constexpr float kToolTurn = std::numbers::pi_v<float> / 4.0f;
@@ -189,6 +191,30 @@ VectorPicture Screwdriver(const ToolColors& colors) {
     return picture;
 }
 
+// A hand pointing up, the tip of its finger at the top middle of the picture.
+VectorPicture HintHand() {
+    VectorPicture picture;
+    const auto hand = picture.AddShapes({engine::Capsule({0.0f, -0.1f}, {0.0f, 0.82f}, 0.15f),
+                                         engine::Box({0.16f, -0.32f}, {0.36f, 0.34f}, 0.22f),
+                                         engine::Capsule({-0.34f, -0.2f}, {-0.5f, 0.08f}, 0.11f)});
+    picture.AddLayer(hand, kGloveRim, 0.07f);
+    picture.AddLayer(hand, kWhite);
+    picture.AddLayer(picture.AddShapes({engine::Capsule({0.2f, -0.1f}, {0.2f, -0.2f}, 0.025f),
+                                        engine::Capsule({0.38f, -0.1f}, {0.38f, -0.2f}, 0.025f)}),
+                     kGloveRim);
+    const auto cuff = picture.AddShapes({engine::Box({0.16f, -0.82f}, {0.3f, 0.14f}, 0.06f)});
+    picture.AddLayer(cuff, kCuffDark, 0.05f);
+    picture.AddLayer(cuff, kCuff, -0.02f);
+    return picture;
+}
+
+// The ring that spreads from where the hint's hand taps.
+VectorPicture HintRing() {
+    VectorPicture picture;
+    picture.AddLayer(picture.AddShapes({engine::Ring({0.0f, 0.0f}, 0.85f, 0.1f)}), kWhite);
+    return picture;
+}
+
 }  // namespace
 
 void AddInterfacePictures(engine::PictureLibrary& pictures) {
@@ -199,6 +225,8 @@ void AddInterfacePictures(engine::PictureLibrary& pictures) {
     pictures.Add("smile_cool", SmileCool());
     pictures.Add("smile_thumbsup", SmileThumbsUp());
     pictures.Add("smile_happy", SmileHappy());
+    pictures.Add("hint_hand", HintHand());
+    pictures.Add("hint_ring", HintRing());
     pictures.Add("icon_trowel", Trowel(kSteelTrowel));
     pictures.Add("icon_trowel_gold", Trowel(kGoldTrowel));
     pictures.Add("icon_screwdriver", Screwdriver(kSteelScrewdriver));

@@ -108,6 +108,8 @@ TEST_F(AutoplayTest, FirstPlotMixesWaterThenCementThenStirs) {
     const std::vector<std::string> expected{
         "ON_START_BUILD_MANAGER:BuildingManager",
         "LEVEL_DID_LOAD",
+        // The press of the tap takes away the start panel's hint, its release starts.
+        "HIDE_TUTOR_UI",
         "CLICK_TAP_TO_START",
         "ON_START_COMPONENT:Bucket",
         "ON_START_PROGRESS:Bucket",
@@ -135,6 +137,7 @@ TEST_F(AutoplayTest, LastPlotMixesOnTheTapRig) {
     const std::vector<json> plot = Plot(2);
     const std::vector<std::string> expected{
         "ON_START_BUILD_MANAGER:BuildingManager",
+        "HIDE_TUTOR_UI",
         "CLICK_TAP_TO_START",
         "ON_START_PROGRESS",
         "CHANGE_PROGRESS_WATER",

@@ -176,6 +176,27 @@ TEST_F(TutorTest, TheInterfaceHintShowsThreeSecondsAfterATouchEndedAndHidesAtThe
     EXPECT_TRUE(menu._container->ActiveSelf());
 }
 
+TEST_F(TutorTest, TheInterfaceHintWaitsAgainEachTimeItsPanelIsShownAnew) {
+    engine::GameObject& panel = engine->CreateObject("panel");
+    panel.AddComponent<TutorUITrigger>();
+    auto& menu = panel.AddComponent<TutorMenu>();
+    menu._container = &engine->CreateObject("hint picture");
+    menu._container->SetActive(false);
+    Frames(1);
+    // Closed by a tap before its hint came: the wait the release began dies with the panel.
+    Seconds(1.0f);
+    Press();
+    Release();
+    panel.SetActive(false);
+    Seconds(5.0f);
+    EXPECT_FALSE(menu._container->ActiveSelf());
+    panel.SetActive(true);
+    Seconds(2.9f);
+    EXPECT_FALSE(menu._container->ActiveSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(menu._container->ActiveSelf()) << "the panel shown again teaches again";
+}
+
 TEST_F(TutorTest, DisablingAHintRemovesItsListenersAndEnablingAddsThemOnce) {
     auto& mixer = Hint<TutorMixer>();
     mixer.SetEnabled(false);

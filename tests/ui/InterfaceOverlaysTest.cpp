@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/Interface.h"
+#include "content/InterfaceHint.h"
 #include "content/InterfaceNames.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScreenPlacement.h"
 #include "tests/ui/PanelTestSupport.h"
 #include "ui/popups/DataSelect.h"
 #include "ui/popups/ItemSelectInt.h"
@@ -30,8 +32,25 @@ protected:
         });
         engine->LoadScene(0);
         Frames(3);
+        // In play the overlays open over the gameplay panel, never over the start panel.
+        startPanel = engine->FindObject("StartPanel");
+        startPanel->SetActive(false);
         for (ItemSelectInt& item : items)
             request._items.push_back(&item);
+    }
+
+    static const engine::GameObject* Descendant(const engine::GameObject& object,
+                                                std::string_view name) {
+        for (const engine::Transform* child : object.GetTransform().Children()) {
+            if (child->GetGameObject().Name() == name) return &child->GetGameObject();
+            if (const engine::GameObject* found = Descendant(child->GetGameObject(), name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
     }
 
     bool Visible(std::string_view name) const {
@@ -39,6 +58,10 @@ protected:
         return object != nullptr && object->ActiveInHierarchy();
     }
 
+    engine::GameObject* startPanel = nullptr;
+    // A tap's press takes away the interface hint of the overlay it lands on, before the
+    // tap itself answers.
+    const Emission hideHint{"HIDE_TUTOR_UI", nullptr};
     DataSelect request;
     // As many options as the menu has buttons.
     std::array<ItemSelectInt, content::kSelectMenuOptionCount> items{
@@ -52,10 +75,12 @@ TEST_F(InterfaceOverlaysTest, EveryMenuOptionCanBeTappedByItsName) {
         const std::string name = content::SelectMenuOptionButton(i);
         EXPECT_EQ(engine->Interface().FindButton(name), nullptr) << name;
         EventManager::EmitEvent("SHOW_SELECT_MENU", Payload::Record(request));
+        Frames(1);  // shown before the finger comes, as a player sees it
         emitted.clear();
         Tap(name);
         Frames(60);
-        EXPECT_EQ(emitted, (std::vector<Emission>{{"SELECTED_TREE", &items[static_cast<size_t>(i)]},
+        EXPECT_EQ(emitted, (std::vector<Emission>{hideHint,
+                                                  {"SELECTED_TREE", &items[static_cast<size_t>(i)]},
                                                   {"HIDE_PANEL_UI_FOCUS", nullptr}}))
             << name;
     }
@@ -69,11 +94,13 @@ TEST_F(InterfaceOverlaysTest, ThePopupsOfferAndCloseButtonsAnswerIt) {
     for (const Case& c :
          {Case{content::kPopupOfferButton, 1}, Case{content::kPopupCloseButton, 0}}) {
         EventManager::EmitEvent("SHOW_SELECT_POPUP", Payload::Record(request));
+        Frames(1);
         emitted.clear();
         Tap(std::string(c.button));
         Frames(60);
-        ASSERT_FALSE(emitted.empty()) << c.button;
-        EXPECT_EQ(emitted.front(), (Emission{"SELECTED_TREE", &items[c.taken]})) << c.button;
+        ASSERT_GE(emitted.size(), 2u) << c.button;
+        EXPECT_EQ(emitted[0], hideHint) << c.button;
+        EXPECT_EQ(emitted[1], (Emission{"SELECTED_TREE", &items[c.taken]})) << c.button;
         EXPECT_FALSE(Visible("PopupContainer")) << c.button;
     }
 }
@@ -106,8 +133,54 @@ TEST_F(InterfaceOverlaysTest, AnOverlayTakesOnlyAPressThatBeganAfterItOpened) {
         // The next tap, begun after the menu opened, takes the option.
         Tap(option);
         Frames(60);
-        ASSERT_FALSE(emitted.empty()) << c.what;
-        EXPECT_EQ(emitted.front(), (Emission{"SELECTED_TREE", &items[0]})) << c.what;
+        ASSERT_GE(emitted.size(), 2u) << c.what;
+        EXPECT_EQ(emitted[0], hideHint) << c.what;
+        EXPECT_EQ(emitted[1], (Emission{"SELECTED_TREE", &items[0]})) << c.what;
+    }
+}
+
+// Left idle, each panel's hand comes over its button and taps; the next touch takes it away.
+// The start panel, shown since launch, comes last: the touch that hides its hand starts.
+TEST_F(InterfaceOverlaysTest, IdleOnAPanelShowsItsHandOverTheButtonAndATouchHidesIt) {
+    struct Case {
+        const char* panel;
+        const char* request;  // what opens it, or none for the start panel
+        const char* target;   // what the hand taps on
+    };
+    const std::string firstOption = content::SelectMenuOptionButton(0);
+    for (const Case& c : {Case{"SelectMenuContainer", "SHOW_SELECT_MENU", firstOption.c_str()},
+                          Case{"PopupContainer", "SHOW_SELECT_POPUP", "PopupOfferButton"},
+                          Case{"StartPanel", nullptr, "Hint"}}) {
+        if (c.request != nullptr)
+            EventManager::EmitEvent(c.request, Payload::Record(request));
+        else
+            startPanel->SetActive(true);
+        const engine::GameObject* panel = engine->FindObject(c.panel);
+        ASSERT_NE(panel, nullptr) << c.panel;
+        const engine::GameObject* hand = Descendant(*panel, content::kInterfaceHintHand);
+        const engine::GameObject* target = Descendant(*panel, c.target);
+        ASSERT_NE(hand, nullptr) << c.panel;
+        ASSERT_NE(target, nullptr) << c.panel;
+        Frames(static_cast<int>((content::kInterfaceHintSeconds - 0.2f) * 60.0f));
+        EXPECT_FALSE(hand->ActiveInHierarchy()) << c.panel << ": not before the idle time";
+        Frames(24);
+        ASSERT_TRUE(hand->ActiveInHierarchy()) << c.panel;
+        // The ring spreads from the fingertip.
+        const engine::GameObject* ring = Descendant(*panel, "InterfaceHintRing");
+        ASSERT_NE(ring, nullptr) << c.panel;
+        EXPECT_TRUE(Overlap(engine::ScreenRectOf(*ring), engine::ScreenRectOf(*target)))
+            << c.panel << ": the hand taps on " << c.target;
+        emitted.clear();
+        // A touch on the dim at the top, beside every button.
+        const glm::vec2 beside(30.0f, 2300.0f);
+        engine->GetInput().QueuePointerDown(beside);
+        Frames(1);
+        EXPECT_FALSE(hand->ActiveInHierarchy()) << c.panel;
+        EXPECT_EQ(emitted, std::vector<Emission>{hideHint}) << c.panel << ": it only hides";
+        engine->GetInput().QueuePointerUp(beside);
+        Frames(1);
+        if (c.request != nullptr) Tap(c.target);
+        Frames(60);
     }
 }
 
@@ -135,6 +208,7 @@ TEST_F(InterfaceOverlaysTest, TheThumbsUpReactionPopsInAtItsHeightAndGoes) {
 }
 
 TEST_F(InterfaceOverlaysTest, TheProgressBarWaitsHiddenAndNeverTakesThePointer) {
+    startPanel->SetActive(true);
     auto* bar = engine->FindObjectOfType<ProgressBar>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->GetGameObject().ActiveSelf());

@@ -7,6 +7,17 @@
 using MyUtilites::EventManager;
 
 void TutorUITrigger::Start() {
+    WaitUnlessTouched();
+}
+
+void TutorUITrigger::OnEnable() {
+    // Hiding the object stopped the wait for good; the first showing is Start's.
+    if (!HasStarted()) return;
+    _cor.reset();
+    WaitUnlessTouched();
+}
+
+void TutorUITrigger::WaitUnlessTouched() {
     if (!GetEngine().GetInput().PointerHeld()) _cor = StartRoutine(Timeout());
 }
 
