@@ -41,6 +41,21 @@ double ParseSeconds(const std::string& option, const std::string& text) {
     return *value;
 }
 
+// `--at S[,S...]`: one or more times, each later than the one before.
+std::vector<double> ParseShotTimes(const std::string& text) {
+    std::vector<double> times;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', from);
+        times.push_back(ParseSeconds("--at", text.substr(from, comma - from)));
+        if (times.size() > 1 && times.back() <= times[times.size() - 2]) {
+            throw UsageError("--at takes its times in rising order, not \"" + text + "\"");
+        }
+        if (comma == std::string::npos) return times;
+        from = comma + 1;
+    }
+}
+
 int ParseChoice(const std::string& text) {
     const std::optional<int> value = ParseNumber<int>(text);
     if (!value || *value < 0) {
@@ -151,7 +166,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             options.screenshot = reader.ValueOf(arg);
         } else if (arg == "--at") {
-            options.screenshotAt = ParseSeconds(arg, reader.ValueOf(arg));
+            options.screenshotAt = ParseShotTimes(reader.ValueOf(arg));
             atGiven = true;
         } else if (arg == "--frame-stats") {
             options.frameStats = reader.ValueOf(arg);
@@ -179,7 +194,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.screenshot && options.headless) {
         throw UsageError("--screenshot needs the window; it does not combine with --headless");
     }
-    if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt) {
+    if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt.back()) {
         throw UsageError("--seconds stops the run before the --at of its screenshot");
     }
     if (plot.has_value() != phase.has_value()) {
@@ -199,12 +214,21 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     return options;
 }
 
+std::filesystem::path ScreenshotFile(const PlayOptions& options, std::size_t shot) {
+    const std::filesystem::path& file = *options.screenshot;
+    if (options.screenshotAt.size() == 1) return file;
+    std::filesystem::path numbered = file;
+    numbered.replace_filename(file.stem().string() + "-" + std::to_string(shot + 1) +
+                              file.extension().string());
+    return numbered;
+}
+
 const char* UsageText() {
     return "usage: domvale [--headless [--realtime]] [--data-dir DIR] [--config FILE]\n"
            "               [--seconds S] [--trace FILE] [--seed N] [--verbose]\n"
            "               [(--autoplay | --autoplay-human) [--autoplay-choice N]]\n"
            "               [--window-size WxH]\n"
-           "               [--screenshot FILE --at S]\n"
+           "               [--screenshot FILE --at S[,S...]]\n"
            "               [--debug] [--plot N --phase NAME] [--frame-stats FILE]\n"
            "       domvale store dump [--data-dir DIR]\n"
            "       domvale remote-config [--data-dir DIR]\n"

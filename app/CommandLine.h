@@ -38,9 +38,10 @@ struct PlayOptions {
     // The window's size in pixels (a portrait phone by default); with --headless, the size of
     // the screen the game plays on, when given.
     std::optional<glm::ivec2> windowSize;
-    // Window runs: write the frame at `screenshotAt` game seconds to this PNG and stop.
+    // Window runs: write the frame at each of `screenshotAt` game seconds (in rising order)
+    // to a PNG and stop after the last; ScreenshotFile names each shot's file.
     std::optional<std::filesystem::path> screenshot;
-    double screenshotAt = 0.0;
+    std::vector<double> screenshotAt;
     // JSON lines of frame times, memory and phase (FrameStats.h).
     std::optional<std::filesystem::path> frameStats;
     // The developer's tools: the debug panel's button and the house's keys.
@@ -49,6 +50,11 @@ struct PlayOptions {
 };
 
 // `domvale store dump --data-dir DIR`.
+// The file of shot number `shot` (from 0) of `options`: the --screenshot file itself when the
+// run takes one shot; with several, that name with the shot's number from 1 before its
+// extension (shot-1.png, shot-2.png, ...).
+std::filesystem::path ScreenshotFile(const PlayOptions& options, std::size_t shot);
+
 struct StoreDumpOptions {
     std::filesystem::path dataDir;
 };

@@ -62,7 +62,9 @@ void Check(const std::optional<fs::path>& output, const char* option, const fs::
 
 void CheckOutputPaths(const PlayOptions& options) {
     Check(options.traceFile, "--trace", options.dataDir);
-    Check(options.screenshot, "--screenshot", options.dataDir);
+    if (!options.screenshot) return;
+    for (std::size_t shot = 0; shot < options.screenshotAt.size(); ++shot)
+        Check(ScreenshotFile(options, shot), "--screenshot", options.dataDir);
 }
 
 }  // namespace app

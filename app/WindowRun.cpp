@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "app/FrameStats.h"
 #include "app/PlayRun.h"
@@ -20,10 +21,11 @@ namespace {
 constexpr float kLongestFrameSeconds = 1.0f / 15.0f;
 // Screenshot runs step like headless ones, so the same shot comes out every time.
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
-// Drawing changes nothing in the game, so a screenshot run draws only its last two frames:
-// the first fills the GPU caches and the sun's map, the second is the one written. More
-// frames give the same pixels, and under a software renderer each costs a great deal. Half
-// a frame of margin keeps the count at two whatever the rounding of the game's clock.
+// Drawing changes nothing in the game, so a screenshot run draws only the two frames up to
+// each shot: the first fills the GPU caches and the sun's map, the second is the one
+// written. More frames give the same pixels, and under a software renderer each costs a
+// great deal. Half a frame of margin keeps the count at two whatever the rounding of the
+// game's clock.
 constexpr double kScreenshotDrawnSeconds = 1.5 / 60.0;
 
 // Wall-clock time since the last call, clamped.
@@ -54,15 +56,17 @@ int RunWindow(const PlayOptions& options) {
     std::optional<render::Renderer> world(std::in_place);
     std::optional<render::InterfaceRenderer> interface(std::in_place);
     // A screenshot run steps faster than the wall clock: its sound is played out at its end.
+    const std::vector<double>& shots = options.screenshotAt;
     render::AudioDevice speaker(options.screenshot ? render::AudioDevice::Pacing::WholeRun
                                                    : render::AudioDevice::Pacing::Live,
-                                options.screenshotAt + 1.0);
+                                shots.empty() ? 0.0 : shots.back() + 1.0);
     PlayRun run(options);
     run.SetAudioOutput(&speaker);
 
     std::optional<FrameStats> stats;
     if (options.frameStats) stats.emplace(*options.frameStats);
     FrameClock clock;
+    std::size_t nextShot = 0;
     while (!run.TimeIsUp() && render::PumpWindowEvents(window, run.GetEngine().GetInput())) {
         if (run.StoreClearRequested()) {
             world.reset();
@@ -79,15 +83,14 @@ int RunWindow(const PlayOptions& options) {
         const auto stepped = std::chrono::steady_clock::now();
         run.CheckOutputs();
         const double time = engine.GetTime().TimeSinceStart();
-        const bool shotDue = options.screenshot && time + 1e-6 >= options.screenshotAt;
-        const bool drawn =
-            !options.screenshot || time + kScreenshotDrawnSeconds >= options.screenshotAt;
+        const bool shotDue = options.screenshot && time + 1e-6 >= shots[nextShot];
+        const bool drawn = !options.screenshot || time + kScreenshotDrawnSeconds >= shots[nextShot];
         if (drawn) {
             world->Render(engine, drawable);
             interface->Draw(engine.Interface(), drawable);
         }
         if (shotDue) {
-            render::WriteScreenshot(*options.screenshot, drawable);
+            render::WriteScreenshot(ScreenshotFile(options, nextShot++), drawable);
         } else if (drawn) {
             window.Present();
         }
@@ -96,7 +99,7 @@ int RunWindow(const PlayOptions& options) {
                           drawn ? &world->Stats() : nullptr},
                          engine);
         }
-        if (shotDue) break;
+        if (shotDue && nextShot == shots.size()) break;
     }
     if (stats) stats->Finish();
     speaker.Finish();

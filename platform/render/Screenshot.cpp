@@ -29,6 +29,9 @@ std::vector<unsigned char> ReadPixelsTopDown(glm::ivec2 size) {
 
 void WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size) {
     const std::vector<unsigned char> pixels = ReadPixelsTopDown(size);
+    // The writer's fastest compression: its default takes a third of a tall phone's shot
+    // run to make files hardly smaller (a few per cent).
+    stbi_write_png_compression_level = 1;
     // Written through a stream of our own: the library's file writer reports success
     // whether or not its bytes reached the file.
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

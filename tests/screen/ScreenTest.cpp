@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "platform/engine/ui/ScreenPlacement.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/store/SettingsStore.h"
+#include "tests/support/Png.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WallClockScale.h"
 
@@ -40,28 +40,8 @@ std::filesystem::path FindOnPath(const std::string& program) {
     return {};
 }
 
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;  // rows from the top
-
-    glm::ivec3 At(int x, int yFromTop) const {
-        const auto i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) +
-                        static_cast<std::size_t>(x)) *
-                       3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-Png ReadPng(const std::filesystem::path& file) {
-    Png png;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &png.width, &png.height, &channels, 3);
-    if (data == nullptr) return png;
-    png.rgb.assign(data, data + static_cast<std::size_t>(png.width * png.height * 3));
-    stbi_image_free(data);
-    return png;
-}
+using testing_support::Png;
+using testing_support::ReadPng;
 
 std::size_t DistinctColours(const Png& png) {
     std::unordered_set<int> colours;
