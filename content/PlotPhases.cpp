@@ -6,10 +6,12 @@
 #include "construction/house/House.h"
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Interior.h"
+#include "content/models/ModelCache.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/ExteriorChoice.h"
 #include "content/plot/FenceRound.h"
 #include "content/plot/FinalViewPhase.h"
+#include "content/plot/FinishedPlot.h"
 #include "content/plot/FloorTiles.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/HouseWalls.h"
@@ -124,6 +126,11 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
     plot.GetComponent<BuildingManager>()->_phases = {
         &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,
         &fence,      &paving, &lawn,   &tree,  &interior,      &finalView};
+    auto& finished = plot.AddComponent<FinishedPlot>();
+    // The rooms as furnished in play and as restored.
+    finished._closedIn = {&interior.GetGameObject(),
+                          &build.Props().GetTransform().Find("Furnished Rooms")->GetGameObject()};
+    finished._placeMarks = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
 }
 
 }  // namespace content

@@ -8,24 +8,26 @@ namespace {
 // The brick leaves a 2 cm joint all round its 0.6 x 0.3 place.
 constexpr glm::vec3 kBrickSize{0.58f, 0.28f, 0.2f};
 constexpr float kBrickRounding = 0.025f;
-// One step of rounding: a laid brick's edge is a few pixels on a phone, where one step looks
-// as round as three, and a wall of bricks costs a fifth of the triangles (108 a brick, not
-// 588).
-constexpr int kBrickBevelSteps = 1;
 constexpr engine::Color kGold{1.0f, 0.80f, 0.30f, 1.0f};
 
 // The brick's plain box: the marker of an empty place, and the shadow a brick casts.
 const std::shared_ptr<engine::Mesh>& BrickBox(ModelCache& cache) {
-    return cache.Mesh("Brick Box", [] { return engine::BoxMesh(kBrickSize); });
+    return cache.Mesh("Brick Box", [] { return BrickShadowMesh(); });
 }
 
 }  // namespace
 
+std::shared_ptr<engine::Mesh> LaidBrickMesh() {
+    return engine::BevelledFrontBoxMesh(kBrickSize, kBrickRounding);
+}
+
+std::shared_ptr<engine::Mesh> BrickShadowMesh() {
+    return engine::BoxMesh(kBrickSize);
+}
+
 engine::MeshRenderer& BrickModel(engine::GameObject& object, const engine::Color& color) {
     ModelCache& cache = ModelCache::Of(object.GetEngine());
-    const auto& mesh = cache.Mesh("Brick", [] {
-        return engine::RoundedBoxMesh(kBrickSize, kBrickRounding, kBrickBevelSteps);
-    });
+    const auto& mesh = cache.Mesh("Brick", [] { return LaidBrickMesh(); });
     engine::MeshRenderer& renderer = Draw(object, mesh, cache.GetMaterials().paint);
     renderer.PropertyBlock().SetColor("_Color", color);
     // The rounding is too fine to show in a shadow: the plain box casts the same one.

@@ -1,16 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Color.h"
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
-}
+}  // namespace engine
 
 // The pieces of a brick wall. One brick mesh (a brick of unit length: 0.6 x 0.3 x 0.2 with
 // its mortar joint, long along x, centred on the origin) and one material serve every brick
 // of every plot, each renderer giving its colour, so all bricks draw in one instanced call.
 namespace content::models {
+
+// A laid brick: seen from the wall's faces, so only the edges round its front and back are
+// rounded; a brick's edge is a few pixels on a phone, and a wall costs 28 triangles a brick.
+std::shared_ptr<engine::Mesh> LaidBrickMesh();
+// The plain box a brick casts its shadow with.
+std::shared_ptr<engine::Mesh> BrickShadowMesh();
 
 // A brick drawn on `object`, in `color`.
 engine::MeshRenderer& BrickModel(engine::GameObject& object, const engine::Color& color);

@@ -34,9 +34,12 @@ void WhitePicket(StaticParts& parts, const Materials& m) {
 
 void Ranch(StaticParts& parts, const Materials& m) {
     Post(parts, m.wood, 1.05f, {0.78f, 0.56f, 0.36f, 1.0f});
-    const auto rail = engine::RoundedBoxMesh({kFenceSectionLength, 0.12f, 0.05f}, 0.02f, 1);
+    // Rails are seen from the front and back: only the edges round those are rounded.
+    const glm::vec3 railSize{kFenceSectionLength, 0.12f, 0.05f};
+    const auto rail = engine::BevelledFrontBoxMesh(railSize, 0.02f);
+    const auto railShadow = engine::BoxMesh(railSize);
     for (const float y : {0.3f, 0.6f, 0.9f})
-        parts.Add(m.wood, *rail, Pose({0, y, 0}), {0.95f, 0.74f, 0.5f, 1.0f});
+        parts.Add(m.wood, *rail, Pose({0, y, 0}), {0.95f, 0.74f, 0.5f, 1.0f}, railShadow.get());
 }
 
 void Hedge(StaticParts& parts, const Materials& m) {
@@ -44,12 +47,15 @@ void Hedge(StaticParts& parts, const Materials& m) {
     parts.Add(m.wood, *engine::BoxMesh({kFenceSectionLength, 0.08f, 0.05f}),
               Pose({0, 0.55f, -0.1f}), {0.85f, 0.64f, 0.42f, 1.0f});
     // Round bushes along the section, alternately lighter, so a run reads as one hedge.
-    const auto bush = engine::SphereMesh(0.5f, 14, 10);
+    // A hedge runs round the whole plot: a bush is a few dozen pixels across, where nine
+    // segments look as round as more, and its shadow is a rougher ball still.
+    const auto bush = engine::SphereMesh(0.5f, 9, 6);
+    const auto bushShadow = engine::SphereMesh(0.5f, 6, 4);
     for (int i = 0; i < 3; ++i) {
         const float x = -kHalf + 0.2f + 0.32f * static_cast<float>(i);
         const float shade = i % 2 == 0 ? 1.0f : 0.88f;
         parts.Add(m.leaves, *bush, Pose({x, 0.42f, 0.05f}, {0, 0, 0}, {0.44f, 0.72f, 0.42f}),
-                  {shade, shade, shade, 1.0f});
+                  {shade, shade, shade, 1.0f}, bushShadow.get());
     }
 }
 

@@ -16,10 +16,12 @@ class Engine;
 
 namespace content::models {
 
-// A mesh and the material it is drawn with: one renderer's worth.
+// A mesh and the material it is drawn with: one renderer's worth, with the plainer mesh it
+// casts its shadow with, if it has one.
 struct MaterialMesh {
     std::shared_ptr<engine::Material> material;
     std::shared_ptr<engine::Mesh> mesh;
+    std::shared_ptr<engine::Mesh> shadow{};
 };
 
 // The meshes and materials of the models, made once per engine and shared by every copy

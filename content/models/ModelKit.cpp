@@ -29,18 +29,24 @@ std::shared_ptr<engine::Mesh> DomeMesh(int segments, int rings) {
 }
 
 void StaticParts::Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,
-                      const glm::mat4& pose, const engine::Color& tint) {
+                      const glm::mat4& pose, const engine::Color& tint,
+                      const engine::Mesh* shadow) {
     auto group = std::find_if(_groups.begin(), _groups.end(),
                               [&](const Group& g) { return g.material == material; });
-    if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{material, {}});
+    if (group == _groups.end()) group = _groups.insert(_groups.end(), Group{material, {}, {}});
     group->builder.Add(shape, pose, tint);
+    group->shadow.Add(shadow != nullptr ? *shadow : shape, pose);
+    group->plainerShadow = group->plainerShadow || shadow != nullptr;
 }
 
 std::vector<MaterialMesh> StaticParts::Build(const std::string& name) && {
     std::vector<MaterialMesh> meshes;
-    for (Group& group : _groups)
+    for (Group& group : _groups) {
+        const std::string meshName = name + " " + group.material->Name();
         meshes.push_back(
-            {group.material, std::move(group.builder).Build(name + " " + group.material->Name())});
+            {group.material, std::move(group.builder).Build(meshName),
+             group.plainerShadow ? std::move(group.shadow).Build(meshName + " Shadow") : nullptr});
+    }
     return meshes;
 }
 
@@ -68,8 +74,10 @@ engine::GameObject& StaticModel(engine::GameObject& parent, const std::string& n
         return std::move(parts).Build(name);
     });
     engine::GameObject& model = Child(parent, name);
-    for (const MaterialMesh& entry : meshes)
-        Draw(Child(model, entry.material->Name()), entry.mesh, entry.material);
+    for (const MaterialMesh& entry : meshes) {
+        Draw(Child(model, entry.material->Name()), entry.mesh, entry.material)
+            .SetShadowMesh(entry.shadow);
+    }
     return model;
 }
 

@@ -23,11 +23,14 @@ glm::mat4 Pose(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::v
 std::shared_ptr<engine::Mesh> DomeMesh(int segments = 24, int rings = 8);
 
 // The still parts of a model gathered by material; each material's parts merge into one
-// mesh, so the model draws with one renderer per material.
+// mesh, so the model draws with one renderer per material. A part may cast its shadow with
+// a plainer shape of the same outline: its material's renderer then casts every part's
+// shadow shape (the part itself where none is given).
 class StaticParts {
 public:
     void Add(const std::shared_ptr<engine::Material>& material, const engine::Mesh& shape,
-             const glm::mat4& pose, const engine::Color& tint = engine::Color(1.0f));
+             const glm::mat4& pose, const engine::Color& tint = engine::Color(1.0f),
+             const engine::Mesh* shadow = nullptr);
     // One mesh per material, in the order the materials were first used; the parts move
     // into the meshes.
     std::vector<MaterialMesh> Build(const std::string& name) &&;
@@ -36,6 +39,8 @@ private:
     struct Group {
         std::shared_ptr<engine::Material> material;
         engine::MeshBuilder builder;
+        engine::MeshBuilder shadow;
+        bool plainerShadow = false;
     };
     std::vector<Group> _groups;
 };

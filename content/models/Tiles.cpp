@@ -27,9 +27,12 @@ engine::GameObject& PavingTile(engine::GameObject& parent, TileStyle style, int 
     const std::string name =
         "Tile " + std::to_string(static_cast<int>(style)) + "." + std::to_string(shade);
     return StaticModel(parent, name, [&](StaticParts& parts, const Materials& m) {
-        parts.Add(m.paint,
-                  *engine::RoundedBoxMesh({kTileSize - 0.04f, 0.05f, kTileSize - 0.04f}, 0.015f, 1),
-                  Pose({0, 0.025f, 0}), tone);
+        // Seen from above: only the edges round its top (and bottom) are rounded, the shape's
+        // front turned up; its shadow is the plain slab.
+        const glm::vec3 size{kTileSize - 0.04f, kTileSize - 0.04f, 0.05f};
+        const auto shadow = engine::BoxMesh(size);
+        parts.Add(m.paint, *engine::BevelledFrontBoxMesh(size, 0.015f),
+                  Pose({0, 0.025f, 0}, {-90, 0, 0}), tone, shadow.get());
     });
 }
 

@@ -38,7 +38,9 @@ void Soil(StaticParts& parts, const Materials& m, const FlowerBedStyle& style) {
         return;
     }
     // Stones: rounded blocks shoulder to shoulder round the bed, of slightly uneven grey.
-    const auto stone = engine::RoundedBoxMesh({1.0f, 1.0f, 1.0f}, 0.25f, 2);
+    // One step of rounding: a stone is a few pixels across in any view of the yard.
+    const auto stone = engine::RoundedBoxMesh({1.0f, 1.0f, 1.0f}, 0.25f, 1);
+    const auto stoneShadow = engine::BoxMesh({1.0f, 1.0f, 1.0f});
     constexpr float kStone = 0.2f;
     int index = 0;
     const auto lay = [&](glm::vec2 at, float yaw) {
@@ -46,7 +48,7 @@ void Soil(StaticParts& parts, const Materials& m, const FlowerBedStyle& style) {
         parts.Add(m.concrete, *stone,
                   Pose({at.x, 0.5f * kBorderHeight, at.y}, {0, yaw, 0},
                        {kStone * 0.92f, kBorderHeight, kBorderWidth * 1.6f}),
-                  {grey, grey, grey * 0.97f, 1.0f});
+                  {grey, grey, grey * 0.97f, 1.0f}, stoneShadow.get());
     };
     const int alongX = std::max(1, static_cast<int>(std::round(style.size.x / kStone)));
     const int alongZ = std::max(1, static_cast<int>(std::round(style.size.y / kStone)));
@@ -99,8 +101,9 @@ std::vector<glm::vec2> FlowerSpots(const FlowerBedStyle& style) {
 
 void Flowers(StaticParts& parts, const Materials& m, const FlowerBedStyle& style) {
     const auto stem = engine::CylinderMesh(0.012f, 1.0f, 5);
-    // Leaves and petals alike are small squashed balls.
-    const auto blob = engine::SphereMesh(0.5f, 6, 4);
+    // Leaves and petals alike are small squashed balls, a few pixels across: five segments
+    // look as round as more.
+    const auto blob = engine::SphereMesh(0.5f, 5, 3);
     engine::Random vary(style.seed + 1);
     int index = 0;
     for (const glm::vec2 spot : FlowerSpots(style)) {
@@ -153,6 +156,9 @@ FlowerBedParts FlowerBed(engine::GameObject& parent, const FlowerBedStyle& style
     parts.flowers =
         &StaticModel(parent, style.name + " Flowers",
                      [&style](StaticParts& p, const Materials& m) { Flowers(p, m, style); });
+    // A flower's shadow is a speck nobody makes out on the soil.
+    const Materials& materials = ModelCache::Of(parent.GetEngine()).GetMaterials();
+    CastNoShadows(*parts.flowers, {&materials.leaves, &materials.paint});
     return parts;
 }
 

@@ -50,10 +50,6 @@ constexpr float kTrowelSense = 0.012f;
 constexpr glm::vec3 kCourseDrop{0.0f, 1.4f, 0.0f};
 constexpr float kCourseDelay = 0.22f;
 constexpr float kCourseLanding = 0.55f;
-// The finished walls round each brick's edges in one step instead of three: the whole house
-// is seen at once, from where a brick's edge is a few pixels, and it is a quarter of the
-// vertices to merge and keep.
-constexpr int kFinishedBrickBevel = 1;
 // The hint's hand sweeps along the open line, just in front of it, over most of its length.
 constexpr float kHintOut = 0.45f;
 constexpr float kHintSweep = 0.8f;
@@ -268,22 +264,23 @@ HouseAnimation& RaisedWalls(PlotBuilder& build, House& house, const HousePlan& p
     return rows;
 }
 
-// The finished walls of a restored plot, every brick merged into one model: built when
-// first shown, as only a plot restored past its walls shows them.
+// The finished walls of a restored plot, every brick merged into one model, drawn as the
+// laid bricks are and casting their plain boxes' shadows: built when first shown, as only a
+// plot restored past its walls shows them.
 engine::GameObject& FinishedWalls(PlotBuilder& build, const HousePlan& plan, int variant) {
     engine::GameObject& done = build.Prop("House Walls Done", {});
     done.SetActive(false);
     auto& model = done.AddComponent<models::ModelOnFirstShow>();
     model._name = "Walls Done " + std::to_string(variant);
     model._build = [&plan](models::StaticParts& parts, const models::Materials& m) {
-        const auto brick =
-            engine::RoundedBoxMesh({0.58f, 0.28f, 0.2f}, 0.025f, kFinishedBrickBevel);
+        const auto brick = models::LaidBrickMesh();
+        const auto shadow = models::BrickShadowMesh();
         for (const WallPlan& wall : plan.walls) {
             for (const BrickPiece& piece : LayWall(wall, plan.wallHeight)) {
                 parts.Add(m.paint, *brick,
                           models::Pose(piece.centre, {0, piece.yaw, 0},
                                        {piece.length / kBrickLength, 1, 1}),
-                          plan.brickColor);
+                          plan.brickColor, shadow.get());
             }
         }
     };

@@ -241,6 +241,63 @@ std::shared_ptr<Mesh> RoundedBoxMesh(const glm::vec3& size, float radius, int be
     return parts.Build("RoundedBox");
 }
 
+std::shared_ptr<Mesh> BevelledFrontBoxMesh(const glm::vec3& size, float radius) {
+    const glm::vec3 half = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    MeshParts parts;
+    // Corners in order round the quad; its triangles are turned to face away from the box's
+    // middle, as every face of a box centred on the origin does.
+    const auto quad = [&parts](const std::array<glm::vec3, 4>& at,
+                               const std::array<glm::vec3, 4>& normal) {
+        constexpr std::array<glm::vec2, 4> kUv = {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1),
+                                                  glm::vec2(0, 1)};
+        std::array<std::uint32_t, 4> index{};
+        for (std::size_t i = 0; i < 4; ++i)
+            index[i] = parts.Add(at[i], normal[i], kUv[i]);
+        const glm::vec3 centre = 0.25f * (at[0] + at[1] + at[2] + at[3]);
+        if (glm::dot(glm::cross(at[1] - at[0], at[2] - at[0]), centre) >= 0.0f) {
+            parts.Triangle(index[0], index[1], index[2]);
+            parts.Triangle(index[0], index[2], index[3]);
+        } else {
+            parts.Triangle(index[0], index[2], index[1]);
+            parts.Triangle(index[0], index[3], index[2]);
+        }
+    };
+    const auto flat = [&quad](const std::array<glm::vec3, 4>& at, const glm::vec3& normal) {
+        quad(at, {normal, normal, normal, normal});
+    };
+    const glm::vec3 x(1, 0, 0);
+    const glm::vec3 y(0, 1, 0);
+    const float depth = half.z - radius;  // where the side faces end and the bevels begin
+    // The four sides, across z between the bevels.
+    for (const float s : {-1.0f, 1.0f}) {
+        flat({glm::vec3(s * half.x, -half.y, -depth), glm::vec3(s * half.x, half.y, -depth),
+              glm::vec3(s * half.x, half.y, depth), glm::vec3(s * half.x, -half.y, depth)},
+             s * x);
+        flat({glm::vec3(-half.x, s * half.y, -depth), glm::vec3(half.x, s * half.y, -depth),
+              glm::vec3(half.x, s * half.y, depth), glm::vec3(-half.x, s * half.y, depth)},
+             s * y);
+    }
+    for (const float s : {-1.0f, 1.0f}) {
+        const glm::vec3 front(0, 0, s);
+        const auto inner = [&](float i, float j) {
+            return glm::vec3(i * (half.x - radius), j * (half.y - radius), s * half.z);
+        };
+        const auto outer = [&](float i, float j) {
+            return glm::vec3(i * half.x, j * half.y, s * depth);
+        };
+        flat({inner(-1, -1), inner(1, -1), inner(1, 1), inner(-1, 1)}, front);
+        // The bevels round the face: each from a side's edge to the face's.
+        for (const float t : {-1.0f, 1.0f}) {
+            quad({outer(-1, t), outer(1, t), inner(1, t), inner(-1, t)},
+                 {t * y, t * y, front, front});
+            quad({outer(t, -1), outer(t, 1), inner(t, 1), inner(t, -1)},
+                 {t * x, t * x, front, front});
+        }
+    }
+    return parts.Build("BevelledFrontBox");
+}
+
 std::shared_ptr<Mesh> LatheMesh(std::span<const glm::vec2> profile, int segments,
                                 float sweepDegrees) {
     segments = std::max(segments, 3);

@@ -58,6 +58,12 @@ const ShapeCase kShapes[] = {
          return RoundedBoxMesh({2, 1, 3}, 0.0f);
      },
      24, 12},
+    // Six faces and the eight bevels round the front and the back, a quad each.
+    {"bevelled front box",
+     [] {
+         return BevelledFrontBoxMesh({0.6f, 0.3f, 0.2f}, 0.03f);
+     },
+     14 * 4, 14 * 2},
     // Seven profile points; the crease adds no triangles and each end on the axis a fan.
     {"open tub", [] { return TubLathe(); }, 7 * 9, 8 + 16 * 3 + 8},
     {"cone", [] { return ConeMesh(0.5f, 1.0f, 6); }, 4 * 7, 6 + 6},
