@@ -149,4 +149,10 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
     return fence;
 }
 
+Job FenceJob() {
+    return {.name = "fence", .build = [](PlotSoFar& plot) {
+                plot.phases.push_back(&FenceRound(plot.build, plot.variant));
+            }};
+}
+
 }  // namespace content

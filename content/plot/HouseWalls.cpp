@@ -319,4 +319,13 @@ House& HouseWalls(PlotBuilder& build, int variant) {
     return house;
 }
 
+Job WallsJob() {
+    return {.name = "walls", .build = [](PlotSoFar& plot) {
+                House& house = HouseWalls(plot.build, plot.variant);
+                plot.phases.push_back(&house);
+                plot.houseParts = {&house.GetTransform(),
+                                   plot.build.Props().GetTransform().Find("House Walls Done")};
+            }};
+}
+
 }  // namespace content
