@@ -127,6 +127,14 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
         &foundation, &slab,   &trowel, &house, &roof.assembly, &roof.painting, &windows,
         &fence,      &paving, &lawn,   &tree,  &interior,      &finalView};
     auto& finished = plot.AddComponent<FinishedPlot>();
+    // What stays as it is once built: the laid walls, the painted roof, the fence, the tiles.
+    const engine::Transform& walls = house.GetTransform();
+    finished._settled = {{.phase = &house,
+                          .parts = {&walls.Find("Hand Wall/Bricks")->GetGameObject(),
+                                    &walls.Find("Raised Walls/Courses")->GetGameObject()}},
+                         {.phase = &roof.painting, .parts = {&roof.model}},
+                         {.phase = &fence, .parts = {&fence.GetGameObject()}},
+                         {.phase = &paving, .parts = {&paving.GetGameObject()}}};
     // The rooms as furnished in play and as restored.
     finished._closedIn = {&interior.GetGameObject(),
                           &build.Props().GetTransform().Find("Furnished Rooms")->GetGameObject()};
