@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "analytics/RemoteValue.h"
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/AdMediationSdk.h"
@@ -37,17 +35,11 @@ double ApplovionManager::Now() const {
 }
 
 void ApplovionManager::OnEnable() {
-    if (_listeningOstrel) {
-        MyUtilites::EventManager::StartListening(
-            EventNames::OSTREL_FETCHED_CONFIG,
-            MyUtilites::Listen(this, &ApplovionManager::InitNewConfig));
-    }
+    if (_listeningOstrel) _onFetchedConfig.Enable();
 }
 
 void ApplovionManager::OnDisable() {
-    MyUtilites::EventManager::StopListening(
-        EventNames::OSTREL_FETCHED_CONFIG,
-        MyUtilites::Listen(this, &ApplovionManager::InitNewConfig));
+    _onFetchedConfig.Disable();
 }
 
 void ApplovionManager::Start() {
@@ -160,9 +152,7 @@ void ApplovionManager::SetNewTimeout(float newTimeout, bool listeningOstrel) {
 
 void ApplovionManager::StopListeningOstrel() {
     _listeningOstrel = false;
-    MyUtilites::EventManager::StopListening(
-        EventNames::OSTREL_FETCHED_CONFIG,
-        MyUtilites::Listen(this, &ApplovionManager::InitNewConfig));
+    _onFetchedConfig.Disable();
 }
 
 void ApplovionManager::LoadRewardedAd() {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/singletons/SingletonPersistent.h"
 #include "platform/vendors/AdInfo.h"
 #include "platform/vendors/Multicast.h"
@@ -129,4 +131,6 @@ private:
     double _lastShowADS = 0.0;
     bool _configured = false;
     bool _listeningOstrel = true;
+    MyUtilites::Subscription _onFetchedConfig =
+        MyUtilites::On<&ApplovionManager::InitNewConfig>(this, EventNames::OSTREL_FETCHED_CONFIG);
 };

@@ -5,11 +5,8 @@
 #include "ads/ApplovionManager.h"
 #include "analytics/KorvexManager.h"
 #include "analytics/RemoteValue.h"
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "core/saves/Saves.h"
 
-using MyUtilites::EventManager;
 using MyUtilites::Saves::Saves;
 
 namespace {
@@ -29,16 +26,12 @@ void ChangerTimeoutInterstitial::Start() {
     } else {
         ApplyTimeout(_newTimeout);
     }
-    EventManager::StartListening(
-        EventNames::OSTREL_FETCHED_CONFIG,
-        MyUtilites::Listen(this, &ChangerTimeoutInterstitial::InitNewConfig));
+    _onFetchedConfig.Enable();
 }
 
 void ChangerTimeoutInterstitial::OnDestroy() {
     if (_listening) StopListeningCounter();
-    EventManager::StopListening(
-        EventNames::OSTREL_FETCHED_CONFIG,
-        MyUtilites::Listen(this, &ChangerTimeoutInterstitial::InitNewConfig));
+    _onFetchedConfig.Disable();
 }
 
 void ChangerTimeoutInterstitial::CheckOstrelConfig() {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 // Changes the interstitial cooldown for good once the install has displayed a number of
@@ -31,4 +33,8 @@ private:
     void StopListeningCounter();
 
     bool _listening = false;
+    // From Start for the component's whole life, enabled or not.
+    MyUtilites::Subscription _onFetchedConfig =
+        MyUtilites::On<&ChangerTimeoutInterstitial::InitNewConfig>(
+            this, EventNames::OSTREL_FETCHED_CONFIG);
 };

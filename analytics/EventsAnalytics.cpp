@@ -28,11 +28,11 @@ void Track(const EventsAnalytics::DataBuffer& event) {
 }  // namespace
 
 void EventsAnalytics::Awake() {
-    MyUtilites::ClaimSoleInstance(_instance, *this);
+    MyUtilites::ClaimSoleInstance(*this);
 }
 
 void EventsAnalytics::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    MyUtilites::ReleaseSoleInstance(*this);
 }
 
 void EventsAnalytics::SessionStart() {

@@ -6,6 +6,7 @@
 
 #include "analytics/TypeEventID.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/vendors/EventAnalyticsSdk.h"
 
 // The one facade through which the game reports its analytics events: each goes to the
@@ -39,7 +40,7 @@ public:
         std::optional<Params> value;
     };
 
-    static EventsAnalytics* Instance() { return _instance; }
+    static EventsAnalytics* Instance() { return engine::SoleInstance<EventsAnalytics>::Find(); }
 
     void SessionStart();
     void SessionFirst();
@@ -64,6 +65,4 @@ private:
     void Report(std::string_view id, std::optional<Params> data);
     void ReportPhase(std::string_view id, int numLand, TypeEventID typeEventId);
     void SendKorvex(std::string_view id, std::optional<Params> data);
-
-    inline static EventsAnalytics* _instance = nullptr;
 };

@@ -21,12 +21,6 @@ namespace {
 constexpr float kLongestFrameSeconds = 1.0f / 15.0f;
 // Screenshot runs step like headless ones, so the same shot comes out every time.
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
-// Drawing changes nothing in the game, so a screenshot run draws only the two frames up to
-// each shot: the first fills the GPU caches and the sun's map, the second is the one
-// written. More frames give the same pixels, and under a software renderer each costs a
-// great deal. Half a frame of margin keeps the count at two whatever the rounding of the
-// game's clock.
-constexpr double kScreenshotDrawnSeconds = 1.5 / 60.0;
 
 // Wall-clock time since the last call, clamped.
 class FrameClock {
@@ -84,7 +78,10 @@ int RunWindow(const PlayOptions& options) {
         run.CheckOutputs();
         const double time = engine.GetTime().TimeSinceStart();
         const bool shotDue = options.screenshot && time + 1e-6 >= shots[nextShot];
-        const bool drawn = !options.screenshot || time + kScreenshotDrawnSeconds >= shots[nextShot];
+        // Drawing changes nothing in the game, so a screenshot run draws only the frames it
+        // writes: under a software renderer each costs a great deal, and one drawn before
+        // gives the same pixels (the GPU's caches and the sun's map are filled in the frame).
+        const bool drawn = !options.screenshot || shotDue;
         if (drawn) {
             world->Render(engine, drawable);
             interface->Draw(engine.Interface(), drawable);

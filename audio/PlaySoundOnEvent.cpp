@@ -1,19 +1,15 @@
 #include "audio/PlaySoundOnEvent.h"
 
 #include "audio/SoundSystem.h"
-#include "core/events/EventManager.h"
-
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 void PlaySoundOnEvent::OnEnable() {
-    EventManager::StartListening(_gameEvent, Listen(this, &PlaySoundOnEvent::OnGameEvent));
+    _onGameEvent.Enable();
 }
 
 void PlaySoundOnEvent::OnDisable() {
-    EventManager::StopListening(_gameEvent, Listen(this, &PlaySoundOnEvent::OnGameEvent));
+    _onGameEvent.Disable();
 }
 
-void PlaySoundOnEvent::OnGameEvent(const MyUtilites::Payload&) {
+void PlaySoundOnEvent::OnGameEvent() {
     SoundSystem::PlayOneShot(_soundEvent);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/SoundEvents.h"
-#include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 // Plays a sound event as a one-shot each time a game event is emitted, while enabled: how
@@ -18,5 +18,8 @@ public:
     SoundEvents _soundEvent = SoundEvents::BUTTON_CLICK;
 
 private:
-    void OnGameEvent(const MyUtilites::Payload& payload);
+    void OnGameEvent();
+
+    MyUtilites::Subscription _onGameEvent =
+        MyUtilites::On<&PlaySoundOnEvent::OnGameEvent>(this, _gameEvent);
 };

@@ -18,7 +18,6 @@
 #include "ui/popups/ItemSelectGameObject.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -47,11 +46,11 @@ void SetShown(T* component, bool shown) {
 }  // namespace
 
 void TileTree::OnEnable() {
-    EventManager::StartListening(EventNames::SELECTED_TREE, Listen(this, &TileTree::OnSelectTree));
+    _onSelectTree.Enable();
 }
 
 void TileTree::OnDisable() {
-    EventManager::StopListening(EventNames::SELECTED_TREE, Listen(this, &TileTree::OnSelectTree));
+    _onSelectTree.Disable();
 }
 
 void TileTree::Init(const PhaseCallback& onCompleteCallback) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 #include "platform/engine/Prefab.h"
 #include "ui/popups/DataSelect.h"
@@ -71,4 +73,7 @@ private:
     void Finish();
 
     TypeStage _stage = TypeStage::DIG_LAWN;
+
+    MyUtilites::Subscription _onSelectTree =
+        MyUtilites::On<&TileTree::OnSelectTree>(this, EventNames::SELECTED_TREE);
 };

@@ -1,15 +1,10 @@
 #include "input/CustomGameCursor.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "input/CursorBounds.h"
 #include "input/CursorPath.h"
 #include "input/GroundAxis.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
-
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 void CustomGameCursor::StartHandler() {
     StopHandler();
@@ -22,24 +17,18 @@ void CustomGameCursor::StopHandler() {
 }
 
 void CustomGameCursor::OnEnable() {
-    EventManager::StartListening(EventNames::SHOW_PANEL_UI_FOCUS,
-                                 Listen(this, &CustomGameCursor::OnShowPanelFocus));
-    EventManager::StartListening(EventNames::HIDE_PANEL_UI_FOCUS,
-                                 Listen(this, &CustomGameCursor::OnHidePanelFocus));
+    _subscriptions.Enable();
 }
 
 void CustomGameCursor::OnDisable() {
-    EventManager::StopListening(EventNames::SHOW_PANEL_UI_FOCUS,
-                                Listen(this, &CustomGameCursor::OnShowPanelFocus));
-    EventManager::StopListening(EventNames::HIDE_PANEL_UI_FOCUS,
-                                Listen(this, &CustomGameCursor::OnHidePanelFocus));
+    _subscriptions.Disable();
 }
 
-void CustomGameCursor::OnShowPanelFocus(const MyUtilites::Payload&) {
+void CustomGameCursor::OnShowPanelFocus() {
     _blockMoveHandler = true;
 }
 
-void CustomGameCursor::OnHidePanelFocus(const MyUtilites::Payload&) {
+void CustomGameCursor::OnHidePanelFocus() {
     _blockMoveHandler = false;
 }
 

@@ -2,7 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "input/BaseGameCursor.h"
 
 class CursorPath;
@@ -17,8 +18,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnShowPanelFocus(const MyUtilites::Payload& payload);
-    void OnHidePanelFocus(const MyUtilites::Payload& payload);
+    void OnShowPanelFocus();
+    void OnHidePanelFocus();
 
     engine::Transform* _anchorBoundsMouseController = nullptr;
     glm::vec3 _boundsMouseController{1.0f};
@@ -32,4 +33,9 @@ private:
     engine::RoutineHandle _cor;
     glm::vec3 _lastMousePosition{0.0f};
     bool _blockMoveHandler = false;
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&CustomGameCursor::OnShowPanelFocus>(this, EventNames::SHOW_PANEL_UI_FOCUS),
+        MyUtilites::On<&CustomGameCursor::OnHidePanelFocus>(this, EventNames::HIDE_PANEL_UI_FOCUS),
+    };
 };

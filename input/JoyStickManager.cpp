@@ -1,24 +1,13 @@
 #include "input/JoyStickManager.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "input/JoystickGameCursor.h"
 
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
-
 void JoyStickManager::OnEnable() {
-    EventManager::StartListening(EventNames::JOYSTICK_GAME_CURSOR_ENABLE,
-                                 Listen(this, &JoyStickManager::OnCursorEnable));
-    EventManager::StartListening(EventNames::JOYSTICK_GAME_CURSOR_DISABLE,
-                                 Listen(this, &JoyStickManager::OnCursorDisable));
+    _subscriptions.Enable();
 }
 
 void JoyStickManager::OnDisable() {
-    EventManager::StopListening(EventNames::JOYSTICK_GAME_CURSOR_ENABLE,
-                                Listen(this, &JoyStickManager::OnCursorEnable));
-    EventManager::StopListening(EventNames::JOYSTICK_GAME_CURSOR_DISABLE,
-                                Listen(this, &JoyStickManager::OnCursorDisable));
+    _subscriptions.Disable();
 }
 
 void JoyStickManager::OnCursorEnable(const MyUtilites::Payload& cursor) {

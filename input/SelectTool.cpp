@@ -8,7 +8,6 @@
 #include "ui/popups/ItemSelectInt.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 using MyUtilites::Saves::PrefsInt;
 using MyUtilites::Saves::Saves;
 
@@ -44,17 +43,11 @@ void SelectTool::StoreChoice(TypeSwitcherTool type, int look) {
 }
 
 void SelectTool::OnEnable() {
-    EventManager::StartListening(EventNames::SELECTED_PUTTY_KNIFE,
-                                 Listen(this, &SelectTool::OnSelectedPuttyKnife));
-    EventManager::StartListening(EventNames::SELECTED_SCREWDRIVER,
-                                 Listen(this, &SelectTool::OnSelectedScrewdriver));
+    _subscriptions.Enable();
 }
 
 void SelectTool::OnDisable() {
-    EventManager::StopListening(EventNames::SELECTED_PUTTY_KNIFE,
-                                Listen(this, &SelectTool::OnSelectedPuttyKnife));
-    EventManager::StopListening(EventNames::SELECTED_SCREWDRIVER,
-                                Listen(this, &SelectTool::OnSelectedScrewdriver));
+    _subscriptions.Disable();
 }
 
 void SelectTool::OnSelectedPuttyKnife(const MyUtilites::Payload& payload) {

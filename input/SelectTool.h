@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 #include "input/TypeSwitcherTool.h"
 #include "ui/popups/DataSelect.h"
@@ -33,4 +35,9 @@ private:
     // Between the popup and the answer: a phase that has not asked, or was answered,
     // leaves the choices of other phases alone.
     bool _waitingChoice = false;
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&SelectTool::OnSelectedPuttyKnife>(this, EventNames::SELECTED_PUTTY_KNIFE),
+        MyUtilites::On<&SelectTool::OnSelectedScrewdriver>(this, EventNames::SELECTED_SCREWDRIVER),
+    };
 };

@@ -81,8 +81,6 @@ private:
     void End() {
         _runtime.reset();
         _scheduler.reset();
-        KorvexSdk::Tarvel::Tarvel::ResetForTests();
-        KorvexSdk::Core::Korvex::ResetForTests();
     }
 
     std::filesystem::path _folder;
@@ -189,11 +187,11 @@ BENCHMARK(BM_FrameWithBacklog)
 void BM_LoadBacklog(benchmark::State& state) {
     BenchSdk sdk;
     sdk.FillQueue(state.range(0));
-    auto& scheduler = KorvexSdk::Core::Runtime::MainScheduler();
     double worstMergeMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        TarvelStorage::ResetForTests();  // a fresh process: nothing queued in memory
+        sdk.Restart();  // a fresh process: nothing queued in memory
+        auto& scheduler = KorvexSdk::Core::Runtime::MainScheduler();
         state.ResumeTiming();
         TarvelStorage::Initialize();
         state.PauseTiming();

@@ -15,7 +15,6 @@
 #include "ui/popups/SmilePopup.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -43,21 +42,19 @@ void Mixer::SolutionComplete() {
 }
 
 void Mixer::OnEnable() {
-    EventManager::StartListening(EventNames::WATER_FULL, Listen(this, &Mixer::OnWaterFull));
-    EventManager::StartListening(EventNames::CEMENT_FULL, Listen(this, &Mixer::OnCementFull));
+    _subscriptions.Enable();
 }
 
 void Mixer::OnDisable() {
-    EventManager::StopListening(EventNames::WATER_FULL, Listen(this, &Mixer::OnWaterFull));
-    EventManager::StopListening(EventNames::CEMENT_FULL, Listen(this, &Mixer::OnCementFull));
+    _subscriptions.Disable();
 }
 
-void Mixer::OnWaterFull(const MyUtilites::Payload&) {
+void Mixer::OnWaterFull() {
     _waterFull = true;
     AnnounceWhenBothIn();
 }
 
-void Mixer::OnCementFull(const MyUtilites::Payload&) {
+void Mixer::OnCementFull() {
     _cementFull = true;
     AnnounceWhenBothIn();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 #include "ui/progress/IPointProgressBar.h"
 
@@ -48,11 +49,16 @@ public:
     bool _cementFull = false;
 
 private:
-    void OnWaterFull(const MyUtilites::Payload& payload);
-    void OnCementFull(const MyUtilites::Payload& payload);
+    void OnWaterFull();
+    void OnCementFull();
     void AnnounceWhenBothIn();
     engine::Routine Arrive();
     void Mix(float deltaTime);
     void Depart();
     void Splash();
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&Mixer::OnWaterFull>(this, EventNames::WATER_FULL),
+        MyUtilites::On<&Mixer::OnCementFull>(this, EventNames::CEMENT_FULL),
+    };
 };

@@ -12,7 +12,6 @@
 #include "ui/popups/SmilePopup.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -23,13 +22,11 @@ void ShowSmile(TypeSmile smile) {
 }  // namespace
 
 void MixerRoot::OnEnable() {
-    EventManager::StartListening(EventNames::WATER_FULL, Listen(this, &MixerRoot::OnWaterFull));
-    EventManager::StartListening(EventNames::CEMENT_FULL, Listen(this, &MixerRoot::OnCementFull));
+    _subscriptions.Enable();
 }
 
 void MixerRoot::OnDisable() {
-    EventManager::StopListening(EventNames::WATER_FULL, Listen(this, &MixerRoot::OnWaterFull));
-    EventManager::StopListening(EventNames::CEMENT_FULL, Listen(this, &MixerRoot::OnCementFull));
+    _subscriptions.Disable();
 }
 
 void MixerRoot::Update() {
@@ -37,12 +34,12 @@ void MixerRoot::Update() {
     if (input.PointerPressed()) firstTouch = input.PointerPosition();
 }
 
-void MixerRoot::OnWaterFull(const MyUtilites::Payload&) {
+void MixerRoot::OnWaterFull() {
     _waterFull = true;
     StartWhenBothIn();
 }
 
-void MixerRoot::OnCementFull(const MyUtilites::Payload&) {
+void MixerRoot::OnCementFull() {
     _cementFull = true;
     StartWhenBothIn();
 }

@@ -2,7 +2,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -47,11 +48,16 @@ public:
     glm::vec2 firstTouch{0.0f};
 
 private:
-    void OnWaterFull(const MyUtilites::Payload& payload);
-    void OnCementFull(const MyUtilites::Payload& payload);
+    void OnWaterFull();
+    void OnCementFull();
     void StartWhenBothIn();
     engine::Routine Mixing();
     void Drag(glm::vec2 pointer);
     void SetMixing(bool mixing);
     void Finish();
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&MixerRoot::OnWaterFull>(this, EventNames::WATER_FULL),
+        MyUtilites::On<&MixerRoot::OnCementFull>(this, EventNames::CEMENT_FULL),
+    };
 };

@@ -7,8 +7,6 @@
 #include "platform/engine/Engine.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
-using MyUtilites::Payload;
 
 void ProgressAnimation::Reset() {
     _progress = 0.0f;
@@ -17,36 +15,25 @@ void ProgressAnimation::Reset() {
 }
 
 void ProgressAnimation::OnEnable() {
-    EventManager::StartListening(EventNames::CHANGE_PROGRESS_WATER,
-                                 Listen(this, &ProgressAnimation::OnWater));
-    EventManager::StartListening(EventNames::CHANGE_PROGRESS_CEMENT,
-                                 Listen(this, &ProgressAnimation::OnCement));
-    EventManager::StartListening(EventNames::CHANGE_PROGRESS_SOLUTION,
-                                 Listen(this, &ProgressAnimation::OnSolution));
+    _subscriptions.Enable();
 }
 
 void ProgressAnimation::OnDisable() {
-    EventManager::StopListening(EventNames::CHANGE_PROGRESS_WATER,
-                                Listen(this, &ProgressAnimation::OnWater));
-    EventManager::StopListening(EventNames::CHANGE_PROGRESS_CEMENT,
-                                Listen(this, &ProgressAnimation::OnCement));
-    EventManager::StopListening(EventNames::CHANGE_PROGRESS_SOLUTION,
-                                Listen(this, &ProgressAnimation::OnSolution));
+    _subscriptions.Disable();
 }
 
-void ProgressAnimation::OnWater(const Payload& payload) {
+void ProgressAnimation::OnWater(float progress) {
     if (_type != TypeComponentSolution::WATER) return;
-    Pose(payload.Number().value_or(0.0f), 0.18f, 0.25f, 0.25f);
+    Pose(progress, 0.18f, 0.25f, 0.25f);
 }
 
-void ProgressAnimation::OnCement(const Payload& payload) {
+void ProgressAnimation::OnCement(float progress) {
     if (_type != TypeComponentSolution::CEMENT) return;
-    Pose(payload.Number().value_or(0.0f), 0.118f, 0.33f, 0.33f);
+    Pose(progress, 0.118f, 0.33f, 0.33f);
 }
 
-void ProgressAnimation::OnSolution(const Payload& payload) {
+void ProgressAnimation::OnSolution(float progress) {
     if (_type != TypeComponentSolution::SOLUTION) return;
-    const float progress = payload.Number().value_or(0.0f);
     Pose(progress, 0.243f, 0.25f, 0.25f);
     EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_WATER_BACK, 1.0f - progress);
 }

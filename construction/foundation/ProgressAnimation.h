@@ -1,7 +1,8 @@
 #pragma once
 
 #include "construction/foundation/TypeComponentSolution.h"
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 // A fill model of the simpler trough: it rises and grows with the progress of its own
@@ -18,10 +19,16 @@ public:
     float _progress = 0.0f;
 
 private:
-    void OnWater(const MyUtilites::Payload& payload);
-    void OnCement(const MyUtilites::Payload& payload);
-    void OnSolution(const MyUtilites::Payload& payload);
+    void OnWater(float progress);
+    void OnCement(float progress);
+    void OnSolution(float progress);
     // Rises by `height` once progress passes `startRise`, and reaches full size at
     // `fullSize`.
     void Pose(float progress, float height, float startRise, float fullSize);
+
+    MyUtilites::Subscriptions<3> _subscriptions{
+        MyUtilites::On<&ProgressAnimation::OnWater>(this, EventNames::CHANGE_PROGRESS_WATER),
+        MyUtilites::On<&ProgressAnimation::OnCement>(this, EventNames::CHANGE_PROGRESS_CEMENT),
+        MyUtilites::On<&ProgressAnimation::OnSolution>(this, EventNames::CHANGE_PROGRESS_SOLUTION),
+    };
 };

@@ -13,7 +13,6 @@
 #include "platform/engine/render/MeshRenderer.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -80,22 +79,18 @@ bool House::PlayEndAnimationComplete() const {
 }
 
 void House::OnEnable() {
-    EventManager::StartListening(EventNames::SHOW_PANEL_UI_FOCUS,
-                                 Listen(this, &House::OnShowFocus));
-    EventManager::StartListening(EventNames::HIDE_PANEL_UI_FOCUS,
-                                 Listen(this, &House::OnHideFocus));
+    _subscriptions.Enable();
 }
 
 void House::OnDisable() {
-    EventManager::StopListening(EventNames::SHOW_PANEL_UI_FOCUS, Listen(this, &House::OnShowFocus));
-    EventManager::StopListening(EventNames::HIDE_PANEL_UI_FOCUS, Listen(this, &House::OnHideFocus));
+    _subscriptions.Disable();
 }
 
-void House::OnShowFocus(const MyUtilites::Payload&) {
+void House::OnShowFocus() {
     _enableControllerMove = false;
 }
 
-void House::OnHideFocus(const MyUtilites::Payload&) {
+void House::OnHideFocus() {
     _enableControllerMove = true;
 }
 

@@ -3,7 +3,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 
 class HouseStage;
@@ -38,8 +39,8 @@ public:
 
 private:
     void OnStageComplete(BuildPhase* stage);
-    void OnShowFocus(const MyUtilites::Payload& payload);
-    void OnHideFocus(const MyUtilites::Payload& payload);
+    void OnShowFocus();
+    void OnHideFocus();
     void BuildAllAtOnce();
 
     int _currentStages = 0;
@@ -47,4 +48,8 @@ private:
     bool _enableControllerMove = true;
     engine::Transform* _pointMouseMover = nullptr;
     TimerBuilding* _timer = nullptr;
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&House::OnShowFocus>(this, EventNames::SHOW_PANEL_UI_FOCUS),
+        MyUtilites::On<&House::OnHideFocus>(this, EventNames::HIDE_PANEL_UI_FOCUS),
+    };
 };

@@ -4,10 +4,15 @@
 
 #include "core/saves/Saves.h"
 #include "core/session/GameConfig.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
+
+struct LoadedRecord {
+    std::optional<CommonDataProgressBuilding> record;
+};
 
 // A faked list is padded to this many entries with copies of its first.
 constexpr size_t kFakeEntries = 5;
@@ -41,13 +46,16 @@ CommonDataProgressBuilding Parse(const std::string& text) {
 
 void ProgressBuilding::Load() {
     platform::SettingsStore& store = platform::Settings();
-    _loadedFrom = &store;
     if (!store.HasKey(KEY_BUILDING)) {
-        _data = CommonDataProgressBuilding{};
+        Loaded() = CommonDataProgressBuilding{};
         Store();
         return;
     }
-    _data = Parse(store.GetString(KEY_BUILDING));
+    Loaded() = Parse(store.GetString(KEY_BUILDING));
+}
+
+std::optional<CommonDataProgressBuilding>& ProgressBuilding::Loaded() {
+    return engine::Engine::CurrentService<LoadedRecord>().record;
 }
 
 std::optional<std::vector<int>> ProgressBuilding::GetData() {
@@ -57,27 +65,29 @@ std::optional<std::vector<int>> ProgressBuilding::GetData() {
             padded.push_back(padded.front());
         return padded;
     }
-    if (!_data || _loadedFrom != &platform::Settings()) Load();
+    if (!Loaded()) Load();
+    const CommonDataProgressBuilding& record = *Loaded();
     const int level = MyUtilites::Saves::Saves::CurrentLevel().Value();
-    if (level < 0 || level >= static_cast<int>(_data->levelsDataBuild.size())) return std::nullopt;
-    return _data->levelsDataBuild[static_cast<size_t>(level)].collectBricks;
+    if (level < 0 || level >= static_cast<int>(record.levelsDataBuild.size())) return std::nullopt;
+    return record.levelsDataBuild[static_cast<size_t>(level)].collectBricks;
 }
 
 void ProgressBuilding::Save(const std::vector<int>& collectBricks) {
     if (FakeProgress() != nullptr) return;
-    if (!_data || _loadedFrom != &platform::Settings()) Load();
+    if (!Loaded()) Load();
+    CommonDataProgressBuilding& record = *Loaded();
     const int level = MyUtilites::Saves::Saves::CurrentLevel().Value();
-    if (level >= 0 && level < static_cast<int>(_data->levelsDataBuild.size())) {
-        _data->levelsDataBuild[static_cast<size_t>(level)].collectBricks = collectBricks;
+    if (level >= 0 && level < static_cast<int>(record.levelsDataBuild.size())) {
+        record.levelsDataBuild[static_cast<size_t>(level)].collectBricks = collectBricks;
     } else {
-        _data->levelsDataBuild.push_back({collectBricks});
+        record.levelsDataBuild.push_back({collectBricks});
     }
     Store();
 }
 
 void ProgressBuilding::Store() {
     nlohmann::json levels = nlohmann::json::array();
-    for (const DataLevelProgressBuilding& level : _data->levelsDataBuild)
+    for (const DataLevelProgressBuilding& level : Loaded()->levelsDataBuild)
         levels.push_back({{"collectBricks", level.collectBricks}});
     platform::SettingsStore& store = platform::Settings();
     store.SetString(KEY_BUILDING, nlohmann::json{{"levelsDataBuild", levels}}.dump());

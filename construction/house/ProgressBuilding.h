@@ -28,9 +28,7 @@ public:
 
 private:
     static void Store();
-
-    inline static std::optional<CommonDataProgressBuilding> _data;
-    // The store the record was read from: a newly installed store is read afresh. Compared
-    // only.
-    inline static const void* _loadedFrom = nullptr;
+    // The record as read, kept by the running engine: a new engine (a new game on its
+    // store) reads it afresh.
+    static std::optional<CommonDataProgressBuilding>& Loaded();
 };

@@ -9,7 +9,6 @@
 #include "ui/popups/ItemSelectWindows.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -21,11 +20,7 @@ constexpr float kBetweenPiecesSeconds = 0.2f;
 }  // namespace
 
 void HouseExteriorSelect::Init(const PhaseCallback& onCompleteCallback) {
-    if (!_listening) {
-        EventManager::StartListening(EventNames::SELECTED_EXTERIOR,
-                                     Listen(this, &HouseExteriorSelect::OnSelectedExterior));
-        _listening = true;
-    }
+    _onSelectedExterior.Enable();
     BuildPhase::Init(onCompleteCallback);
     EventManager::EmitEvent(_dataAssets.Items().size() > 2 ? EventNames::SHOW_SELECT_MENU
                                                            : EventNames::SHOW_SELECT_POPUP,
@@ -44,15 +39,8 @@ void HouseExteriorSelect::OnSelected(const ItemSelectWindows& itemSelect) {
             door->Init(itemSelect);
         }
     }
-    StopListening();
+    _onSelectedExterior.Disable();
     StartRoutine(FlyIn());
-}
-
-void HouseExteriorSelect::StopListening() {
-    if (!_listening) return;
-    EventManager::StopListening(EventNames::SELECTED_EXTERIOR,
-                                Listen(this, &HouseExteriorSelect::OnSelectedExterior));
-    _listening = false;
 }
 
 engine::Routine HouseExteriorSelect::FlyIn() {

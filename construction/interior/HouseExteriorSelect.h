@@ -3,7 +3,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 #include "platform/engine/tween/Tween.h"
 #include "ui/popups/DataSelect.h"
@@ -26,9 +28,12 @@ public:
 
 private:
     void OnSelectedExterior(const MyUtilites::Payload& payload);
-    void StopListening();
     engine::Routine FlyIn();
 
     engine::Tween _lastMove;
-    bool _listening = false;
+    // From the phase's start until a style is chosen.
+
+    MyUtilites::Subscription _onSelectedExterior =
+        MyUtilites::On<&HouseExteriorSelect::OnSelectedExterior>(this,
+                                                                 EventNames::SELECTED_EXTERIOR);
 };

@@ -11,7 +11,6 @@
 #include "ui/tutor/BaseTutor.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -21,11 +20,7 @@ constexpr float kOpenDelaySeconds = 2.0f;
 }  // namespace
 
 void Interior::Init(const PhaseCallback& onCompleteCallback) {
-    if (!_listening) {
-        EventManager::StartListening(EventNames::SELECTED_INTERIOR,
-                                     Listen(this, &Interior::ReplaceItemRender));
-        _listening = true;
-    }
+    _onSelectedInterior.Enable();
     BuildPhase::Init(onCompleteCallback);
     if (_animationSequence == nullptr) _animationSequence = GetComponent<AnimationSequenceUpDown>();
     if (_animationSequence != nullptr) _animationSequence->Init();
@@ -107,12 +102,5 @@ void Interior::OnCallbackEndPhase() {
     // phases and plots.
     if (_cursor != nullptr) _cursor->StopHandler();
     EndPhase(this);
-    StopListening();
-}
-
-void Interior::StopListening() {
-    if (!_listening) return;
-    EventManager::StopListening(EventNames::SELECTED_INTERIOR,
-                                Listen(this, &Interior::ReplaceItemRender));
-    _listening = false;
+    _onSelectedInterior.Disable();
 }

@@ -4,7 +4,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 
 class AnimationSequenceUpDown;
@@ -36,11 +38,13 @@ public:
 
 private:
     engine::Routine Open();
-    void StopListening();
 
     std::vector<ItemInterior*> _items;
     int _idexActiveItem = -1;
     glm::vec3 _startPosition{0.0f};
-    bool _listening = false;
     bool _placing = false;
+    // From the phase's start until it ends.
+
+    MyUtilites::Subscription _onSelectedInterior =
+        MyUtilites::On<&Interior::ReplaceItemRender>(this, EventNames::SELECTED_INTERIOR);
 };

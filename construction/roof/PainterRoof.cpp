@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 
 using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -28,13 +27,11 @@ void PainterRoof::Init(const PhaseCallback& onCompleteCallback) {
 }
 
 void PainterRoof::OnEnable() {
-    EventManager::StartListening(EventNames::ROOF_PAINT_COMPLETE,
-                                 Listen(this, &PainterRoof::OnPaintComplete));
+    _onPaintComplete.Enable();
 }
 
 void PainterRoof::OnDisable() {
-    EventManager::StopListening(EventNames::ROOF_PAINT_COMPLETE,
-                                Listen(this, &PainterRoof::OnPaintComplete));
+    _onPaintComplete.Disable();
 }
 
 void PainterRoof::OnPaintComplete(const MyUtilites::Payload&) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 #include "ui/popups/DataSelect.h"
 
@@ -21,4 +23,7 @@ private:
 
     // The coverage was reported: a later plot's report must not end this phase again.
     bool _painted = false;
+
+    MyUtilites::Subscription _onPaintComplete =
+        MyUtilites::On<&PainterRoof::OnPaintComplete>(this, EventNames::ROOF_PAINT_COMPLETE);
 };

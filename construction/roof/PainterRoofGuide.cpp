@@ -2,15 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorComposite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/SphereCollider.h"
-
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -26,13 +21,11 @@ bool Bare(const TriggerDetectorPiece& piece) {
 
 void PainterRoofGuide::OnEnable() {
     _colorChosen = false;
-    EventManager::StartListening(EventNames::SELECTED_COLOR,
-                                 Listen(this, &PainterRoofGuide::OnSelectedColor));
+    _onSelectedColor.Enable();
 }
 
 void PainterRoofGuide::OnDisable() {
-    EventManager::StopListening(EventNames::SELECTED_COLOR,
-                                Listen(this, &PainterRoofGuide::OnSelectedColor));
+    _onSelectedColor.Disable();
 }
 
 void PainterRoofGuide::OnSelectedColor(const MyUtilites::Payload&) {

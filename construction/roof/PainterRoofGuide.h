@@ -1,7 +1,9 @@
 #pragma once
 
 #include "construction/kit/CursorSteering.h"
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/FingerGuide.h"
 #include "platform/engine/Component.h"
 
@@ -30,4 +32,7 @@ private:
     bool _colorChosen = false;
     TriggerDetectorPiece* _heading = nullptr;
     CursorSteering _steering;
+
+    MyUtilites::Subscription _onSelectedColor =
+        MyUtilites::On<&PainterRoofGuide::OnSelectedColor>(this, EventNames::SELECTED_COLOR);
 };

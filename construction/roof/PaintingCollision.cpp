@@ -2,33 +2,18 @@
 
 #include "construction/roof/PaintTexture.h"
 #include "construction/roof/ToolRoof.h"
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "core/session/Land.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "ui/popups/ItemSelectColor.h"
 
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
-
 void PaintingCollision::OnEnable() {
-    EventManager::StartListening(EventNames::TOOL_ROOF_RAY_HIT_UPDATE,
-                                 Listen(this, &PaintingCollision::OnToolRayHit));
-    EventManager::StartListening(EventNames::SELECTED_COLOR,
-                                 Listen(this, &PaintingCollision::OnSelectedColor));
-    EventManager::StartListening(EventNames::ROOF_PAINT_COMPLETE,
-                                 Listen(this, &PaintingCollision::OnPaintComplete));
+    _subscriptions.Enable();
 }
 
 void PaintingCollision::OnDisable() {
-    EventManager::StopListening(EventNames::TOOL_ROOF_RAY_HIT_UPDATE,
-                                Listen(this, &PaintingCollision::OnToolRayHit));
-    EventManager::StopListening(EventNames::SELECTED_COLOR,
-                                Listen(this, &PaintingCollision::OnSelectedColor));
-    EventManager::StopListening(EventNames::ROOF_PAINT_COMPLETE,
-                                Listen(this, &PaintingCollision::OnPaintComplete));
+    _subscriptions.Disable();
 }
 
 void PaintingCollision::Start() {

@@ -2,7 +2,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/render/Color.h"
 #include "platform/engine/render/Texture.h"
@@ -56,4 +58,11 @@ private:
     engine::Color _startColor = kNoTextureColor;
     std::shared_ptr<engine::Texture> _rendTexture;
     bool _didForceEnable = false;
+
+    MyUtilites::Subscriptions<3> _subscriptions{
+        MyUtilites::On<&PaintingCollision::OnToolRayHit>(this,
+                                                         EventNames::TOOL_ROOF_RAY_HIT_UPDATE),
+        MyUtilites::On<&PaintingCollision::OnSelectedColor>(this, EventNames::SELECTED_COLOR),
+        MyUtilites::On<&PaintingCollision::OnPaintComplete>(this, EventNames::ROOF_PAINT_COMPLETE),
+    };
 };

@@ -1,14 +1,9 @@
 #include "construction/walls/PuttiKnifeJobBricks.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "input/BaseGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/tween/TransformTweens.h"
-
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
 
 namespace {
 
@@ -31,29 +26,11 @@ void PuttiKnifeJobBricks::Awake() {
 }
 
 void PuttiKnifeJobBricks::OnEnable() {
-    EventManager::StartListening(EventNames::COMPLETE_UI_ALL_BRICK,
-                                 Listen(this, &PuttiKnifeJobBricks::OnUi));
-    EventManager::StartListening(EventNames::COMPLETE_SOLUTION_ALL_PLANE_BRICK,
-                                 Listen(this, &PuttiKnifeJobBricks::OnSolution));
-    EventManager::StartListening(EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION,
-                                 Listen(this, &PuttiKnifeJobBricks::OnSmeared));
-    EventManager::StartListening(EventNames::BRICK_IN_STAGE_ALL_PUTT,
-                                 Listen(this, &PuttiKnifeJobBricks::OnPutt));
-    EventManager::StartListening(EventNames::BRICK_IN_STAGE_ALL_TOOK_ALIGNED,
-                                 Listen(this, &PuttiKnifeJobBricks::OnAligned));
+    _subscriptions.Enable();
 }
 
 void PuttiKnifeJobBricks::OnDisable() {
-    EventManager::StopListening(EventNames::COMPLETE_UI_ALL_BRICK,
-                                Listen(this, &PuttiKnifeJobBricks::OnUi));
-    EventManager::StopListening(EventNames::COMPLETE_SOLUTION_ALL_PLANE_BRICK,
-                                Listen(this, &PuttiKnifeJobBricks::OnSolution));
-    EventManager::StopListening(EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION,
-                                Listen(this, &PuttiKnifeJobBricks::OnSmeared));
-    EventManager::StopListening(EventNames::BRICK_IN_STAGE_ALL_PUTT,
-                                Listen(this, &PuttiKnifeJobBricks::OnPutt));
-    EventManager::StopListening(EventNames::BRICK_IN_STAGE_ALL_TOOK_ALIGNED,
-                                Listen(this, &PuttiKnifeJobBricks::OnAligned));
+    _subscriptions.Disable();
 }
 
 void PuttiKnifeJobBricks::Init(const PhaseCallback& onCompleteCallback) {

@@ -3,7 +3,9 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 
 namespace engine {
@@ -43,10 +45,10 @@ public:
 
 private:
     // The line's steps, heard on the bus, and the look each asks for.
-    void OnUi(const MyUtilites::Payload&) { UpdateRenderState(TypeState::SOLUTION); }
-    void OnSolution(const MyUtilites::Payload&) { UpdateRenderState(TypeState::SMEAR); }
+    void OnUi() { UpdateRenderState(TypeState::SOLUTION); }
+    void OnSolution() { UpdateRenderState(TypeState::SMEAR); }
     void OnSmeared(const MyUtilites::Payload&) { UpdateRenderState(TypeState::BRICK); }
-    void OnPutt(const MyUtilites::Payload&) { UpdateRenderState(TypeState::BRICK_ALLIGN); }
+    void OnPutt() { UpdateRenderState(TypeState::BRICK_ALLIGN); }
     void OnAligned(const MyUtilites::Payload&) { UpdateRenderState(TypeState::SOLUTION); }
     engine::Transform* Look(TypeState state) const;
     void SetSteering(bool on);
@@ -56,4 +58,15 @@ private:
     bool _isPlayTookAnimation = false;
     bool _steerable = false;
     glm::vec3 _startposition{0.0f};
+
+    MyUtilites::Subscriptions<5> _subscriptions{
+        MyUtilites::On<&PuttiKnifeJobBricks::OnUi>(this, EventNames::COMPLETE_UI_ALL_BRICK),
+        MyUtilites::On<&PuttiKnifeJobBricks::OnSolution>(
+            this, EventNames::COMPLETE_SOLUTION_ALL_PLANE_BRICK),
+        MyUtilites::On<&PuttiKnifeJobBricks::OnSmeared>(
+            this, EventNames::COMPLETE_IN_STAGE_ALL_SMEAR_SOLUTION),
+        MyUtilites::On<&PuttiKnifeJobBricks::OnPutt>(this, EventNames::BRICK_IN_STAGE_ALL_PUTT),
+        MyUtilites::On<&PuttiKnifeJobBricks::OnAligned>(
+            this, EventNames::BRICK_IN_STAGE_ALL_TOOK_ALIGNED),
+    };
 };

@@ -6,7 +6,6 @@
 
 namespace MyUtilites {
 
-EventManager* EventManager::_instance = nullptr;
 EventManager::EmissionObserver EventManager::_observer;
 
 void EventManager::ThrowMissing() {
@@ -14,11 +13,11 @@ void EventManager::ThrowMissing() {
 }
 
 void EventManager::Awake() {
-    if (ClaimSoleInstance(_instance, *this)) _events.Clear();
+    if (ClaimSoleInstance(*this)) _events.Clear();
 }
 
 void EventManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    ReleaseSoleInstance(*this);
 }
 
 void EventManager::StartListening(std::string_view name, const Listener& listener) {
@@ -26,8 +25,9 @@ void EventManager::StartListening(std::string_view name, const Listener& listene
 }
 
 void EventManager::StopListening(std::string_view name, const Listener& listener) {
-    if (_instance == nullptr) return;
-    if (ObjectEvent* listeners = _instance->_events.Find(name)) listeners->Remove(listener);
+    EventManager* instance = engine::SoleInstance<EventManager>::Find();
+    if (instance == nullptr) return;
+    if (ObjectEvent* listeners = instance->_events.Find(name)) listeners->Remove(listener);
 }
 
 void EventManager::SetEmissionObserver(EmissionObserver observer) {

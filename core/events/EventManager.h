@@ -8,6 +8,7 @@
 #include "core/events/Payload.h"
 #include "core/events/PayloadKind.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SoleInstance.h"
 
 namespace MyUtilites {
 
@@ -16,12 +17,13 @@ using Listener = Callback<const Payload&>;
 // The process-wide publish/subscribe hub: a listener registered under a name runs at once,
 // on the emitting thread (the main thread, as for every engine object), for every emission
 // of that name. It lives in the loading scene
-// and survives every scene change; the first instance wins.
+// and survives every scene change; the first instance wins, and the engine keeps it.
 class EventManager : public engine::Component {
 public:
     static EventManager& Instance() {
-        if (_instance == nullptr) ThrowMissing();
-        return *_instance;
+        EventManager* instance = engine::SoleInstance<EventManager>::Find();
+        if (instance == nullptr) ThrowMissing();
+        return *instance;
     }
 
     static void StartListening(std::string_view name, const Listener& listener);
@@ -62,7 +64,6 @@ public:
 private:
     [[noreturn]] static void ThrowMissing();
 
-    static EventManager* _instance;
     static EmissionObserver _observer;
     ChannelTable _events;
 };

@@ -1,32 +1,20 @@
 #include "core/phases/EventBuildPhase.h"
 
-#include "core/events/EventManager.h"
-
-using MyUtilites::EventManager;
-
 void EventBuildPhase::Init(const PhaseCallback& onCompleteCallback) {
     BuildPhase::Init(onCompleteCallback);
-    if (_waiting || _selfCompleted || _eventName.empty()) return;
-    _waiting = true;
-    EventManager::StartListening(_eventName, MyUtilites::Listen(this, &EventBuildPhase::OnEvent));
+    if (!_selfCompleted) _waiting.Enable();
 }
 
 void EventBuildPhase::OnDisable() {
-    StopWaiting();
+    _waiting.Disable();
 }
 
-void EventBuildPhase::OnEvent(const MyUtilites::Payload&) {
-    StopWaiting();
+void EventBuildPhase::OnEvent() {
+    _waiting.Disable();
     StartRoutine(EndLater());
 }
 
 engine::Routine EventBuildPhase::EndLater() {
     if (_delayEndPhase > 0.0f) co_await engine::WaitForSeconds{_delayEndPhase};
     EndPhase(this);
-}
-
-void EventBuildPhase::StopWaiting() {
-    if (!_waiting) return;
-    _waiting = false;
-    EventManager::StopListening(_eventName, MyUtilites::Listen(this, &EventBuildPhase::OnEvent));
 }

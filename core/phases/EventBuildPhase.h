@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "core/phases/BuildPhase.h"
 
 // A phase whose own work is done when a named event is emitted while it runs: the frame
@@ -19,9 +19,9 @@ public:
     float _delayEndPhase = 0.0f;
 
 private:
-    void OnEvent(const MyUtilites::Payload& payload);
-    void StopWaiting();
+    void OnEvent();
     engine::Routine EndLater();
 
-    bool _waiting = false;
+    // Listens from Init until the event or until the phase is disabled.
+    MyUtilites::Subscription _waiting = MyUtilites::On<&EventBuildPhase::OnEvent>(this, _eventName);
 };

@@ -43,12 +43,12 @@ bool IsFinished(const Land& plot) {
 }  // namespace
 
 void GameManager::Awake() {
-    if (!MyUtilites::ClaimSoleInstance(_instance, *this)) return;
+    if (!MyUtilites::ClaimSoleInstance(*this)) return;
     if (EventsAnalytics* analytics = EventsAnalytics::Instance()) analytics->SessionStart();
 }
 
 void GameManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    MyUtilites::ReleaseSoleInstance(*this);
 }
 
 void GameManager::OnEnable() {

@@ -5,12 +5,13 @@
 #include "core/events/Subscription.h"
 #include "core/session/Level.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/SoleInstance.h"
 
 // Owner of the game loop: makes the level, moves from one plot to the next, and answers
 // the taps of the panels.
 class GameManager : public engine::Component {
 public:
-    static GameManager* Instance() { return _instance; }
+    static GameManager* Instance() { return engine::SoleInstance<GameManager>::Find(); }
 
     void Restart();
     void LoadLevel();
@@ -59,6 +60,4 @@ private:
         MyUtilites::On<&GameManager::OnEndBuildManager>(this, EventNames::ON_END_BUILD_MANAGER),
         MyUtilites::On<&GameManager::OnLevelDidLoad>(this, EventNames::LEVEL_DID_LOAD),
     };
-
-    inline static GameManager* _instance = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/engine/ComponentList.h"
-#include "platform/engine/EngineServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Prefab.h"
@@ -18,11 +17,13 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoad.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/assert/Assert.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/camera/CameraSystem.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/tween/TweenRunner.h"
 #include "platform/engine/ui/InterfaceSystem.h"
+#include "platform/registry/TypeRegistry.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The engine running the game: the one made last and not yet destroyed. For the few
-    // static services that find objects by type without holding an object of their own.
+    // static fronts (the sole instances, the vendor clients) that hold no object of their own.
     static Engine* Current() { return _current; }
 
     const Time& GetTime() const { return _time; }
@@ -109,6 +110,13 @@ public:
     template <class T>
     T& Service() {
         return _services.Get<T>();
+    }
+    // The running engine's (Current's) service of type T: for what the game reaches
+    // without an object of its own, such as the vendor clients' stand-ins.
+    template <class T>
+    static T& CurrentService() {
+        ENGINE_ASSERT(_current != nullptr, "an engine service was asked for with no engine");
+        return _current->Service<T>();
     }
 
     // The engine is used from the thread that made it, and only from that one.
@@ -196,7 +204,7 @@ private:
     std::thread::id _thread = std::this_thread::get_id();
     // Made before the scenes, so that it is destroyed after them: objects that die with the
     // engine still find their services.
-    EngineServices _services;
+    platform::TypeRegistry _services;
     EngineSettings _settings;
     Time _time;
     Input _input;

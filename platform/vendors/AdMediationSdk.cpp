@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -42,15 +43,14 @@ VendorRecord::Line UnitArgs(const std::string& adUnitId) {
 
 // Like the attribution SDK's, the object keeps itself for the whole run.
 void AdMediationSdk::Awake() {
-    if (_instance != nullptr) return;
-    _instance = this;
+    if (!engine::SoleInstance<AdMediationSdk>::Claim(*this)) return;
     GetEngine().DontDestroyOnLoad(GetGameObject());
     // Another seed, other fills: a run's seed decides which loads fail, as it decides the rest.
     _fills.Seed(GetEngine().RandomSeed());
 }
 
 void AdMediationSdk::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    engine::SoleInstance<AdMediationSdk>::Release(*this);
 }
 
 void AdMediationSdk::SetSdkKey(std::string sdkKey) {

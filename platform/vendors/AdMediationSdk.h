@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/render/Color.h"
 #include "platform/engine/ui/ScreenInFront.h"
@@ -61,7 +62,7 @@ public:
         Multicast<std::string, AdInfo> OnAdCollapsedEvent;
     };
 
-    static AdMediationSdk* Instance() { return _instance; }
+    static AdMediationSdk* Instance() { return engine::SoleInstance<AdMediationSdk>::Find(); }
 
     AdEvents Rewarded;
     AdEvents Interstitial;
@@ -149,7 +150,6 @@ private:
     void PresentBanner(const Unit& unit);
     void UpdateCountdown();
 
-    inline static AdMediationSdk* _instance = nullptr;
     std::string _sdkKey;
     bool _initializing = false;
     bool _initialized = false;

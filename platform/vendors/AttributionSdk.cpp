@@ -1,20 +1,20 @@
 #include "platform/vendors/AttributionSdk.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/vendors/VendorRecord.h"
 
 namespace platform::vendors {
 
 void AttributionSdk::Awake() {
-    if (_instance != nullptr) return;
-    _instance = this;
+    if (!engine::SoleInstance<AttributionSdk>::Claim(*this)) return;
     _started = true;
     GetEngine().DontDestroyOnLoad(GetGameObject());
     VendorRecord::Write("attribution", "start");
 }
 
 void AttributionSdk::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    engine::SoleInstance<AttributionSdk>::Release(*this);
 }
 
 }  // namespace platform::vendors

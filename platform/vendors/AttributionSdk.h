@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SoleInstance.h"
 
 namespace platform::vendors {
 
@@ -8,14 +9,13 @@ namespace platform::vendors {
 // for the whole run, as the real one's does; the start goes to the VendorRecord.
 class AttributionSdk final : public engine::Component {
 public:
-    static AttributionSdk* Instance() { return _instance; }
+    static AttributionSdk* Instance() { return engine::SoleInstance<AttributionSdk>::Find(); }
     bool IsStarted() const { return _started; }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    inline static AttributionSdk* _instance = nullptr;
     bool _started = false;
 };
 

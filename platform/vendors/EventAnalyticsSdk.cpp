@@ -1,10 +1,11 @@
 #include "platform/vendors/EventAnalyticsSdk.h"
 
+#include "platform/engine/Engine.h"
+
 namespace platform::vendors {
 
 EventAnalyticsSdk& EventAnalyticsSdk::Client() {
-    static EventAnalyticsSdk client;
-    return client;
+    return engine::Engine::CurrentService<EventAnalyticsSdk>();
 }
 
 void EventAnalyticsSdk::ReportEvent(std::string name) {

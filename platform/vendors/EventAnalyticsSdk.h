@@ -23,6 +23,7 @@ struct AnalyticsReport {
 // and shows every report to an observer (the run's trace), as the service's dashboard would.
 class EventAnalyticsSdk {
 public:
+    // The running engine's client: a new engine starts with a fresh one.
     static EventAnalyticsSdk& Client();
 
     void ReportEvent(std::string name);

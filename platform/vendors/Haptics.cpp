@@ -1,12 +1,13 @@
 #include "platform/vendors/Haptics.h"
 
+#include "platform/engine/Engine.h"
+
 #include <chrono>
 
 namespace platform::vendors {
 
 Haptics& Haptics::Device() {
-    static Haptics device;
-    return device;
+    return engine::Engine::CurrentService<Haptics>();
 }
 
 double Haptics::Now() const {

@@ -22,6 +22,7 @@ public:
     // The recorded pulses are the latest this many.
     static constexpr std::size_t kRecordedPulses = 4096;
 
+    // The running engine's device: a new engine starts with a fresh one.
     static Haptics& Device();
 
     void PlayPattern(int pattern);

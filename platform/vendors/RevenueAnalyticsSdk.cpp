@@ -1,12 +1,13 @@
 #include "platform/vendors/RevenueAnalyticsSdk.h"
 
+#include "platform/engine/Engine.h"
+
 #include "platform/vendors/VendorRecord.h"
 
 namespace platform::vendors {
 
 RevenueAnalyticsSdk& RevenueAnalyticsSdk::Client() {
-    static RevenueAnalyticsSdk client;
-    return client;
+    return engine::Engine::CurrentService<RevenueAnalyticsSdk>();
 }
 
 void RevenueAnalyticsSdk::LogEvent(std::string name, std::vector<RevenueParam> params) {

@@ -19,6 +19,7 @@ struct RevenueReport {
 // and writes each event to the VendorRecord.
 class RevenueAnalyticsSdk {
 public:
+    // The running engine's client: a new engine starts with a fresh one.
     static RevenueAnalyticsSdk& Client();
 
     void LogEvent(std::string name, std::vector<RevenueParam> params);

@@ -1,12 +1,13 @@
 #include "platform/vendors/SocialSdk.h"
 
+#include "platform/engine/Engine.h"
+
 #include "platform/vendors/VendorRecord.h"
 
 namespace platform::vendors {
 
 SocialSdk& SocialSdk::Client() {
-    static SocialSdk client;
-    return client;
+    return engine::Engine::CurrentService<SocialSdk>();
 }
 
 void SocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {

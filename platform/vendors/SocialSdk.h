@@ -6,6 +6,7 @@ namespace platform::vendors {
 // The flags go to the VendorRecord.
 class SocialSdk {
 public:
+    // The running engine's client: a new engine starts with a fresh one.
     static SocialSdk& Client();
 
     void Init() { _initialized = true; }

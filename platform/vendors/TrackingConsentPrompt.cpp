@@ -6,6 +6,7 @@
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/files/RegularFile.h"
 #include "platform/log/Log.h"
@@ -61,14 +62,13 @@ void KeepAnswer(TrackingConsentStatus status) {
 
 // Like the attribution SDK's, the object keeps itself for the whole run.
 void TrackingConsentPrompt::Awake() {
-    if (_instance != nullptr) return;
-    _instance = this;
+    if (!engine::SoleInstance<TrackingConsentPrompt>::Claim(*this)) return;
     _status = StoredAnswer();
     GetEngine().DontDestroyOnLoad(GetGameObject());
 }
 
 void TrackingConsentPrompt::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    engine::SoleInstance<TrackingConsentPrompt>::Release(*this);
 }
 
 void TrackingConsentPrompt::RequestTrackingAuthorization(Answer answer) {

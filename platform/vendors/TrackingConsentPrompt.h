@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "platform/engine/ui/ScreenInFront.h"
 
@@ -32,7 +33,9 @@ public:
 
     using Answer = std::function<void(TrackingConsentStatus)>;
 
-    static TrackingConsentPrompt* Instance() { return _instance; }
+    static TrackingConsentPrompt* Instance() {
+        return engine::SoleInstance<TrackingConsentPrompt>::Find();
+    }
 
     void RequestTrackingAuthorization(Answer answer);
     TrackingConsentStatus Status() const { return _status; }
@@ -49,7 +52,6 @@ public:
     engine::Prefab _promptScreen;
 
 private:
-    inline static TrackingConsentPrompt* _instance = nullptr;
     TrackingConsentStatus _status = TrackingConsentStatus::NotDetermined;
     Answer _answer;
     engine::Handle<ConsentPromptView> _view;

@@ -21,9 +21,9 @@ struct KorvexState {
     UserProperties::UserProps _userProps;
 };
 
-std::unique_ptr<KorvexState>& State() {
-    static std::unique_ptr<KorvexState> state = std::make_unique<KorvexState>();
-    return state;
+// Kept by the runtime: a new runtime is a fresh process.
+KorvexState& State() {
+    return Runtime::State<KorvexState>();
 }
 
 // A service left unset is a choice (a build or a run without it), not a failure.
@@ -42,7 +42,7 @@ void LogUnsetServices(const KorvexSettings& settings) {
 }  // namespace
 
 Task<void> Korvex::Initialize(KorvexSettings settings) {
-    KorvexState& state = *State();
+    KorvexState& state = State();
     if (state._isInitialized) {
         platform::Log::Warning("SDK already initialized");
         co_return;
@@ -62,7 +62,7 @@ Task<void> Korvex::Initialize(KorvexSettings settings) {
 }
 
 void Korvex::SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter) {
-    State()->_deviceProps.SetAttributionIdGetter(std::move(getter));
+    State()._deviceProps.SetAttributionIdGetter(std::move(getter));
 }
 
 void Korvex::SavePendingDocuments() {
@@ -79,28 +79,23 @@ void Korvex::EndRun() {
 }
 
 bool Korvex::IsInitialized() {
-    return State()->_isInitialized;
+    return State()._isInitialized;
 }
 
 const std::string& Korvex::Token() {
-    return State()->_settings.Token;
+    return State()._settings.Token;
 }
 
 const KorvexSettings& Korvex::Settings() {
-    return State()->_settings;
+    return State()._settings;
 }
 
 DeviceProperties::DeviceProps& Korvex::DeviceProps() {
-    return State()->_deviceProps;
+    return State()._deviceProps;
 }
 
 UserProperties::UserProps& Korvex::UserProps() {
-    return State()->_userProps;
-}
-
-void Korvex::ResetForTests() {
-    State() = std::make_unique<KorvexState>();
-    UserProperties::UserPropsStorage::ResetForTests();
+    return State()._userProps;
 }
 
 }  // namespace KorvexSdk::Core

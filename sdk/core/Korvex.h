@@ -40,10 +40,6 @@ public:
     static const KorvexSettings& Settings();
     static DeviceProperties::DeviceProps& DeviceProps();
     static UserProperties::UserProps& UserProps();
-
-    // Back to the state of a fresh process: for tests, which give each case its own SDK.
-    // Whatever still runs on the SDK (the scheduler's tasks) must be gone first.
-    static void ResetForTests();
 };
 
 }  // namespace KorvexSdk::Core

@@ -6,10 +6,12 @@ namespace KorvexSdk::Core {
 namespace {
 
 // The process's own runtime, made on first use. Members are destroyed in reverse order, so
-// the scheduler ends its tasks while the HTTP client they may hold transfers on still lives.
+// the scheduler ends its tasks while the SDK's state and the HTTP client they may hold
+// transfers on still live.
 struct ProcessRuntime {
     platform::HttpClient http;
     SystemClock clock;
+    platform::TypeRegistry states;
     Scheduler scheduler;
 };
 
@@ -17,6 +19,7 @@ struct Installed {
     Scheduler* scheduler = nullptr;
     const Clock* clock = nullptr;
     platform::HttpClient* http = nullptr;
+    platform::TypeRegistry* states = nullptr;
     // Set under ScopedRuntime: the installed clock paces the SDK as well.
     bool pacedByClock = false;
 };
@@ -30,7 +33,7 @@ const Installed& Resolved() {
     Installed& installed = Current();
     if (installed.scheduler == nullptr) {
         static ProcessRuntime process;
-        installed = {&process.scheduler, &process.clock, &process.http, false};
+        installed = {&process.scheduler, &process.clock, &process.http, &process.states, false};
     }
     return installed;
 }
@@ -49,6 +52,10 @@ platform::HttpClient& Runtime::Http() {
     return *Resolved().http;
 }
 
+platform::TypeRegistry& Runtime::States() {
+    return *Resolved().states;
+}
+
 int64_t Runtime::PacingNowMs() {
     const Installed& installed = Resolved();
     if (installed.pacedByClock) {
@@ -63,12 +70,16 @@ ScopedRuntime::ScopedRuntime(Scheduler& scheduler, const Clock& clock, platform:
     : _previousScheduler(Current().scheduler),
       _previousClock(Current().clock),
       _previousHttp(Current().http),
+      _previousStates(Current().states),
       _previousPacedByClock(Current().pacedByClock) {
-    Current() = {&scheduler, &clock, &http, true};
+    Current() = {&scheduler, &clock, &http, &_states, true};
 }
 
 ScopedRuntime::~ScopedRuntime() {
-    Current() = {_previousScheduler, _previousClock, _previousHttp, _previousPacedByClock};
+    // The state ends on the runtime it ran on: its pending saves cancel their own timers.
+    _states.Clear();
+    Current() = {_previousScheduler, _previousClock, _previousHttp, _previousStates,
+                 _previousPacedByClock};
 }
 
 }  // namespace KorvexSdk::Core

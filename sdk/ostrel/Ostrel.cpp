@@ -18,9 +18,14 @@ namespace {
 using Core::Json;
 using Utils::OstrelStorage;
 
+// The client of the experiments service, made by Initialize; kept by the runtime, so a
+// new runtime is a fresh process.
+struct Client {
+    std::unique_ptr<OstrelApi> api;
+};
+
 std::unique_ptr<OstrelApi>& Api() {
-    static std::unique_ptr<OstrelApi> api;
-    return api;
+    return Core::Runtime::State<Client>().api;
 }
 
 // Fetching or activating before Initialize is outside the contract; it fails the task
@@ -90,11 +95,6 @@ Core::Task<OstrelConfig> Ostrel::Activate() {
         }
     }
     co_return std::move(resolved.Config);
-}
-
-void Ostrel::ResetForTests() {
-    Api().reset();
-    OstrelStorage::ResetForTests();
 }
 
 }  // namespace KorvexSdk::Ostrel

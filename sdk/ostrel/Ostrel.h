@@ -33,9 +33,6 @@ public:
     // accepted the report. A failed report is logged and the values still apply. An
     // unusable document fails the task with a DocumentError and nothing is reported.
     static Core::Task<OstrelConfig> Activate();
-
-    // Back to the state of a fresh process: for tests, which give each case its own SDK.
-    static void ResetForTests();
 };
 
 }  // namespace KorvexSdk::Ostrel

@@ -24,9 +24,9 @@ struct TarvelState {
     std::unique_ptr<TarvelApi> _api;
 };
 
-std::unique_ptr<TarvelState>& State() {
-    static std::unique_ptr<TarvelState> state = std::make_unique<TarvelState>();
-    return state;
+// Kept by the runtime: a new runtime is a fresh process.
+TarvelState& State() {
+    return Core::Runtime::State<TarvelState>();
 }
 
 constexpr int64_t kLoadWaitMs = 4;
@@ -107,7 +107,7 @@ void Tarvel::Initialize() {
         platform::Log::Error("Tarvel require KorvexSdk initialization");
         return;
     }
-    TarvelState& state = *State();
+    TarvelState& state = State();
     if (state._api) {
         platform::Log::Warning("Tarvel already initialized");
         return;
@@ -122,7 +122,7 @@ void Tarvel::Initialize() {
 }
 
 bool Tarvel::IsInitialized() {
-    return State()->_api != nullptr;
+    return State()._api != nullptr;
 }
 
 void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
@@ -161,29 +161,28 @@ void Tarvel::SetUserProperty(const std::string& propName, Json propValue) {
 }
 
 int32_t Tarvel::CollectingErrorsCounter() {
-    return State()->_collectingErrorsCounter;
+    return State()._collectingErrorsCounter;
 }
 
 int64_t Tarvel::NextWaitMs() {
-    const int32_t steps =
-        std::min(std::max(State()->_collectingErrorsCounter, 0), MaxIntervalSteps);
+    const int32_t steps = std::min(std::max(State()._collectingErrorsCounter, 0), MaxIntervalSteps);
     return int64_t{CollectingInterval} * (1 + steps);
 }
 
 Task<void> Tarvel::RunDataCollecting() {
-    State()->_collectingRunning = true;
+    State()._collectingRunning = true;
     // The stored entries go before anything tracked since, so the first cycle waits for them.
     while (TarvelStorage::IsLoading()) {
         co_await Core::Delay(kLoadWaitMs);
     }
-    while (State()->_collectingRunning) {
+    while (State()._collectingRunning) {
         co_await CollectData();
         co_await Core::Delay(NextWaitMs());
     }
 }
 
 Task<bool> Tarvel::CollectData() {
-    TarvelState& state = *State();
+    TarvelState& state = State();
     std::optional<Task<bool>> eventsJob;
     std::optional<Task<bool>> userPropsJob;
     if (!TarvelStorage::Events().Empty()) {
@@ -208,11 +207,6 @@ Task<bool> Tarvel::CollectData() {
         ++state._collectingErrorsCounter;
     }
     co_return succeeded;
-}
-
-void Tarvel::ResetForTests() {
-    State() = std::make_unique<TarvelState>();
-    TarvelStorage::ResetForTests();
 }
 
 }  // namespace KorvexSdk::Tarvel

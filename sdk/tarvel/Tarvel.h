@@ -43,10 +43,6 @@ public:
     static int32_t CollectingErrorsCounter();
     static int64_t NextWaitMs();
 
-    // Back to the state of a fresh process: for tests, which give each case its own SDK.
-    // The scheduler running the delivery loop must be gone first.
-    static void ResetForTests();
-
 private:
     static Core::Task<void> RunDataCollecting();
     static Core::Task<bool> CollectData();

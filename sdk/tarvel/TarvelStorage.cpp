@@ -108,9 +108,9 @@ struct StorageState {
     std::optional<uint64_t> _loadedFrom;
 };
 
-std::unique_ptr<StorageState>& State() {
-    static std::unique_ptr<StorageState> state = std::make_unique<StorageState>();
-    return state;
+// Kept by the runtime: a new runtime is a fresh process.
+StorageState& State() {
+    return Core::Runtime::State<StorageState>();
 }
 
 template <typename Queue, typename FromDocument, typename MemberText>
@@ -139,7 +139,7 @@ void Load(StoredQueue<Queue>& stored, FromDocument fromDocument, MemberText memb
 // never write a queue without its stored entries.
 void PollLoads() {
     Core::Runtime::MainScheduler().AfterOrAtExit(kLoadPollMs, [] {
-        StorageState& state = *State();
+        StorageState& state = State();
         const bool wait = Core::Runtime::MainScheduler().IsExiting();
         const bool events = state._events.FinishLoad(wait);
         const bool userProps = state._userProps.FinishLoad(wait);
@@ -152,7 +152,7 @@ void PollLoads() {
 }  // namespace
 
 void TarvelStorage::Initialize() {
-    StorageState& state = *State();
+    StorageState& state = State();
     state._loadedFrom = platform::SettingsGeneration();
     Load(state._events, EventsFromDocument, EventMemberText);
     Load(state._userProps, UserPropsFromDocument, UserPropMemberText);
@@ -162,24 +162,24 @@ void TarvelStorage::Initialize() {
 }
 
 bool TarvelStorage::IsInitialized() {
-    return State()->_loadedFrom == platform::SettingsGeneration();
+    return State()._loadedFrom == platform::SettingsGeneration();
 }
 
 bool TarvelStorage::IsLoading() {
-    const StorageState& state = *State();
+    const StorageState& state = State();
     return state._events.loading.has_value() || state._userProps.loading.has_value();
 }
 
 const EventsQueue& TarvelStorage::Events() {
-    return State()->_events.queue;
+    return State()._events.queue;
 }
 
 const UserPropsQueue& TarvelStorage::UserProps() {
-    return State()->_userProps.queue;
+    return State()._userProps.queue;
 }
 
 std::string TarvelStorage::PushEvent(std::string key, Data::EventData eventData) {
-    auto& stored = State()->_events;
+    auto& stored = State()._events;
     std::string used = stored.queue.Push(std::move(key), std::move(eventData));
     stored.writer.Append(used, EventMemberText(used, stored.queue.Entries().back().second));
     // Written now, not after the save delay, and left to the store's next flush: progress
@@ -192,7 +192,7 @@ std::string TarvelStorage::PushEvent(std::string key, Data::EventData eventData)
 }
 
 std::string TarvelStorage::PushUserProp(std::string key, Data::UserPropData userProp) {
-    auto& stored = State()->_userProps;
+    auto& stored = State()._userProps;
     std::string used = stored.queue.Push(std::move(key), std::move(userProp));
     stored.writer.Append(used, UserPropMemberText(used, stored.queue.Entries().back().second));
     stored.save.Request();
@@ -200,14 +200,14 @@ std::string TarvelStorage::PushUserProp(std::string key, Data::UserPropData user
 }
 
 void TarvelStorage::RemoveEvents(const std::vector<std::string>& keys) {
-    auto& stored = State()->_events;
+    auto& stored = State()._events;
     stored.queue.Remove(keys);
     stored.writer.Remove(keys);
     stored.save.Request();
 }
 
 void TarvelStorage::RemoveUserProps(const std::vector<std::string>& keys) {
-    auto& stored = State()->_userProps;
+    auto& stored = State()._userProps;
     stored.queue.Remove(keys);
     stored.writer.Remove(keys);
     stored.save.Request();
@@ -224,21 +224,17 @@ void TarvelStorage::RemoveUserProp(const std::string& key) {
 // While a queue loads, its document is not written: it would lack the stored entries. The
 // load's end asks for the write.
 void TarvelStorage::WriteEvents() {
-    auto& stored = State()->_events;
+    auto& stored = State()._events;
     if (!stored.loading) {
         stored.writer.Write(stored.queue.Size());
     }
 }
 
 void TarvelStorage::WriteUserProps() {
-    auto& stored = State()->_userProps;
+    auto& stored = State()._userProps;
     if (!stored.loading) {
         stored.writer.Write(stored.queue.Size());
     }
-}
-
-void TarvelStorage::ResetForTests() {
-    State() = std::make_unique<StorageState>();
 }
 
 }  // namespace KorvexSdk::Tarvel

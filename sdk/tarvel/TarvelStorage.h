@@ -47,9 +47,6 @@ public:
     // reaches the store a few milliseconds later.
     static void WriteEvents();
     static void WriteUserProps();
-
-    // Empty queues and no pending saves; for tests, which give each case a fresh SDK.
-    static void ResetForTests();
 };
 
 }  // namespace KorvexSdk::Tarvel

@@ -35,7 +35,6 @@ inline auto Config(const std::vector<std::pair<std::string, KorvexSdk::Core::Jso
 class AdsFixture : public testing_support::GameFixture {
 protected:
     AdsFixture() {
-        platform::vendors::EventAnalyticsSdk::Client().Clear();
         sdk = &engine->CreateObject("AdMediationSdk").AddComponent<AdMediationSdk>();
         sdk->_loadLatencySeconds = 0.5f;
         sdk->_closableAfterSeconds = 5.0f;
@@ -44,7 +43,6 @@ protected:
         sdk->_reward = {"unlock", 1};
         engine->CreateObject("EventsAnalytics").AddComponent<EventsAnalytics>();
     }
-    ~AdsFixture() override { platform::vendors::EventAnalyticsSdk::Client().Clear(); }
 
     ApplovionManager& AddManager(const std::string& sdkKey = "test-key") {
         engine::GameObject& object = engine->CreateObject("ApplovionManager");

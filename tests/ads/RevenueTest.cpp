@@ -12,11 +12,7 @@ using ads_test::AdsFixture;
 using platform::vendors::RevenueAnalyticsSdk;
 using platform::vendors::RevenueParam;
 
-class RevenueTest : public AdsFixture {
-protected:
-    RevenueTest() { RevenueAnalyticsSdk::Client().Clear(); }
-    ~RevenueTest() override { RevenueAnalyticsSdk::Client().Clear(); }
-};
+using RevenueTest = AdsFixture;
 
 TEST_F(RevenueTest, EachPaidImpressionIsOneCustomAdImpressionWithItsSixParametersInOrder) {
     AddManager();

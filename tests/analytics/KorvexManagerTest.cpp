@@ -31,7 +31,6 @@ protected:
     ~KorvexManagerTest() override {
         EventManager::SetEmissionObserver(nullptr);
         engine.reset();
-        KorvexSdk::Ostrel::Ostrel::ResetForTests();
     }
 
     KorvexManager& AddBridge(const std::string& name) {

@@ -71,7 +71,6 @@ MortarJob PlayMortarJob(bool soundOn) {
         engine::Engine engine;
         audio_test::AudioRecorder recorder;
         engine.Audio().SetOutput(&recorder);
-        Haptics::Device().Clear();
         Haptics::Device().SetClock([&engine] { return engine.GetTime().TimeSinceStart(); });
         MyUtilites::EventManager::SetEmissionObserver(
             [&](std::string_view name, const MyUtilites::Payload& payload) {

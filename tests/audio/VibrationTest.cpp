@@ -16,7 +16,6 @@ using platform::vendors::Haptics;
 class VibrationTest : public testing_support::GameFixture {
 protected:
     VibrationTest() {
-        Haptics::Device().Clear();
         Haptics::Device().SetClock([this] { return engine->GetTime().TimeSinceStart(); });
         auto easy = std::make_shared<VibrationConfig>();
         easy->Init(4, 0.1f);

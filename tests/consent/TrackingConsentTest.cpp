@@ -28,13 +28,7 @@ using platform::vendors::TrackingConsentStatus;
 class TrackingConsentTest : public testing_support::GameFixture {
 protected:
     TrackingConsentTest() {
-        EventAnalyticsSdk::Client().Clear();
-        SocialSdk::Client().Reset();
         engine->CreateObject("EventsAnalytics").AddComponent<EventsAnalytics>();
-    }
-    ~TrackingConsentTest() override {
-        EventAnalyticsSdk::Client().Clear();
-        SocialSdk::Client().Reset();
     }
 
     // The prompt of a platform at `osVersion`, and the two managers.

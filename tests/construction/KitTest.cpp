@@ -33,7 +33,6 @@ public:
 class HitFeedbackTest : public testing_support::GameFixture {
 protected:
     HitFeedbackTest() {
-        Haptics::Device().Clear();
         MyUtilites::Saves::Saves::VibrationSetting().SetValue(1);
         auto light = std::make_shared<VibrationConfig>();
         light->Init(4, 0.0f);

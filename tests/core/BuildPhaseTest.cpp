@@ -181,7 +181,6 @@ TEST_F(BuildPhaseTest, OnlyChildPhaseCompletesWithItsLastSubPhaseOrAfterThePopup
 }
 
 TEST_F(BuildPhaseTest, FullPhaseWaitsForItsSubPhasesAndReportsFinishedEachTime) {
-    platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     engine::GameObject& host = engine->CreateObject("host");
     TestPhase& parent = AddPhase(host, "F");
@@ -222,7 +221,6 @@ std::vector<std::string> PhaseReports() {
 // A plot stopped after the first of a parent's two saved sub-phases, each with its view, the
 // parent with one too: the relaunch shows what an unbroken run shows as the second starts.
 TEST_F(BuildPhaseTest, ResumedPhasePassesOverItsDoneSubPhaseAndShowsTheNextOnesView) {
-    platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     auto& cameras = engine->CreateObject("cameras").AddComponent<CameraManager>();
     const auto view = [&](const char* name) {
@@ -296,7 +294,6 @@ TEST_F(BuildPhaseTest, ResumedPlotShowsTheViewItsFinishedPhasesLeft) {
 
 // A phase whose sub-phase ends as it starts reports its own start before its end.
 TEST_F(BuildPhaseTest, PhaseEndedByItsStartReportsStartedFirst) {
-    platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     engine::GameObject& host = engine->CreateObject("host");
     TestPhase& parent = AddPhase(host, "parent", TypeCompleteBuildPhase::ONLY_CHILD);
@@ -314,7 +311,6 @@ TEST_F(BuildPhaseTest, PhaseEndedByItsStartReportsStartedFirst) {
 // A phase complete already when started does none of its start-up and reports nothing: it
 // only calls back.
 TEST_F(BuildPhaseTest, PhaseCompleteWhenStartedOnlyCallsBack) {
-    platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     auto& cameras = engine->CreateObject("cameras").AddComponent<CameraManager>();
     engine::GameObject& host = engine->CreateObject("host");
@@ -333,7 +329,6 @@ TEST_F(BuildPhaseTest, PhaseCompleteWhenStartedOnlyCallsBack) {
 }
 
 TEST_F(BuildPhaseTest, PhaseReportsCarryTheLevelOfTheirOwnPlot) {
-    platform::vendors::EventAnalyticsSdk::Client().Clear();
     engine->CreateObject("analytics").AddComponent<EventsAnalytics>();
     auto& nextPlot = engine->CreateObject("level").AddComponent<MovesTheLevelOn>();
     engine::GameObject& host = engine->CreateObject("host");

@@ -34,7 +34,6 @@ std::vector<std::string> ReportNames() {
 class SessionTest : public testing_support::GameFixture {
 protected:
     SessionTest() {
-        EventAnalyticsSdk::Client().Clear();
         engine->CreateObject("EventsAnalytics").AddComponent<EventsAnalytics>();
         auto& config = engine->CreateObject("GameConfig").AddComponent<GameConfig>();
         config._prefLevels = {content::LevelTemplate()};

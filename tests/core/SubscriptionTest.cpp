@@ -65,6 +65,19 @@ public:
     MyUtilites::Subscription subscription = On<&Destroyer::OnBare>(this, kBare);
 };
 
+// Answers an event whose name it is given after it is made, as a scene names it.
+class NamedHearer : public engine::Component {
+public:
+    void OnEnable() override { subscription.Enable(); }
+    void OnDisable() override { subscription.Disable(); }
+    void OnHeard(const Payload& payload) {
+        heard.push_back(std::string(subscription.Name()) +
+                        (payload.IsNone() ? " none" : " something"));
+    }
+    std::string eventName;
+    MyUtilites::Subscription subscription = On<&NamedHearer::OnHeard>(this, eventName);
+};
+
 class SubscriptionTest : public testing_support::GameFixture {
 protected:
     SubscriptionTest() { heard.clear(); }
@@ -133,6 +146,44 @@ TEST_F(SubscriptionTest, DisablingAfterTheBusIsGoneIsQuiet) {
     Hearer& hearer = AddHearer();
     engine->DestroyImmediate(engine->FindObjectOfType<EventManager>()->GetGameObject());
     EXPECT_NO_THROW(hearer.SetEnabled(false));
+}
+
+// The name is read when the subscription is enabled, and the one it listens to stays
+// until it is disabled, even when the owner's text changes meanwhile.
+TEST_F(SubscriptionTest, ARunTimeNameIsReadAtEnableAndKeptWhileListening) {
+    engine::GameObject& object = engine->CreateObject("named");
+    object.SetActive(false);
+    auto& hearer = object.AddComponent<NamedHearer>();
+    hearer.eventName = "SUB_FIRST";
+    object.SetActive(true);
+    EventManager::EmitEvent("SUB_FIRST");
+    hearer.eventName = "SUB_SECOND";
+    EventManager::EmitEvent("SUB_SECOND");
+    EventManager::EmitEvent("SUB_FIRST", 1.0f);
+    object.SetActive(false);
+    EventManager::EmitEvent("SUB_FIRST");
+    object.SetActive(true);
+    EventManager::EmitEvent("SUB_FIRST");
+    EventManager::EmitEvent("SUB_SECOND");
+    EXPECT_EQ(heard, (std::vector<std::string>{"SUB_FIRST none", "SUB_FIRST something",
+                                               "SUB_SECOND none"}));
+}
+
+TEST_F(SubscriptionTest, AnEmptyRunTimeNameListensToNothing) {
+    auto& hearer = engine->CreateObject("named").AddComponent<NamedHearer>();
+    EXPECT_FALSE(hearer.subscription.Listening());
+    EventManager::EmitEvent("");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SubscriptionTest, ADestroyedOwnerOfARunTimeNameStopsListening) {
+    engine::GameObject& object = engine->CreateObject("named");
+    object.SetActive(false);
+    object.AddComponent<NamedHearer>().eventName = "SUB_FIRST";
+    object.SetActive(true);
+    engine->DestroyImmediate(object);
+    EventManager::EmitEvent("SUB_FIRST");
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

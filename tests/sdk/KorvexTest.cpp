@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Runtime.h"
 #include "sdk/tarvel/Tarvel.h"
 #include "tests/sdk/SdkEnvironment.h"
 
@@ -25,6 +26,25 @@ TEST(Korvex, ASecondInitializeWhileTheFirstRunsCompletesAtOnce) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "Initialization already in progress"), 1);
     env.Await(first);
     EXPECT_TRUE(Korvex::IsInitialized());
+}
+
+// Each runtime is a process of its own: the SDK's state starts afresh in it and ends with
+// it, and the runtime it was installed over finds its own state again.
+TEST(Korvex, ARuntimeHoldsTheStateOfItsOwnProcess) {
+    sdk_test::SdkEnvironment env;
+    env.InitializeKorvex();
+    {
+        KorvexSdk::Core::Scheduler scheduler;
+        KorvexSdk::Core::SystemClock clock;
+        platform::HttpClient http;
+        KorvexSdk::Core::ScopedRuntime inner{scheduler, clock, http};
+        EXPECT_FALSE(Korvex::IsInitialized());
+        EXPECT_TRUE(Korvex::Token().empty());
+    }
+    EXPECT_TRUE(Korvex::IsInitialized());
+    EXPECT_EQ(Korvex::Token(), sdk_test::kToken);
+    env.Restart();
+    EXPECT_FALSE(Korvex::IsInitialized());
 }
 
 TEST(Korvex, InitializeAfterSuccessChangesNothing) {

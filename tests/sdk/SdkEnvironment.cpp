@@ -54,8 +54,6 @@ void SdkEnvironment::StartProcess() {
 void SdkEnvironment::EndProcess() {
     _runtime.reset();
     _scheduler.reset();
-    KorvexSdk::Tarvel::Tarvel::ResetForTests();
-    KorvexSdk::Core::Korvex::ResetForTests();
     _settingsScope.reset();
     _store.reset();
 }

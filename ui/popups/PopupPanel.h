@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/events/EventNames.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/ButtonSelect.h"
@@ -11,13 +9,14 @@
 // closing the popup takes its first.
 class PopupPanel : public SelectOverlay {
 public:
+    PopupPanel() : SelectOverlay(EventNames::SHOW_SELECT_POPUP) {}
+
     // Bound to the close button.
     void ClosePanel();
 
     ButtonSelect* _buttonSelect = nullptr;
 
 protected:
-    std::string_view RequestEvent() const override { return EventNames::SHOW_SELECT_POPUP; }
     bool Fill(const DataSelect& request) override;
     void LockOptions() override;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "core/events/EventNames.h"
@@ -11,10 +10,11 @@
 // buttons beyond the request's options are hidden.
 class SelectMenu : public SelectOverlay {
 public:
+    SelectMenu() : SelectOverlay(EventNames::SHOW_SELECT_MENU) {}
+
     const std::vector<ButtonSelect*>& Buttons() const { return _buttons; }
 
 protected:
-    std::string_view RequestEvent() const override { return EventNames::SHOW_SELECT_MENU; }
     bool Fill(const DataSelect& request) override;
     void LockOptions() override;
 

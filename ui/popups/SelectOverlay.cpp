@@ -9,19 +9,17 @@
 using MyUtilites::EventManager;
 
 void SelectOverlay::OnEnable() {
-    EventManager::StartListening(RequestEvent(),
-                                 MyUtilites::Listen(this, &SelectOverlay::OnRequest));
+    _onRequest.Enable();
 }
 
 void SelectOverlay::OnDisable() {
-    EventManager::StopListening(RequestEvent(),
-                                MyUtilites::Listen(this, &SelectOverlay::OnRequest));
+    _onRequest.Disable();
 }
 
 void SelectOverlay::OnRequest(const MyUtilites::Payload& payload) {
     const DataSelect* request = payload.As<DataSelect>();
     if (request == nullptr) {
-        platform::Log::Warning(std::string(RequestEvent()) + " without a DataSelect");
+        platform::Log::Warning(std::string(_onRequest.Name()) + " without a DataSelect");
         return;
     }
     if (!Fill(*request)) return;

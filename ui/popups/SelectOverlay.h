@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/DataSelect.h"
@@ -28,8 +30,10 @@ public:
     engine::GameObject* _container = nullptr;
 
 protected:
-    // The request event this overlay answers.
-    virtual std::string_view RequestEvent() const = 0;
+    // Answers the request event named.
+    explicit SelectOverlay(EventNames::Name<MyUtilites::Payload> requestEvent)
+        : _onRequest(MyUtilites::On<&SelectOverlay::OnRequest>(this, requestEvent)) {}
+
     // Puts the request's options on the buttons; false when the request cannot be shown.
     virtual bool Fill(const DataSelect& request) = 0;
     // Stops the options of this showing from taking further taps.
@@ -46,4 +50,6 @@ private:
     void OnRequest(const MyUtilites::Payload& payload);
     void Show();
     engine::Routine ReportAfterDelay(std::string keyEvent, engine::Handle<ItemSelect> payload);
+
+    MyUtilites::Subscription _onRequest;
 };

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/log/Log.h"
 
 void SmilePopup::Awake() {
-    if (_instance != nullptr) {
+    if (!engine::SoleInstance<SmilePopup>::Claim(*this))
         GetEngine().DestroyImmediate(GetGameObject());
-        return;
-    }
-    _instance = this;
 }
 
 void SmilePopup::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    engine::SoleInstance<SmilePopup>::Release(*this);
 }
 
 void SmilePopup::ShowPopupScreenPosition(float screenNormalHeight, TypeSmile indexSprite) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/SoleInstance.h"
 #include "platform/engine/lifetime/Handle.h"
 #include "ui/popups/DataSprites.h"
 #include "ui/popups/TypeSmile.h"
@@ -20,7 +21,7 @@ public:
     static constexpr float kLifeSeconds = 1.5f;
 
     // The popup in use, or null when none exists.
-    static SmilePopup* Instance() { return _instance; }
+    static SmilePopup* Instance() { return engine::SoleInstance<SmilePopup>::Find(); }
 
     // screenNormalHeight: 0 is the bottom of the screen, 1 the top.
     void ShowPopupScreenPosition(float screenNormalHeight, TypeSmile indexSprite);
@@ -35,6 +36,4 @@ public:
 
 private:
     engine::Routine DestroyLater(engine::Handle<engine::GameObject> copy);
-
-    inline static SmilePopup* _instance = nullptr;
 };

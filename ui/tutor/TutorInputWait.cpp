@@ -1,17 +1,9 @@
 #include "ui/tutor/TutorInputWait.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/EventNames.h"
 #include "platform/engine/Engine.h"
 
-using MyUtilites::EventManager;
-using MyUtilites::Listen;
-
 void TutorInputWait::OnEnable() {
-    EventManager::StartListening(EventNames::SHOW_PANEL_UI_FOCUS,
-                                 Listen(this, &TutorInputWait::OnShowFocus));
-    EventManager::StartListening(EventNames::HIDE_PANEL_UI_FOCUS,
-                                 Listen(this, &TutorInputWait::OnHideFocus));
+    _subscriptions.Enable();
     // The hint's object comes back with its step (a job started again, the next step of a
     // job): hidden, and armed as it was when it first started, with no lift needed.
     if (!HasStarted()) return;
@@ -20,17 +12,14 @@ void TutorInputWait::OnEnable() {
 }
 
 void TutorInputWait::OnDisable() {
-    EventManager::StopListening(EventNames::SHOW_PANEL_UI_FOCUS,
-                                Listen(this, &TutorInputWait::OnShowFocus));
-    EventManager::StopListening(EventNames::HIDE_PANEL_UI_FOCUS,
-                                Listen(this, &TutorInputWait::OnHideFocus));
+    _subscriptions.Disable();
 }
 
-void TutorInputWait::OnShowFocus(const MyUtilites::Payload&) {
+void TutorInputWait::OnShowFocus() {
     _block = true;
 }
 
-void TutorInputWait::OnHideFocus(const MyUtilites::Payload&) {
+void TutorInputWait::OnHideFocus() {
     _block = false;
     ActivateListening();
 }

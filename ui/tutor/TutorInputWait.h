@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "ui/tutor/BaseTutor.h"
 
 // The hint to touch the screen. It waits while a selection overlay has the focus, and hides
@@ -15,6 +16,11 @@ public:
     bool _block = false;
 
 private:
-    void OnShowFocus(const MyUtilites::Payload& payload);
-    void OnHideFocus(const MyUtilites::Payload& payload);
+    void OnShowFocus();
+    void OnHideFocus();
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&TutorInputWait::OnShowFocus>(this, EventNames::SHOW_PANEL_UI_FOCUS),
+        MyUtilites::On<&TutorInputWait::OnHideFocus>(this, EventNames::HIDE_PANEL_UI_FOCUS),
+    };
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
 
 // Shows the interface hint while "SHOW_TUTOR_UI" holds, until "HIDE_TUTOR_UI".
@@ -12,6 +13,11 @@ public:
     engine::GameObject* _container = nullptr;
 
 private:
-    void OnShow(const MyUtilites::Payload& payload);
-    void OnHide(const MyUtilites::Payload& payload);
+    void OnShow();
+    void OnHide();
+
+    MyUtilites::Subscriptions<2> _subscriptions{
+        MyUtilites::On<&TutorMenu::OnShow>(this, EventNames::SHOW_TUTOR_UI),
+        MyUtilites::On<&TutorMenu::OnHide>(this, EventNames::HIDE_TUTOR_UI),
+    };
 };

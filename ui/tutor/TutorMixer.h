@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/events/Payload.h"
+#include "core/events/EventNames.h"
+#include "core/events/Subscription.h"
 #include "ui/tutor/BaseTutor.h"
 
 // The hint to run the mixer: armed once water and cement are both in; it hides while the
@@ -16,6 +17,12 @@ public:
     bool _didCompleteSolution = false;
 
 private:
-    void OnIngredientFull(const MyUtilites::Payload& payload);
-    void OnSolutionComplete(const MyUtilites::Payload& payload);
+    void OnIngredientFull();
+    void OnSolutionComplete();
+
+    MyUtilites::Subscriptions<3> _subscriptions{
+        MyUtilites::On<&TutorMixer::OnIngredientFull>(this, EventNames::WATER_FULL),
+        MyUtilites::On<&TutorMixer::OnIngredientFull>(this, EventNames::CEMENT_FULL),
+        MyUtilites::On<&TutorMixer::OnSolutionComplete>(this, EventNames::SOLUTION_COMPLETE),
+    };
 };

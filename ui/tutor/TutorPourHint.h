@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/events/EventNames.h"
 #include "core/events/Payload.h"
+#include "core/events/Subscription.h"
 #include "ui/tutor/BaseTutor.h"
 
 // The rule the two pouring hints share: a press on either prop disarms the hint; its own
@@ -14,17 +14,23 @@ public:
     void OnDisable() override;
 
 protected:
-    TutorPourHint(std::string_view ownFull, std::string_view otherFull, bool& ownIsFull)
-        : _ownFull(ownFull), _otherFull(otherFull), _ownIsFull(ownIsFull) {}
+    using FullEvent = EventNames::Name<MyUtilites::NoPayload>;
+    TutorPourHint(FullEvent ownFull, FullEvent otherFull, bool& ownIsFull)
+        : _ownIsFull(ownIsFull),
+          _subscriptions{
+              MyUtilites::On<&TutorPourHint::OnStartComponent>(this,
+                                                               EventNames::ON_START_COMPONENT),
+              MyUtilites::On<&TutorPourHint::OnOwnFull>(this, ownFull),
+              MyUtilites::On<&TutorPourHint::OnOtherFull>(this, otherFull),
+          } {}
 
 private:
     void OnStartComponent(const MyUtilites::Payload& payload);
-    void OnOwnFull(const MyUtilites::Payload& payload);
-    void OnOtherFull(const MyUtilites::Payload& payload);
+    void OnOwnFull();
+    void OnOtherFull();
 
-    std::string_view _ownFull;
-    std::string_view _otherFull;
     bool& _ownIsFull;
+    MyUtilites::Subscriptions<3> _subscriptions;
 };
 
 // The hint to pour the water.

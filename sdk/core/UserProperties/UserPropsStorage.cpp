@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "sdk/core/Runtime.h"
 #include "sdk/core/Utils/DebounceDispatcher.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/core/Utils/StoredDocument.h"
@@ -18,9 +19,9 @@ struct Dispatchers {
     DebounceDispatcher _ecUpdatesDispatcher{UserPropsStorage::kSaveDelayMs};
 };
 
-std::unique_ptr<Dispatchers>& State() {
-    static std::unique_ptr<Dispatchers> state = std::make_unique<Dispatchers>();
-    return state;
+// Kept by the runtime: a new runtime is a fresh process.
+Dispatchers& State() {
+    return Runtime::State<Dispatchers>();
 }
 
 }  // namespace
@@ -55,17 +56,13 @@ EventCountersMap UserPropsStorage::GetEventsCounters() {
 }
 
 void UserPropsStorage::SaveUserProperties(const Json& map) {
-    State()->_upUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
+    State()._upUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
         [&map] { Utils::Storage::WriteDocument(kUserProperties, CompactText(map)); }));
 }
 
 void UserPropsStorage::SaveEventsCounters(const EventCountersMap& map) {
-    State()->_ecUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
+    State()._ecUpdatesDispatcher.Dispatch(DebounceDispatcher::MakeAction(
         [&map] { Utils::Storage::WriteDocument(kEventsCounters, CompactText(Json(map))); }));
-}
-
-void UserPropsStorage::ResetForTests() {
-    State() = std::make_unique<Dispatchers>();
 }
 
 }  // namespace KorvexSdk::Core::UserProperties

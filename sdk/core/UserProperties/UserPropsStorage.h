@@ -26,9 +26,6 @@ public:
     // The map is read when the write happens, so it must outlive it.
     static void SaveUserProperties(const Json& map);
     static void SaveEventsCounters(const EventCountersMap& map);
-
-    // Forgets pending saves; for tests, which give each case a fresh SDK.
-    static void ResetForTests();
 };
 
 }  // namespace KorvexSdk::Core::UserProperties

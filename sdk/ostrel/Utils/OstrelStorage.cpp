@@ -9,6 +9,7 @@
 
 #include "platform/files/JsonErrorText.h"
 #include "sdk/core/KorvexError.h"
+#include "sdk/core/Runtime.h"
 #include "sdk/core/Utils/DebouncedSave.h"
 #include "sdk/core/Utils/Storage.h"
 #include "sdk/core/Utils/StoredDocument.h"
@@ -30,9 +31,9 @@ struct StorageState {
                                           OstrelStorage::WriteSkippedExperiments};
 };
 
-std::unique_ptr<StorageState>& State() {
-    static std::unique_ptr<StorageState> state = std::make_unique<StorageState>();
-    return state;
+// Kept by the runtime: a new runtime is a fresh process.
+StorageState& State() {
+    return Core::Runtime::State<StorageState>();
 }
 
 int32_t ExperimentId(const std::string& name) {
@@ -76,7 +77,7 @@ void WriteMap(std::string_view key, const std::map<int32_t, Value>& map) {
 }  // namespace
 
 void OstrelStorage::Initialize() {
-    StorageState& state = *State();
+    StorageState& state = State();
     if (!Storage::GetBool(kIsNotFirstLaunch)) {
         state._isFirstLaunch = true;
         Storage::SetBoot(kIsNotFirstLaunch, true);
@@ -86,7 +87,7 @@ void OstrelStorage::Initialize() {
 }
 
 bool OstrelStorage::IsFirstLaunch() {
-    return State()->_isFirstLaunch;
+    return State()._isFirstLaunch;
 }
 
 Json OstrelStorage::GetFetchCache() {
@@ -121,39 +122,35 @@ void OstrelStorage::SaveFetchTime(int64_t unixMs) {
 }
 
 int32_t OstrelStorage::GetSavedVariantId(int32_t experimentId) {
-    const auto& variants = State()->_savedVariants;
+    const auto& variants = State()._savedVariants;
     const auto found = variants.find(experimentId);
     return found != variants.end() ? found->second : 0;
 }
 
 void OstrelStorage::SaveVariant(int32_t experimentId, int32_t variantId) {
-    StorageState& state = *State();
+    StorageState& state = State();
     state._savedVariants[experimentId] = variantId;
     state._saveVariants.Request();
 }
 
 bool OstrelStorage::IsExperimentSkipped(int32_t experimentId) {
-    const auto& skipped = State()->_skippedExperiments;
+    const auto& skipped = State()._skippedExperiments;
     const auto found = skipped.find(experimentId);
     return found != skipped.end() && found->second;
 }
 
 void OstrelStorage::SetSkippedExperiment(int32_t experimentId, bool isSkipped) {
-    StorageState& state = *State();
+    StorageState& state = State();
     state._skippedExperiments[experimentId] = isSkipped;
     state._saveSkips.Request();
 }
 
 void OstrelStorage::WriteSavedVariants() {
-    WriteMap(kSavedVariants, State()->_savedVariants);
+    WriteMap(kSavedVariants, State()._savedVariants);
 }
 
 void OstrelStorage::WriteSkippedExperiments() {
-    WriteMap(kSkippedExperiments, State()->_skippedExperiments);
-}
-
-void OstrelStorage::ResetForTests() {
-    State() = std::make_unique<StorageState>();
+    WriteMap(kSkippedExperiments, State()._skippedExperiments);
 }
 
 }  // namespace KorvexSdk::Ostrel::Utils

@@ -44,10 +44,6 @@ public:
     // Write a whole map now: what the debounced saves run.
     static void WriteSavedVariants();
     static void WriteSkippedExperiments();
-
-    // Empty maps, not started and no pending saves; for tests, which give each case a fresh
-    // SDK.
-    static void ResetForTests();
 };
 
 }  // namespace KorvexSdk::Ostrel::Utils

@@ -53,8 +53,6 @@ std::string FailureOf(Task<T>& task) {
 
 class OstrelTest : public testing::Test {
 protected:
-    ~OstrelTest() override { Ostrel::ResetForTests(); }
-
     // Korvex and Ostrel initialised, as the bridge does at the start of a run.
     void StartRun() {
         KorvexSdk::Core::KorvexSettings settings = env.Settings();
@@ -65,7 +63,6 @@ protected:
     }
     // A new process on the same install, started afterMs later.
     void NextRun(int64_t afterMs) {
-        Ostrel::ResetForTests();
         env.Restart();
         env.Step(afterMs);
         StartRun();
