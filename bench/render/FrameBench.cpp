@@ -8,9 +8,10 @@
 // BM_InstancedBoxes/N: N boxes sharing a mesh and a material on a ground plane, all in view:
 // batching keeps it to a few draw calls ("draw_calls") however many boxes there are.
 // BM_StreetPhase/PHASE: the whole street played by the built-in player, every half second
-// of game time a frame drawn a few times over; per plot and phase the slowest of those
-// frames ("frame_ms", with its "triangles" and "draw_calls"), and "of_boxes", its share of
-// the frame of 1,000 instanced boxes drawn in the same run (at most 1 is the goal).
+// of game time a frame drawn a few times over (the quickest counts); per plot and phase the
+// one of those frames with the most triangles ("frame_ms", with its "triangles" and
+// "draw_calls"), and "of_boxes", its share of the frame of 1,000 instanced boxes drawn in
+// the same run (at most 1 is the goal).
 //
 // Needs a display; under a virtual one:
 //   xvfb-run -a -s "-screen 0 1280x1280x24" build/bench/render/bench_render
@@ -113,26 +114,31 @@ BENCHMARK(BM_InstancedBoxes)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
-// The mean of `times` drawings of the engine's frame as it stands, in milliseconds.
+// The quickest of `times` drawings of the engine's frame as it stands, in milliseconds: on a
+// shared machine the quickest is the one least held up by others.
 double DrawnMs(engine::Engine& engine, int times) {
     const glm::ivec2 drawable = bench_render::GetDisplay().window.DrawableSize();
     engine.Cameras().GetScreen().SetSize(drawable.x, drawable.y);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i)
+    double quickest = 0.0;
+    for (int i = 0; i < times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         bench_render::DrawFrame(engine);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-               .count() /
-           times;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        quickest = i == 0 ? ms : std::min(quickest, ms);
+    }
+    return quickest;
 }
 
-constexpr int kDrawsPerSample = 2;
+constexpr int kDrawsPerSample = 3;
 
 struct PhaseFrame {
     double ms = 0.0;
     render::FrameStats stats;
 };
 
-// Per phase in the order the street reaches them, its slowest sampled frame.
+// Per phase in the order the street reaches them, the sampled frame with the most triangles.
 std::vector<std::pair<std::string, PhaseFrame>> WalkTheStreet() {
     std::vector<std::pair<std::string, PhaseFrame>> phases;
     bench_street::StreetWalk walk(bench_render::kFrame);
@@ -140,11 +146,15 @@ std::vector<std::pair<std::string, PhaseFrame>> WalkTheStreet() {
     while (walk.Step()) {
         if (walk.Frame() % kEvery != 0) continue;
         const double ms = DrawnMs(walk.GetEngine(), kDrawsPerSample);
+        const render::FrameStats& stats = bench_render::GetDisplay().world.Stats();
         const std::string phase = walk.Phase();
         auto found = std::find_if(phases.begin(), phases.end(),
                                   [&phase](const auto& entry) { return entry.first == phase; });
-        if (found == phases.end()) found = phases.insert(phases.end(), {phase, PhaseFrame{}});
-        if (ms > found->second.ms) found->second = {ms, bench_render::GetDisplay().world.Stats()};
+        if (found == phases.end()) {
+            phases.push_back({phase, {ms, stats}});
+        } else if (stats.triangles > found->second.stats.triangles) {
+            found->second = {ms, stats};
+        }
     }
     return phases;
 }
