@@ -46,10 +46,11 @@ void FinishedPlot::HideWhatNobodySees() {
 engine::Routine FinishedPlot::SettleAtEndOfFrame() {
     co_await engine::WaitForEndOfFrame{};
     if (_finished) co_return;
-    for (Settled& settled : _settled) {
-        if (settled.merged || !settled.phase->IsCompleted()) continue;
-        settled.merged = true;
-        for (engine::GameObject* part : settled.parts) {
+    _settledMerged.resize(_settled.size(), false);
+    for (std::size_t i = 0; i < _settled.size(); ++i) {
+        if (_settledMerged[i] || !_settled[i].phase->IsCompleted()) continue;
+        _settledMerged[i] = true;
+        for (engine::GameObject* part : _settled[i].parts) {
             if (_placeMarks != nullptr) engine::HideRenderers(*part, _placeMarks.get());
             engine::MergeStill(*part, "Settled");
         }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/plot/SettledParts.h"
 #include "core/events/EventNames.h"
 #include "core/events/Subscription.h"
 #include "platform/engine/Component.h"
@@ -30,13 +31,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // What a phase leaves as it stays once it is built.
-    struct Settled {
-        BuildPhase* phase = nullptr;
-        std::vector<engine::GameObject*> parts{};
-        bool merged = false;
-    };
-    std::vector<Settled> _settled;
+    // What the phases leave as it stays once each is built.
+    std::vector<SettledParts> _settled;
     // Whatever nobody can see once the plot is finished, such as the rooms of the house.
     std::vector<engine::GameObject*> _closedIn;
     // The material of the marks of empty places: a built phase has none left, and the marks
@@ -51,6 +47,8 @@ private:
     void HideWhatNobodySees();
     bool Mine(const MyUtilites::Payload& payload) const;
 
+    // Which of _settled are merged.
+    std::vector<bool> _settledMerged;
     bool _finished = false;
     MyUtilites::Subscriptions<2> _subscriptions{
         MyUtilites::On<&FinishedPlot::OnEndBuildManager>(this, EventNames::ON_END_BUILD_MANAGER),

@@ -180,4 +180,13 @@ BuildPhase& FloorTiles(PlotBuilder& build, int variant) {
     return paving;
 }
 
+Job PavingJob() {
+    return {.name = "paving", .build = [](PlotSoFar& plot) {
+                BuildPhase& paving = FloorTiles(plot.build, plot.variant);
+                plot.phases.push_back(&paving);
+                plot.laid.push_back(&paving);
+                plot.settled.push_back({&paving, {&paving.GetGameObject()}});
+            }};
+}
+
 }  // namespace content
