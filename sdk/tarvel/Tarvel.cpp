@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Async/Delay.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Runtime.h"
 #include "sdk/tarvel/TarvelApi.h"
