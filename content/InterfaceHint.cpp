@@ -60,9 +60,8 @@ void AddInterfaceHint(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 of
                         .SetEase(engine::Ease::OutQuad))
             .Join(engine::TweenLocalScale(ringAt, glm::vec3(1.0f), kPressSeconds + kLiftSeconds)
                       .SetEase(engine::Ease::OutSine))
-            .Insert(kPressSeconds,
-                    engine::TweenLocalScale(handAt, glm::vec3(1.0f), kLiftSeconds)
-                        .SetEase(engine::Ease::OutBack))
+            .Insert(kPressSeconds, engine::TweenLocalScale(handAt, glm::vec3(1.0f), kLiftSeconds)
+                                       .SetEase(engine::Ease::OutBack))
             .AppendInterval(kRestSeconds)
             .SetLoops(engine::kEndlessLoops));
     container.SetActive(false);
