@@ -10,6 +10,7 @@
 #include "platform/engine/tween/Sequence.h"
 #include "platform/engine/tween/TransformTweens.h"
 #include "ui/presentation/AnimationRotate.h"
+#include "ui/presentation/PlayWhileShown.h"
 #include "ui/presentation/TransformSoftChild.h"
 
 namespace content {
@@ -87,18 +88,19 @@ engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* nam
     ringAt.SetLocalScale(glm::vec3(0.0f));
     engine::Transform& press = LeaningHand(picture, glm::vec3(0.0f));
 
-    hint.GetEngine()
-        .Tweens()
-        .CreateSequence(picture.GetHandle())
-        .Append(engine::TweenLocalPosition(press, glm::vec3(0.0f), kPressSeconds)
-                    .SetEase(engine::Ease::OutQuad))
-        .Append(engine::TweenLocalScale(ringAt, glm::vec3(kRingAcross), kHoldSeconds)
-                    .SetEase(engine::Ease::OutSine))
-        .Append(engine::TweenLocalPosition(press, kDrawnBack, kLiftSeconds)
-                    .SetEase(engine::Ease::InQuad))
-        .Join(engine::TweenLocalScale(ringAt, glm::vec3(0.0f), kLiftSeconds))
-        .AppendInterval(kPauseSeconds)
-        .SetLoops(engine::kEndlessLoops);
+    picture.AddComponent<PlayWhileShown>().SetTween(
+        hint.GetEngine()
+            .Tweens()
+            .CreateSequence(picture.GetHandle())
+            .Append(engine::TweenLocalPosition(press, glm::vec3(0.0f), kPressSeconds)
+                        .SetEase(engine::Ease::OutQuad))
+            .Append(engine::TweenLocalScale(ringAt, glm::vec3(kRingAcross), kHoldSeconds)
+                        .SetEase(engine::Ease::OutSine))
+            .Append(engine::TweenLocalPosition(press, kDrawnBack, kLiftSeconds)
+                        .SetEase(engine::Ease::InQuad))
+            .Join(engine::TweenLocalScale(ringAt, glm::vec3(0.0f), kLiftSeconds))
+            .AppendInterval(kPauseSeconds)
+            .SetLoops(engine::kEndlessLoops));
     return hint;
 }
 
@@ -152,6 +154,7 @@ engine::GameObject& DragHint(engine::GameObject& parent, const char* name, const
         // Back to the start of the stroke unseen: the hand is up and away.
         .Append(engine::TweenLocalPosition(press, start + kDrawnBack, 0.0f))
         .SetLoops(engine::kEndlessLoops);
+    picture.AddComponent<PlayWhileShown>().SetTween(stroke);
     return hint;
 }
 
@@ -174,6 +177,7 @@ engine::GameObject& TapHint(engine::GameObject& parent, const char* name, const 
     taps.Append(engine::TweenLocalPosition(press, kDrawnBack, kTapSeconds))
         .AppendInterval(kTapRestSeconds)
         .SetLoops(engine::kEndlessLoops);
+    picture.AddComponent<PlayWhileShown>().SetTween(taps);
     return hint;
 }
 

@@ -80,7 +80,9 @@ void GameManager::CreateLevel() {
 
 void GameManager::DestroyLevel() {
     if (_currentLevel == nullptr) return;
-    GetEngine().Destroy(_currentLevel->GetGameObject());
+    // At once, not at the frame's end: a street built anew is built in the same frame, and
+    // the old one's objects must be gone by then, so that no frame holds two streets.
+    GetEngine().DestroyImmediate(_currentLevel->GetGameObject());
     _currentLevel = nullptr;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "analytics/EventsAnalytics.h"
 #include "content/LevelTemplate.h"
@@ -125,6 +128,41 @@ TEST_F(SessionTest, AFinishedStreetIsShownWholeThenBuiltAnew) {
     EXPECT_NE(std::find(names.begin(), names.end(), "phase_started"), names.end());
     EXPECT_EQ(std::get<std::string>(EventAnalyticsSdk::Client().Reports()[0].params.at(0).second),
               "land_cottage#2");
+}
+
+void CollectTree(engine::GameObject& object,
+                 std::vector<engine::Handle<engine::GameObject>>& into) {
+    into.push_back(object.GetHandle());
+    for (engine::Transform* child : object.GetTransform().Children())
+        CollectTree(child->GetGameObject(), into);
+}
+
+// The old street's objects are gone before the first object of the street built anew is
+// made, so that no frame holds both.
+TEST_F(SessionTest, AStreetBuiltAnewIsBuiltOnceTheOldStreetIsGone) {
+    auto& config = *engine->FindObjectOfType<GameConfig>();
+    std::vector<engine::Handle<engine::GameObject>> oldStreet;
+    std::ptrdiff_t liveWhenNewBegan = -1;
+    config._prefLevels.front().build =
+        [&, build = config._prefLevels.front().build](engine::GameObject& root) {
+            if (!oldStreet.empty()) {
+                liveWhenNewBegan =
+                    std::count_if(oldStreet.begin(), oldStreet.end(),
+                                  [](const auto& object) { return object.Get() != nullptr; });
+            }
+            build(root);
+        };
+    store->SetInt("CurrentLevel", 2);
+    GameManager& manager = StartGame();
+    Level* finished = manager.CurrentLevel();
+    CollectTree(finished->GetGameObject(), oldStreet);
+    ASSERT_GT(oldStreet.size(), 100u);
+
+    EventManager::EmitEvent("ON_END_BUILD_MANAGER",
+                            *finished->_lands[2]->GetComponent<BuildingManager>());
+    EventManager::EmitEvent("CLICK_TAP_TO_NEXT_LEVEL");
+    ASSERT_NE(manager.CurrentLevel(), finished);
+    EXPECT_EQ(liveWhenNewBegan, 0);
 }
 
 // The last street number is counted wide in its plots' ids, and the street after it starts

@@ -12,6 +12,7 @@
 #include "ui/presentation/AnimationRotate.h"
 #include "ui/presentation/AnimationScale.h"
 #include "ui/presentation/LookAtMainCamera.h"
+#include "ui/presentation/PlayWhileShown.h"
 #include "ui/presentation/TransformSoftChild.h"
 #include "ui/presentation/UIAlfaToggle.h"
 
@@ -60,6 +61,30 @@ TEST_F(PresentationTest, AHiddenPanelsBeatHoldsAndGoesOnWhenShownAgain) {
     panel.SetActive(true);
     Seconds(0.25f);
     EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.2f, 1e-3f) << "it did not go on from there";
+}
+
+TEST_F(PresentationTest, ATweenPlayedWhileShownWaitsForItsHiddenObjectAndHoldsWhileHidden) {
+    engine::GameObject& picture = engine.CreateObject("picture");
+    picture.SetActive(false);
+    float value = 0.0f;
+    picture.AddComponent<PlayWhileShown>().SetTween(
+        engine.Tweens()
+            .To(
+                picture.GetHandle(), [&] { return value; }, [&](float next) { value = next; }, 1.0f,
+                1.0f)
+            .SetEase(engine::Ease::Linear));
+    Seconds(0.5f);
+    EXPECT_EQ(value, 0.0f) << "it played while hidden";
+    picture.SetActive(true);
+    Seconds(0.5f);
+    EXPECT_NEAR(value, 0.5f, 0.02f) << "it did not begin when shown";
+    picture.SetActive(false);
+    const float held = value;
+    Seconds(0.5f);
+    EXPECT_EQ(value, held) << "it went on while hidden again";
+    picture.SetActive(true);
+    Seconds(0.5f);
+    EXPECT_NEAR(value, 1.0f, 1e-3f) << "it did not go on from where it held";
 }
 
 TEST_F(PresentationTest, AScaleInKeepingItsScaleGrowsFromNothingBackToIt) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 // Inline: every running tween asks these each frame.
@@ -40,14 +39,22 @@ inline float TotalSeconds(float span, int loops) {
     return span * static_cast<float>(loops);
 }
 
+// The ceiling of a positive `quotient`, bounded at 1e9 so that the conversion to int stays
+// defined for absurdly long runs. Rounded through the int conversion, which is exact below
+// the bound, as it takes a few instructions where a ceiling without SSE4.1 takes a dozen.
+inline int LoopsBegun(float quotient) {
+    constexpr int kBound = 1'000'000'000;
+    if (!(quotient < static_cast<float>(kBound))) return kBound;
+    const int whole = static_cast<int>(quotient);
+    return static_cast<float>(whole) < quotient ? whole + 1 : whole;
+}
+
 inline LoopPoint Locate(float seconds, float span, int loops, LoopType type) {
     if (span <= 0.0f) return {};
     const float clamped = std::min(seconds, TotalSeconds(span, loops));
     if (clamped <= 0.0f) return {};
 
-    // Bounded so that the conversion to int stays defined for absurdly long runs.
-    const float loopsBegun = std::min(std::ceil(clamped / span), 1.0e9f);
-    int loop = std::max(static_cast<int>(loopsBegun) - 1, 0);
+    int loop = std::max(LoopsBegun(clamped / span) - 1, 0);
     if (loops > 0) loop = std::min(loop, loops - 1);
     const float into = std::clamp(clamped - static_cast<float>(loop) * span, 0.0f, span);
     return {loop, PlaysForward(loop, type) ? into : span - into};

@@ -20,11 +20,11 @@ detail::TweenNode* TweenRef::Node() const {
 }
 
 void TweenRef::Kill(bool complete) {
-    if (detail::TweenNode* node = Node()) Runner()->Kill(*node, complete);
+    if (Node() != nullptr) Runner()->Kill(_id.index, complete);
 }
 
 void TweenRef::Complete() {
-    if (detail::TweenNode* node = Node()) Runner()->Complete(*node);
+    if (Node() != nullptr) Runner()->Complete(_id.index);
 }
 
 void TweenRef::Pause() {
@@ -68,11 +68,14 @@ void TweenRef::StoreLoops(int count, LoopType type) const {
 }
 
 void TweenRef::StoreOnComplete(std::function<void()> callback) const {
-    if (detail::TweenNode* node = Node()) node->onComplete = std::move(callback);
+    if (Node() != nullptr) Runner()->_pool.Extras(_id.index).onComplete = std::move(callback);
 }
 
 void TweenRef::StoreOnUpdate(std::function<void()> callback) const {
-    if (detail::TweenNode* node = Node()) node->onUpdate = std::move(callback);
+    if (detail::TweenNode* node = Node()) {
+        node->mayUpdate = true;
+        Runner()->_pool.Extras(_id.index).onUpdate = std::move(callback);
+    }
 }
 
 Tween& Tween::SetEase(Ease ease) {

@@ -23,16 +23,22 @@ inline constexpr std::uint32_t kNoNode = UINT32_MAX;
 
 namespace detail {
 
-// What a value tween reads, writes and moves between. `from` marks a tween whose given
-// value is where it starts; the other end is then the value read when it starts.
+// What a value tween writes every frame, and the two ends it moves between (fixed when it
+// starts).
 template <TweenValue T>
-struct ValueTarget {
-    TweenGetter<T> get;
+struct ValueTrack {
     TweenSetter<T> set;
-    T given{};
-    bool from = false;
     T start{};
     T end{};
+};
+
+// What a value tween reads once, when it starts: the getter and the value it was given.
+// The node's `from` marks a given value that is where it starts; the other end is then the
+// value read.
+template <TweenValue T>
+struct ValueOrigin {
+    TweenGetter<T> get;
+    T given{};
 };
 
 // Where the playhead of a sequence stands relative to one entry.
@@ -57,20 +63,18 @@ struct SequenceBody {
 };
 
 using NodeBody =
-    std::variant<std::monostate, ValueTarget<float>, ValueTarget<glm::vec2>, ValueTarget<glm::vec3>,
-                 ValueTarget<glm::vec4>, ValueTarget<glm::quat>, SequenceBody>;
+    std::variant<std::monostate, ValueTrack<float>, ValueTrack<glm::vec2>, ValueTrack<glm::vec3>,
+                 ValueTrack<glm::vec4>, ValueTrack<glm::quat>, SequenceBody>;
+using NodeOrigin =
+    std::variant<std::monostate, ValueOrigin<float>, ValueOrigin<glm::vec2>, ValueOrigin<glm::vec3>,
+                 ValueOrigin<glm::vec4>, ValueOrigin<glm::quat>>;
 
-// A tween or a sequence, as the pool keeps it. What every frame reads of a running tween
-// comes first, so that it shares the node's first cache lines.
-struct TweenNode {
+// A tween or a sequence as every frame plays it: its state, its clock, whether its owner
+// lives and what it writes, in two cache lines. What is read only now and then is in
+// TweenExtras, kept apart in the pool so that a frame's pass over the running tweens
+// reads nothing of it.
+struct alignas(64) TweenNode {
     std::uint32_t generation = 0;
-    bool inUse = false;
-    bool started = false;
-    bool completed = false;
-    bool killed = false;
-    bool paused = false;
-    bool busy = false;               // being played right now
-    bool completeRequested = false;  // Complete() arrived while busy
     std::uint32_t parent = kNoNode;  // the sequence it was added to
 
     float time = 0.0f;  // seconds played, delay included
@@ -80,12 +84,31 @@ struct TweenNode {
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
 
-    TweenOwner owner{nullptr, {}};
-    std::function<void()> onUpdate;
+    bool inUse = false;
+    bool started = false;
+    bool completed = false;
+    bool killed = false;
+    bool paused = false;
+    bool busy = false;               // being played right now
+    bool completeRequested = false;  // Complete() arrived while busy
+    bool from = false;               // a value tween's given value is its start
+    bool mayUpdate = false;          // an update callback was set (it may have gone since)
+
+    // The owner's life flag, kept valid by the watch in TweenExtras; null for no owner.
+    const bool* ownerAlive = nullptr;
     NodeBody body;
-    std::function<void()> onComplete;
 
     bool IsSequence() const { return std::holds_alternative<SequenceBody>(body); }
+    bool OwnerAlive() const { return ownerAlive != nullptr && *ownerAlive; }
+};
+static_assert(sizeof(TweenNode) == 128, "a running tween's frame reads two cache lines");
+
+// The part of a node that is read when a tween starts, calls back or is looked up by owner.
+struct TweenExtras {
+    TweenOwner owner{nullptr, {}};
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    NodeOrigin origin;
 };
 
 }  // namespace detail

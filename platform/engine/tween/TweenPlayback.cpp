@@ -5,46 +5,6 @@
 namespace engine::detail {
 namespace {
 
-// The tail of every step: the update callback, then completion when the end is reached
-// going forwards. A node that leaves its end again (rewound by a sequence) may complete
-// once more.
-bool EndStep(TweenPool& pool, TweenNode& node, float span, float played, bool silent) {
-    if (!silent && node.onUpdate && MayTouch(pool, node)) Invoke(node.onUpdate);
-    if (played < TotalSeconds(span, node.loops)) {
-        node.completed = false;
-        return false;
-    }
-    if (node.completed) return true;
-    node.completed = true;
-    if (!silent && node.onComplete && MayTouch(pool, node)) Invoke(node.onComplete);
-    return true;
-}
-
-template <TweenValue T>
-bool PlayValue(TweenPool& pool, TweenNode& node, ValueTarget<T>& target, float time, bool silent) {
-    node.time = time;
-    const float played = time - node.delay;
-    if (played < 0.0f) {
-        // Rewound to before its start by a sequence: it shows where it started.
-        if (node.started && MayTouch(pool, node)) target.set(target.start);
-        node.completed = false;
-        return false;
-    }
-    if (!MayTouch(pool, node)) return false;
-    if (!node.started) {
-        // Both ends are fixed when the tween starts, after its delay: it moves from the
-        // value its target has then.
-        node.started = true;
-        const T current = target.get();
-        target.start = target.from ? target.given : current;
-        target.end = target.from ? current : target.given;
-    }
-    const LoopPoint point = Locate(played, node.duration, node.loops, node.loopType);
-    const float progress = node.duration > 0.0f ? point.position / node.duration : 1.0f;
-    target.set(Interpolate(target.start, target.end, Evaluate(node.ease, progress)));
-    return EndStep(pool, node, node.duration, played, silent);
-}
-
 void PlayEntry(TweenPool& pool, TweenNode& sequence, SequenceEntry& entry, float local,
                bool silent) {
     if (entry.node == kNoNode) {
@@ -52,7 +12,7 @@ void PlayEntry(TweenPool& pool, TweenNode& sequence, SequenceEntry& entry, float
         return;
     }
     TweenNode& child = pool.At(entry.node);
-    if (!child.killed) PlayTo(pool, child, local, silent);
+    if (!child.killed) PlayTo(pool, child, entry.node, local, silent);
 }
 
 // Moves a sequence's playhead within one loop. Forwards, entries are played in order of
@@ -107,7 +67,10 @@ void Walk(TweenPool& pool, TweenNode& sequence, SequenceBody& body, LoopPoint ta
     at.position = target.position;
 }
 
-bool PlaySequence(TweenPool& pool, TweenNode& node, SequenceBody& body, float time, bool silent) {
+}  // namespace
+
+bool PlaySequence(TweenPool& pool, TweenNode& node, std::uint32_t index, SequenceBody& body,
+                  float time, bool silent) {
     const bool backwards = time < node.time;
     node.time = time;
     const float played = time - node.delay;
@@ -116,35 +79,24 @@ bool PlaySequence(TweenPool& pool, TweenNode& node, SequenceBody& body, float ti
     node.started = true;
     Walk(pool, node, body, Locate(played, body.span, node.loops, node.loopType), backwards, silent);
     if (!MayTouch(pool, node)) return false;
-    return EndStep(pool, node, body.span, played, silent);
+    return EndStep(pool, node, index, body.span, played, silent);
 }
 
-}  // namespace
-
-bool PlayTo(TweenPool& pool, TweenNode& node, float time, bool silent) {
-    return std::visit(
-        [&](auto& body) -> bool {
-            using Body = std::decay_t<decltype(body)>;
-            if constexpr (std::is_same_v<Body, SequenceBody>) {
-                return PlaySequence(pool, node, body, time, silent);
-            } else if constexpr (std::is_same_v<Body, std::monostate>) {
-                return false;
-            } else {
-                return PlayValue(pool, node, body, time, silent);
-            }
-        },
-        node.body);
+void CallOnUpdate(TweenPool& pool, TweenNode& node, std::uint32_t index) {
+    std::function<void()>& onUpdate = pool.Extras(index).onUpdate;
+    if (onUpdate && MayTouch(pool, node)) Invoke(onUpdate);
 }
 
-bool MayTouch(TweenPool& pool, TweenNode& node) {
-    for (TweenNode* at = &node;; at = &pool.At(at->parent)) {
-        if (at->killed) return false;
-        if (!at->owner.watch.Alive()) {
-            at->killed = true;
-            return false;
-        }
-        if (at->parent == kNoNode) return true;
-    }
+bool StandAtEnd(TweenPool& pool, TweenNode& node, std::uint32_t index, bool silent) {
+    if (node.completed) return true;
+    node.completed = true;
+    std::function<void()>& onComplete = pool.Extras(index).onComplete;
+    if (!silent && onComplete && MayTouch(pool, node)) Invoke(onComplete);
+    return true;
+}
+
+bool MayTouchParent(TweenPool& pool, std::uint32_t parent) {
+    return MayTouch(pool, pool.At(parent));
 }
 
 float LoopSpan(const TweenNode& node) {

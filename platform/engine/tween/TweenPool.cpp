@@ -11,7 +11,7 @@ TweenId TweenPool::Allocate(TweenOwner owner) {
                   "a tween was made for an owner already destroyed");
     std::uint32_t index = 0;
     if (_free.empty()) {
-        if (_size % kBlockSize == 0) _blocks.push_back(std::make_unique<TweenNode[]>(kBlockSize));
+        if (_size % kBlockSize == 0) _blocks.push_back(std::make_unique<Block>());
         index = _size++;
     } else {
         index = _free.back();
@@ -22,16 +22,22 @@ TweenId TweenPool::Allocate(TweenOwner owner) {
     node = TweenNode{};
     node.generation = generation;
     node.inUse = true;
-    node.owner = std::move(owner);
+    TweenExtras& extras = Extras(index);
+    extras = TweenExtras{};
+    extras.owner = std::move(owner);
+    node.ownerAlive = extras.owner.watch.Flag();
     return {index, generation};
 }
 
 void TweenPool::Release(std::uint32_t index) {
     TweenNode& slot = At(index);
+    TweenExtras& slotExtras = Extras(index);
     // Moved out first, so that the slot is already free when the callbacks it held are
     // destroyed (their captures may reach back into the runner).
     TweenNode released = std::move(slot);
+    TweenExtras releasedExtras = std::move(slotExtras);
     slot = TweenNode{};
+    slotExtras = TweenExtras{};
     slot.generation = released.generation + 1;
     _free.push_back(index);
     if (const auto* sequence = std::get_if<SequenceBody>(&released.body)) {
@@ -39,12 +45,6 @@ void TweenPool::Release(std::uint32_t index) {
             if (entry.node != kNoNode) Release(entry.node);
         }
     }
-}
-
-TweenNode* TweenPool::Find(TweenId id) {
-    if (id.index >= Size()) return nullptr;
-    TweenNode& node = At(id.index);
-    return node.inUse && node.generation == id.generation ? &node : nullptr;
 }
 
 }  // namespace engine::detail

@@ -35,9 +35,9 @@ void TweenRunner::Update(float deltaSeconds) {
         if (node == nullptr || node->parent != kNoNode)
             continue;  // released with, or now driven by, the sequence it was added to
         if (!node->killed && !node->completed && !node->paused)
-            Advance(*node, node->time + deltaSeconds);
+            Advance(*node, id.index, node->time + deltaSeconds);
         if (node->parent != kNoNode) continue;  // added to a sequence by its own callback
-        if (node->killed || node->completed || !node->owner.watch.Alive()) {
+        if (node->killed || node->completed || !node->OwnerAlive()) {
             _pool.Release(id.index);
             continue;
         }
@@ -51,24 +51,25 @@ void TweenRunner::KillAll(const void* ownerKey, bool complete) {
     const std::uint32_t size = _pool.Size();
     for (const bool inSequence : {false, true}) {
         for (std::uint32_t index = 0; index < size; ++index) {
-            detail::TweenNode& node = _pool.At(index);
-            if (!node.inUse || node.owner.key != ownerKey) continue;
-            if ((node.parent != kNoNode) == inSequence) Kill(node, complete);
+            const detail::TweenNode& node = _pool.At(index);
+            if (!node.inUse || _pool.Extras(index).owner.key != ownerKey) continue;
+            if ((node.parent != kNoNode) == inSequence) Kill(index, complete);
         }
     }
 }
 
-void TweenRunner::Advance(detail::TweenNode& node, float time) {
+void TweenRunner::Advance(detail::TweenNode& node, std::uint32_t index, float time) {
     node.busy = true;
-    detail::PlayTo(_pool, node, time, false);
+    detail::PlayTo(_pool, node, index, time, false);
     node.busy = false;
     if (node.completeRequested) {
         node.completeRequested = false;
-        Complete(node);
+        Complete(index);
     }
 }
 
-void TweenRunner::Complete(detail::TweenNode& node) {
+void TweenRunner::Complete(std::uint32_t index) {
+    detail::TweenNode& node = _pool.At(index);
     if (node.parent != kNoNode || node.completed || !detail::MayTouch(_pool, node)) return;
     if (node.busy) {
         // Asked from one of its own callbacks: finished once the current step is done.
@@ -81,16 +82,18 @@ void TweenRunner::Complete(detail::TweenNode& node) {
         const int loop = Locate(node.time - node.delay, span, kEndlessLoops, node.loopType).loop;
         end = static_cast<float>(loop + 1) * span;
     }
-    Advance(node, node.delay + end);
+    Advance(node, index, node.delay + end);
     if (node.completed || !detail::MayTouch(_pool, node)) return;
     // An endless tween never reaches an end by itself.
     node.completed = true;
-    if (node.onComplete) detail::Invoke(node.onComplete);
+    std::function<void()>& onComplete = _pool.Extras(index).onComplete;
+    if (onComplete) detail::Invoke(onComplete);
 }
 
-void TweenRunner::Kill(detail::TweenNode& node, bool complete) {
+void TweenRunner::Kill(std::uint32_t index, bool complete) {
+    detail::TweenNode& node = _pool.At(index);
     if (complete && node.parent == kNoNode) {
-        Complete(node);
+        Complete(index);
         if (node.completeRequested) return;  // completes when its current step ends
     }
     node.killed = true;

@@ -65,18 +65,20 @@ private:
                  bool from, float duration) {
         const TweenId id = _pool.Allocate(std::move(owner));
         detail::TweenNode& node = _pool.At(id.index);
-        node.body = detail::ValueTarget<T>{
-            .get = std::move(get), .set = std::move(set), .given = value, .from = from};
+        node.body = detail::ValueTrack<T>{.set = std::move(set)};
+        node.from = from;
         node.duration = std::max(duration, 0.0f);
+        _pool.Extras(id.index).origin =
+            detail::ValueOrigin<T>{.get = std::move(get), .given = value};
         _starting.push_back(id);
         return Tween(*this, id);
     }
 
-    // Plays a tween that is not inside a sequence up to `time`, then carries out a
-    // Complete() that arrived meanwhile.
-    void Advance(detail::TweenNode& node, float time);
-    void Complete(detail::TweenNode& node);
-    void Kill(detail::TweenNode& node, bool complete);
+    // Plays `node`, the pool's node `index`, a tween not inside a sequence, up to `time`,
+    // then carries out a Complete() that arrived meanwhile.
+    void Advance(detail::TweenNode& node, std::uint32_t index, float time);
+    void Complete(std::uint32_t index);
+    void Kill(std::uint32_t index, bool complete);
 
     detail::TweenPool _pool;
     std::vector<TweenId> _running;   // tweens not inside a sequence
