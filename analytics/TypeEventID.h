@@ -31,6 +31,7 @@ enum class TypeEventID {
     INTERIOR_3 = 20,
     INTERIOR_4 = 21,
     FOUNDATION = 22,
+    DOOR_PAINT = 23,
 };
 
 // The analytics key of each phase identifier, one entry per value in the order of the
@@ -59,6 +60,7 @@ inline constexpr std::pair<TypeEventID, std::string_view> kTypeEventIDKeys[] = {
     {TypeEventID::INTERIOR_3, "interior_3"},
     {TypeEventID::INTERIOR_4, "interior_4"},
     {TypeEventID::FOUNDATION, "foundation"},
+    {TypeEventID::DOOR_PAINT, "door_paint"},
 };
 
 static_assert(

@@ -32,9 +32,11 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 // Clear of the level label at the top and of the settings gear in the other corner.
 constexpr glm::vec2 kDebugButtonAt{110.0f, -150.0f};
 constexpr glm::vec2 kDebugButtonSize{150.0f, 110.0f};
+// The readouts stand in a column at the left edge, under the job's progress bar (whatever
+// the screen's height, as the bar's place is a share of it) and clear of it.
 constexpr glm::vec2 kReadoutSize{420.0f, 40.0f};
-constexpr float kReadoutsFrom = -235.0f;
 constexpr float kReadoutStep = 40.0f;
+constexpr float kReadoutsUnderBar = 16.0f;
 constexpr engine::Color kReadoutInk{0.1f, 0.1f, 0.1f, 1.0f};
 
 constexpr glm::vec2 kPanelSize{900.0f, 1700.0f};
@@ -79,9 +81,11 @@ void ShowHide(engine::Button& button, engine::GameObject& target, ShowHideButton
 }
 
 engine::Text& Readout(engine::GameObject& parent, const std::string& name, int line) {
-    engine::Text& text = Label(parent, name, "", 32.0f, kReadoutInk, kTopLeft, kReadoutSize);
+    const glm::vec2 underTheBar{0.0f, kJobBarAnchor.y};
+    engine::Text& text = Label(parent, name, "", 32.0f, kReadoutInk, underTheBar, kReadoutSize);
+    const float below = kJobBarSize.y * 0.5f + kReadoutsUnderBar + kReadoutSize.y * 0.5f;
     text.GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        {kReadoutSize.x * 0.5f + 30.0f, kReadoutsFrom - kReadoutStep * static_cast<float>(line)});
+        {kReadoutSize.x * 0.5f + 30.0f, -below - kReadoutStep * static_cast<float>(line)});
     return text;
 }
 

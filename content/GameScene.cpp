@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "construction/roof/ToolRoof.h"
 #include "content/Interface.h"
 #include "content/Lens.h"
 #include "content/LevelTemplate.h"
@@ -10,9 +9,7 @@
 #include "content/Sound.h"
 #include "content/models/Ground.h"
 #include "content/models/ModelCache.h"
-#include "content/models/Trees.h"
-#include "content/plot/ExteriorChoice.h"
-#include "content/plot/InteriorFurnishing.h"
+#include "content/plot/Jobs.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "core/cameras/CameraManager.h"
 #include "core/session/GameConfig.h"
@@ -25,11 +22,17 @@ namespace content {
 
 namespace {
 
-// The object layers the game's ray casts look for by name.
-constexpr int kRoofLayer = 8;
-
-void NameLayers(engine::Engine& engine) {
-    engine.Physics().GetLayers().SetName(kRoofLayer, std::string(ToolRoof::kRoofLayer));
+// What the plots' jobs need of the scene: the object layers their ray casts look for by name,
+// and the models a plot may remember by name (the chosen windows, doors, furniture and tree).
+void ProvideForJobs(engine::Engine& engine, GameConfig& config) {
+    for (const Job& job : PlotJobs()) {
+        if (job.needs == nullptr) continue;
+        JobNeeds needs = job.needs();
+        for (const NamedLayer& layer : needs.layers)
+            engine.Physics().GetLayers().SetName(layer.index, std::string(layer.name));
+        for (engine::Prefab& model : needs.catalogue)
+            config._objectCatalogue.push_back(std::move(model));
+    }
 }
 
 void BuildCameras(engine::Engine& engine) {
@@ -57,7 +60,6 @@ void BuildCameras(engine::Engine& engine) {
 }  // namespace
 
 void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& settings) {
-    NameLayers(engine);
     engine.Physics().SetCellSize(kPhysicsCellSize);
     BuildCameras(engine);
     models::Ground(engine.CreateObject("World"));
@@ -70,12 +72,7 @@ void BuildGameScene(engine::Engine& engine, engine::Scene&, const GameSettings& 
     config._maxTimeBuildinglevel = 300.0f;
     config._debugTools = settings.debug;
     config._prefLevels = {LevelTemplate()};
-    // What a plot may remember by name: the chosen windows, doors, furniture and tree.
-    config._objectCatalogue = ExteriorCatalogue();
-    for (engine::Prefab& piece : FurnitureCatalogue())
-        config._objectCatalogue.push_back(std::move(piece));
-    for (const models::TreeKind kind : models::kTreeKinds)
-        config._objectCatalogue.push_back(models::TreeTemplate(kind));
+    ProvideForJobs(engine, config);
     config._transparentShadow = models::ModelCache::Of(engine).GetMaterials().ghost;
 
     engine.CreateObject("VersionController").AddComponent<VersionController>();

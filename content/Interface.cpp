@@ -88,7 +88,7 @@ void AddJobProgress(engine::GameObject& panel) {
     auto& display = object.AddComponent<JobProgressDisplay>();
     display._source = []() -> const IJobProgress* { return LiveComponent<IJobProgress>(); };
     engine::GameObject& container = Child(object, "Bar");
-    Place(container, {0.5f, 0.885f}, {640.0f, 64.0f});
+    Place(container, kJobBarAnchor, kJobBarSize);
     Picture(container, "pill", kTrack);
     engine::GameObject& fill = Child(container, "Fill");
     Stretch(fill, 10.0f);

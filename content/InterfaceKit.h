@@ -23,6 +23,11 @@ constexpr engine::Color kInk{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kTrack{0.22f, 0.25f, 0.33f, 1.0f};  // opaque: a mask can hide a fill
 
+// The job's progress bar, across the gameplay screen under the level label: the anchor of
+// its middle and its size. The debug readouts stand clear under it.
+constexpr glm::vec2 kJobBarAnchor{0.5f, 0.885f};
+constexpr glm::vec2 kJobBarSize{640.0f, 64.0f};
+
 // A rectangle of `size` whose centre sits at `anchor` of its parent, moved by `offset`.
 engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 size,
                              glm::vec2 offset = {0.0f, 0.0f});

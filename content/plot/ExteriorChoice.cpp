@@ -172,4 +172,14 @@ std::vector<engine::Prefab> ExteriorCatalogue() {
     return catalogue;
 }
 
+Job WindowsJob() {
+    return {
+        .name = "windows",
+        .build =
+            [](PlotSoFar& plot) {
+                plot.phases.push_back(&ExteriorChoice(plot.build, plot.variant, plot.houseParts));
+            },
+        .needs = [] { return JobNeeds{.catalogue = ExteriorCatalogue()}; }};
+}
+
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/plot/Job.h"
 #include "platform/engine/Prefab.h"
 
 class HouseExteriorSelect;
@@ -23,5 +24,9 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
 
 // Every window and door model a plot may remember, for the game's catalogue.
 std::vector<engine::Prefab> ExteriorCatalogue();
+
+// The windows-and-doors choice as a job of the plot; every window and door model a plot
+// may remember is in the game's catalogue.
+Job WindowsJob();
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/plot/Job.h"
+
 class FenceManager;
 
 namespace content {
@@ -10,5 +12,8 @@ class PlotBuilder;
 // the gap the path goes through, in the plot's own style. Each section stands as a ghost
 // until the mallet touches it.
 FenceManager& FenceRound(PlotBuilder& build, int variant);
+
+// The fence as a job of the plot.
+Job FenceJob();
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/plot/HousePlan.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RigEffects.h"
+#include "content/plot/Roof.h"
 #include "core/cameras/CameraAdaptiveFOV.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/VirtualCamera.h"
@@ -95,6 +96,14 @@ FinalView& FinalViewPhase(PlotBuilder& build, const HousePlan& plan,
         phase._confetti.push_back(&burst);
     }
     return phase;
+}
+
+Job FinalViewJob() {
+    return {.name = "final view", .build = [](PlotSoFar& plot) {
+                const HousePlan& plan = HousePlanOf(plot.variant);
+                plot.phases.push_back(
+                    &FinalViewPhase(plot.build, plan, RoofShapeOf(plan, plot.variant)));
+            }};
 }
 
 }  // namespace content

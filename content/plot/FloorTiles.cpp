@@ -180,4 +180,12 @@ BuildPhase& FloorTiles(PlotBuilder& build, int variant) {
     return paving;
 }
 
+Job PavingJob() {
+    return {.name = "paving", .build = [](PlotSoFar& plot) {
+                BuildPhase& paving = FloorTiles(plot.build, plot.variant);
+                plot.phases.push_back(&paving);
+                plot.laid.push_back(&paving);
+            }};
+}
+
 }  // namespace content

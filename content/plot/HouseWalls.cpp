@@ -178,10 +178,13 @@ void TeachWall(WallStage& wall, const WallPlan& plan, float stretch, engine::Tra
 
 // The view of the hand-laid stretch from the street, square on and from a little above: the
 // whole stretch fills the width with a margin on a portrait phone, the open line and the
-// trowel over it in the lower half, the slab the walls will close round above. It rises with
+// trowel over it low on the screen, the slab the walls will close round above. It rises with
 // the open line and never turns, so a drag means the same all wall long.
 constexpr float kWallViewPitchDegrees = 37.5f;
 constexpr float kWallViewAimUp = 0.3f;
+// The view aims this far past the open line, into the house: looking at the line itself, a
+// phone's lower half showed the ground before the plot and the pavement.
+constexpr float kWallViewAimIn = 2.4f;
 // Seen past each end of the stretch: room for the trowel's handle at the ends of its run.
 constexpr float kWallViewMargin = 0.6f;
 // A portrait phone's lens (about 60 degrees high at 9 by 19.5) sees this much half-width per
@@ -190,9 +193,12 @@ constexpr float kHalfWidthPerMetre = 0.26f;
 
 engine::VirtualCamera& WallView(PlotBuilder& build, const WallPlan& plan, const glm::vec3& middle,
                                 float stretch, engine::Transform& follower) {
-    const float distance = (stretch * 0.5f + kWallViewMargin) / kHalfWidthPerMetre;
     const float pitch = glm::radians(kWallViewPitchDegrees);
-    const glm::vec3 aim = middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f);
+    // The line stands at the distance that fits the stretch; the aim lies beyond it.
+    const float distance =
+        (stretch * 0.5f + kWallViewMargin) / kHalfWidthPerMetre + kWallViewAimIn * std::cos(pitch);
+    const glm::vec3 aim =
+        middle + glm::vec3(0.0f, kWallViewAimUp, 0.0f) - plan.Outward() * kWallViewAimIn;
     const glm::vec3 eye = aim + plan.Outward() * (std::cos(pitch) * distance) +
                           glm::vec3(0.0f, std::sin(pitch) * distance, 0.0f);
     engine::VirtualCamera& view = build.View("Wall View", eye, aim);
@@ -311,6 +317,15 @@ House& HouseWalls(PlotBuilder& build, int variant) {
     look._objectsToEnable = {&FinishedWalls(build, plan, variant)};
     look._objectsToDisable = {handLaidBricks, raisedCourses};
     return house;
+}
+
+Job WallsJob() {
+    return {.name = "walls", .build = [](PlotSoFar& plot) {
+                House& house = HouseWalls(plot.build, plot.variant);
+                plot.phases.push_back(&house);
+                plot.houseParts = {&house.GetTransform(),
+                                   plot.build.Props().GetTransform().Find("House Walls Done")};
+            }};
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/plot/Job.h"
+
 class House;
 
 namespace content {
@@ -10,5 +12,9 @@ class PlotBuilder;
 // the trowel, then the other walls rising by themselves course by course. A plot restored
 // with the house done shows its finished walls.
 House& HouseWalls(PlotBuilder& build, int variant);
+
+// The brick walls as a job of the plot: the house they make is the first of the parts
+// the interior lifts open.
+Job WallsJob();
 
 }  // namespace content

@@ -229,4 +229,19 @@ std::vector<engine::Prefab> FurnitureCatalogue() {
     return catalogue;
 }
 
+Job InteriorJob() {
+    return {
+        .name = "interior",
+        .build =
+            [](PlotSoFar& plot) {
+                Interior& interior = InteriorFurnishing(plot.build, plot.variant, plot.houseParts);
+                plot.phases.push_back(&interior);
+                // The rooms as furnished in play and as restored.
+                plot.closedIn = {
+                    &interior.GetGameObject(),
+                    &plot.build.Props().GetTransform().Find("Furnished Rooms")->GetGameObject()};
+            },
+        .needs = [] { return JobNeeds{.catalogue = FurnitureCatalogue()}; }};
+}
+
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/plot/Job.h"
 #include "platform/engine/Prefab.h"
 
 class Interior;
@@ -22,5 +23,9 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
 
 // Every furniture model a plot may remember, for the game's catalogue.
 std::vector<engine::Prefab> FurnitureCatalogue();
+
+// The furnishing as a job of the plot, in the house its earlier jobs built; every
+// furniture model a plot may remember is in the game's catalogue.
+Job InteriorJob();
 
 }  // namespace content

@@ -206,4 +206,12 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
     return phase;
 }
 
+Job LawnJob() {
+    return {.name = "lawn", .build = [](PlotSoFar& plot) {
+                TileGrass& lawn = LawnMowing(plot.build, LawnOfPlot(plot.variant));
+                plot.phases.push_back(&lawn);
+                plot.laid.push_back(&lawn);
+            }};
+}
+
 }  // namespace content

@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/plot/Job.h"
+
 class TileGrass;
 
 namespace content {
@@ -27,5 +29,8 @@ struct LawnPlan {
 TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan);
 // The lawn of the street's plot `variant`.
 LawnPlan LawnOfPlot(int variant);
+
+// The mowing as a job of the plot: it leaves the mowed lawn on the ground.
+Job LawnJob();
 
 }  // namespace content

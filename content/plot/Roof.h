@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/plot/Job.h"
 #include "platform/engine/GameObject.h"
 
 #include "content/models/RoofPieces.h"
@@ -29,5 +30,9 @@ struct RoofPhases {
 // phases are saved ("ROOF", "ROOF_PAINT"); a restored plot shows the finished roof in its
 // stored colour.
 RoofPhases Roof(PlotBuilder& build, const HousePlan& plan, int variant);
+
+// The roof as a job of the plot, on the walls of its house: its ray casts look for the
+// roof's paintable surface on a layer of its own.
+Job RoofJob();
 
 }  // namespace content

@@ -34,4 +34,9 @@ SelectTool& ToolChoice(PlotBuilder& build) {
     return choice;
 }
 
+Job TrowelJob() {
+    return {.name = "trowel",
+            .build = [](PlotSoFar& plot) { plot.phases.push_back(&ToolChoice(plot.build)); }};
+}
+
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/TutorHints.h"
+#include "content/plot/Yard.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/Shovel.h"
 #include "garden/TileTree.h"
@@ -242,6 +243,24 @@ TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt) {
     AddHitFeedback(object, kSoil, SoundEvents::PUTT_KNIFE_GET);
     Hints(phase);
     return phase;
+}
+
+Job TreeJob() {
+    return {.name = "tree",
+            .build =
+                [](PlotSoFar& plot) {
+                    TileTree& tree = TreePlanting(plot.build, TreeHoleOfPlot(plot.variant));
+                    plot.phases.push_back(&tree);
+                    FinishedYard(plot.build, YardOfPlot(plot.variant), tree,
+                                 {plot.site.spoil, plot.site.stakes}, plot.laid);
+                },
+            .needs =
+                [] {
+                    JobNeeds needs;
+                    for (const models::TreeKind kind : models::kTreeKinds)
+                        needs.catalogue.push_back(models::TreeTemplate(kind));
+                    return needs;
+                }};
 }
 
 }  // namespace content

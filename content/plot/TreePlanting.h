@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/plot/Job.h"
+
 class TileTree;
 
 namespace content {
@@ -14,5 +16,10 @@ class PlotBuilder;
 TileTree& TreePlanting(PlotBuilder& build, const glm::vec3& holeAt);
 // Where the street's plot `variant` plants its tree: at the far end of its lawn.
 glm::vec3 TreeHoleOfPlot(int variant);
+
+// The tree planted in the lawn as a job of the plot; once it is planted, the rest of the
+// site inside the fence becomes a finished yard. Every tree a plot may choose is in the
+// game's catalogue.
+Job TreeJob();
 
 }  // namespace content

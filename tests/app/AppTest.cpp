@@ -262,7 +262,7 @@ TEST_F(AppTest, AChoiceOfferedAgainOverTheStartPanelIsAnsweredThenThePlotGoesOn)
     for (const Case& c : {
              // The first plot's window styles: a menu of four.
              Case{"SHOW_SELECT_MENU", "window_select", "2", "land_cottageWINDOW_0", "Window 2",
-                  "fence"},
+                  "door_paint"},
              // The trowel: a popup, closed, which takes the plain one.
              Case{"SHOW_SELECT_POPUP", nullptr, "1", "SkinPuttyKnife", 1, "wall_1"},
          }) {

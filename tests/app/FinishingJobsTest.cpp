@@ -152,9 +152,9 @@ TEST_F(FinishingJobsTest, ChoicesAreStoredPerPlotAndOutliveARelaunch) {
     // loses nothing chosen.
     const Street& street = streets[2];
     const json before = JobsOf(Store(street.data));
-    // 6 flags, the door and 4 pieces a plot, and a window in each of the houses' 6, 5 and 6
-    // window openings.
-    ASSERT_EQ(before.size(), 3u * 11u + 6u + 5u + 6u);
+    // 7 flags, the door, its paint's colour and 4 pieces a plot, and a window in each of the
+    // houses' 6, 5 and 6 window openings.
+    ASSERT_EQ(before.size(), 3u * 13u + 6u + 5u + 6u);
     const auto run = RunGame("--headless --seconds 6 --data-dir " + street.data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("object not found"), std::string::npos) << run.output;

@@ -18,8 +18,8 @@ using nlohmann::json;
 // The first plot's top-level phases, by the names the figures give them: the analytics name,
 // or the phase object's name where the phase reports none.
 const std::set<std::string> kFirstPlotPhases{
-    "foundation",    "floor_house", "Trowel Choice", "House", "roof",       "roof_paint", "fence",
-    "window_select", "Paving",      "grass",         "tree",  "interior_1", "Final View"};
+    "foundation",    "floor_house", "Trowel Choice", "House", "roof", "roof_paint", "fence",
+    "window_select", "door_paint",  "Paving",        "grass", "tree", "interior_1", "Final View"};
 
 // A headless run of the first plot to its end: each second's line parses and says what it
 // must; the seconds' frames add up to the frames the run stepped, and so do the phases'
@@ -27,10 +27,10 @@ const std::set<std::string> kFirstPlotPhases{
 TEST(FrameStatsTest, TheLinesAddUpToTheRunsFramesAndTheSummaryNamesEveryPhasePlayed) {
     testing_support::TempDir dir;
     const auto stats = dir.Path() / "frames.jsonl";
+    const int seconds = static_cast<int>(testing_support::kFirstPlotEndSeconds) + 1;
     const auto run = testing_support::RunGame(
-        "--headless --autoplay --seconds " +
-        std::to_string(static_cast<int>(testing_support::kFirstPlotEndSeconds) + 1) +
-        " --data-dir " + (dir.Path() / "data").string() + " --frame-stats " + stats.string());
+        "--headless --autoplay --seconds " + std::to_string(seconds) + " --data-dir " +
+        (dir.Path() / "data").string() + " --frame-stats " + stats.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<json> lines = testing_support::ReadTrace(stats);
     ASSERT_FALSE(lines.empty());
@@ -61,7 +61,7 @@ TEST(FrameStatsTest, TheLinesAddUpToTheRunsFramesAndTheSummaryNamesEveryPhasePla
     EXPECT_EQ(lines.front()["frames"], 60);
     EXPECT_EQ(secondsFrames, lastFrame);
     EXPECT_EQ(summaryFrames, lastFrame);
-    EXPECT_EQ(lastFrame, 125 * 60);
+    EXPECT_EQ(lastFrame, seconds * 60);
     for (const std::string& phase : kFirstPlotPhases)
         EXPECT_EQ(summarised.count(phase), 1u) << phase << " has no summary";
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
 
 #include "content/InterfaceNames.h"
 #include "core/events/EventManager.h"
 #include "platform/device/Application.h"
+#include "platform/engine/ui/ScreenPlacement.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/support/SteppedGame.h"
 #include "tests/support/TempDir.h"
+#include "ui/progress/JobProgressDisplay.h"
 
 namespace {
 
@@ -100,6 +103,32 @@ TEST(DebugPanelTest, TheReadoutsShowMemoryAndVersion) {
     EXPECT_NE(TextOf(game, "DebugFrameRate").find("fps"), std::string::npos);
     EXPECT_EQ(TextOf(game, "DebugVersion"),
               "Version " + std::string(platform::Application::Version()));
+}
+
+// The readouts stand on the screen, clear of the job's progress bar, on a portrait phone and
+// on a tall one.
+TEST(DebugPanelTest, TheReadoutsStandClearOfTheJobsProgressBar) {
+    testing_support::TempDir dir;
+    SteppedGame game(dir.Path(), SteppedGame::WithDebugTools());
+    engine::Engine& engine = game.GetEngine();
+    // The bar's panel is not open yet: where the bar stands is its layout's alone.
+    const auto* progress = engine.FindObjectOfType<JobProgressDisplay>(true);
+    ASSERT_NE(progress, nullptr);
+    const engine::Transform* bar = progress->GetTransform().Find("Bar");
+    ASSERT_NE(bar, nullptr);
+    for (const glm::ivec2 size : {glm::ivec2(540, 1170), glm::ivec2(1080, 2400)}) {
+        engine.Cameras().GetScreen().SetSize(size.x, size.y);
+        const engine::Rect barRect = engine::ScreenRectOf(bar->GetGameObject());
+        for (const char* name : {"DebugFrameRate", "DebugMemory", "DebugVersion"}) {
+            const engine::GameObject* readout = engine.FindObject(name);
+            ASSERT_NE(readout, nullptr) << name;
+            const engine::Rect rect = engine::ScreenRectOf(*readout);
+            EXPECT_TRUE(rect.max.y < barRect.min.y || rect.min.y > barRect.max.y)
+                << name << " overlaps the bar on " << size.x << " x " << size.y;
+            EXPECT_GE(rect.min.x, 0.0f) << name;
+            EXPECT_GE(rect.min.y, 0.0f) << name;
+        }
+    }
 }
 
 // The testers' sound panel, opened from the debug panel: its list drops over the Play and

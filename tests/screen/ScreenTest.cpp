@@ -15,6 +15,7 @@
 
 #include "content/InterfaceNames.h"
 #include "content/Scenes.h"
+#include "content/plot/DoorPaint.h"
 #include "content/plot/RoofPalette.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
@@ -310,6 +311,13 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
     }
     const Png& classic = shots[0];
     const Png& modern = shots[1];
+    // The same choice picked the front door's paint, which covers the door's leaf: its pixels
+    // do not count.
+    const std::vector<engine::Color> doorPaint = content::DoorColoursOffered(0);
+    const auto painted = [](const glm::ivec3& pixel, const engine::Color& paint) {
+        const glm::vec3 seen = glm::vec3(pixel) + 1.0f;
+        return glm::distance(glm::normalize(seen), glm::normalize(glm::vec3(paint))) < 0.15f;
+    };
     double classicLight = 0.0;
     double modernLight = 0.0;
     int differing = 0;
@@ -318,7 +326,7 @@ TEST_F(ScreenTest, ARebuiltHouseShowsTheWindowStyleChosenBefore) {
         for (int x = 0; x < classic.width; ++x) {
             const glm::ivec3 a = classic.At(x, y);
             const glm::ivec3 b = modern.At(x, y);
-            if (a == b) continue;
+            if (a == b || painted(a, doorPaint[0]) || painted(b, doorPaint[2])) continue;
             ++differing;
             classicLight += (a.x + a.y + a.z) / 3.0;
             modernLight += (b.x + b.y + b.z) / 3.0;

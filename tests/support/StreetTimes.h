@@ -8,9 +8,9 @@
 namespace testing_support {
 
 // The first plot ends, with the first option of every choice.
-inline constexpr double kFirstPlotEndSeconds = 124.0;
+inline constexpr double kFirstPlotEndSeconds = 127.0;
 // The street's third and last plot ends; the next street starts at once.
-inline constexpr double kStreetEndSeconds = 375.0;
+inline constexpr double kStreetEndSeconds = 383.0;
 
 // A run that sees the first plot built and stops early in the second one's foundation.
 inline constexpr int kFirstPlotRunSeconds = static_cast<int>(kFirstPlotEndSeconds) + 18;
