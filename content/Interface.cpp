@@ -198,7 +198,8 @@ void AddSelectMenu(engine::GameObject& canvas, bool rewardedChoices) {
     engine::GameObject& card = Child(*menu._container, "Card");
     Place(card, {0.5f, 0.24f}, {1020.0f, 860.0f});
     Face(card, "rounded", kAccent);
-    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.91f}, {900.0f, 110.0f});
+    Label(card, "Title", "Pick one", 80.0f, kWhite, {0.5f, 0.935f}, {900.0f, 100.0f});
+    menu._caption = &Label(card, "Caption", "", 44.0f, kWhite, {0.5f, 0.86f}, {960.0f, 60.0f});
     constexpr int kPerRow = 3;
     constexpr int kRewardedOption = 3;
     constexpr glm::vec2 kOptionSize{280.0f, 320.0f};
@@ -220,6 +221,7 @@ void AddPopupPanel(engine::GameObject& canvas, bool rewardedChoices) {
     Place(card, {0.5f, 0.5f}, {880.0f, 1000.0f});
     Face(card, "rounded", kPanel);
     Label(card, "Title", "Try this one?", 84.0f, kInk, {0.5f, 0.88f}, {760.0f, 120.0f});
+    popup._caption = &Label(card, "Caption", "", 48.0f, kInk, {0.5f, 0.79f}, {820.0f, 70.0f});
     popup._buttonSelect = &OptionButton(card, std::string(kPopupOfferButton), {0.5f, 0.44f},
                                         {520.0f, 600.0f}, {0.0f, 0.0f}, "Take it");
     if (rewardedChoices) BehindRewardedAd(*popup._buttonSelect);

@@ -9,20 +9,20 @@
 #include "construction/floor/TileArea.h"
 #include "construction/floor/TileAreaGuide.h"
 #include "construction/floor/TileAreaProgress.h"
+#include "construction/kit/CursorSteering.h"
 #include "construction/kit/ToolOverTarget.h"
 #include "content/models/JobTools.h"
 #include "content/models/ModelCache.h"
 #include "content/models/Tiles.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/CursorRig.h"
 #include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
-#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Collider.h"
-#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -52,9 +52,9 @@ constexpr float kCartRoom = 0.3f;
 constexpr float kViewPitch = 60.0f;
 // How near a ghost tile the cart looks ready to set it.
 constexpr float kCartNear = 0.6f;
-// The dust of a tile set down, and how much of the area the hint's sweep crosses.
+// The dust of a tile set down, and how far the hint's hand slides the cart (metres).
 constexpr engine::Color kTileDust{0.85f, 0.80f, 0.70f, 1.0f};
-constexpr float kSweepShare = 0.8f;
+constexpr float kHintSlide = 1.0f;
 // The terrace lies behind the house: the way to its view and back bows this many metres
 // up, over the roof.
 constexpr float kOverTheRoof = 9.0f;
@@ -120,20 +120,20 @@ TileArea& Area(PlotBuilder& build, engine::GameObject& parent, const Paving& pav
     phase.AddComponent<TileAreaGuide>();
     phase.AddComponent<TileAreaProgress>();
     AddHitFeedback(phase, kTileDust, SoundEvents::BRICK_PUTT_ON);
-    // A hand sweeps the cart to and fro over the area, from its near end to its far one
-    // (in the view's axes: x to the right of the screen, z up it).
-    const glm::vec2 across = glm::abs(glm::vec2(toward.y, toward.x)) * size * 0.5f;
-    const glm::vec2 along = glm::abs(toward) * size * 0.5f;
-    const float hintScale = HintScale(view);
-    const float w = glm::length(across) * kSweepShare / hintScale;
-    const float h = glm::length(along) * kSweepShare / hintScale;
-    engine::GameObject& hint =
-        DragHint(phase, (std::string(paving.name) + " Hint").c_str(), {middle.x, 0.0f, middle.y},
-                 {{-w, 0.0f, -h}, {w, 0.0f, -h / 3.0f}, {-w, 0.0f, h / 3.0f}, {w, 0.0f, h}});
-    hint.GetTransform().SetRotation(
-        glm::angleAxis(glm::radians(paving.viewYaw), glm::vec3(0.0f, 1.0f, 0.0f)));
-    hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
-    AddHint<TutorInputWait>(hint, false, true, false);
+    // A hand on the cart slides it towards the nearest tile still to lay (kept until it is
+    // laid: the cart moves, and two tiles about as near would turn the hand to and fro).
+    engine::GameObject& hint = AimedDragHint(
+        phase, (std::string(paving.name) + " Hint").c_str(), rig.cursor->GetTransform(),
+        [&area, cart = &rig.cursor->GetTransform(),
+         next = static_cast<const FloorTile*>(nullptr)]() mutable -> const engine::Transform* {
+            const auto waiting = [](const FloorTile& tile) {
+                return tile.Collider() != nullptr && tile.Collider()->Enabled();
+            };
+            if (next == nullptr || !waiting(*next))
+                next = NearestUntouched(area.Tiles(), cart->Position(), waiting);
+            return next != nullptr ? &next->GetTransform() : nullptr;
+        },
+        {.scale = HintScale(view), .slide = kHintSlide});
     area._disableAfteComplete.push_back(&hint);
     // The cart warms up while a ghost tile lies within its reach.
     auto& over = rig.cursor->GetGameObject().AddComponent<ToolOverTarget>();

@@ -18,6 +18,7 @@
 #include "content/models/Bricks.h"
 #include "content/models/ModelKit.h"
 #include "content/models/ModelOnFirstShow.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
@@ -32,7 +33,6 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
-#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -50,8 +50,7 @@ constexpr float kTrowelSense = 0.012f;
 constexpr glm::vec3 kCourseDrop{0.0f, 1.4f, 0.0f};
 constexpr float kCourseDelay = 0.22f;
 constexpr float kCourseLanding = 0.55f;
-// The hint's hand sweeps along the open line, just in front of it, over most of its length.
-constexpr float kHintOut = 0.45f;
+// The hint's hand slides the trowel over most of the open line's length.
 constexpr float kHintSweep = 0.8f;
 // The sparks of a pass: mortar grey.
 constexpr engine::Color kPassSparks{0.85f, 0.85f, 0.82f, 1.0f};
@@ -164,14 +163,29 @@ PuttiKnifeJobBricks& Trowel(PlotBuilder& build, WallStage& wall, const WallPlan&
 }
 
 // What the wall shows a person: every pass answered on the place, the wall's progress, and a
-// hand sweeping along the open line (it rises with the line) whenever the finger rests.
-void TeachWall(WallStage& wall, const WallPlan& plan, float stretch, engine::Transform& height) {
+// hand that presses on the trowel and slides it along the open line, towards the far end of
+// what is left of it, whenever the finger rests.
+void TeachWall(WallStage& wall, PuttiKnifeJobBricks& trowel, float stretch) {
     AddHitFeedback(wall.GetGameObject(), kPassSparks, SoundEvents::SOLUTION_PUT);
     wall.GetGameObject().AddComponent<WallProgress>()._wall = &wall;
-    const glm::vec3 sweep = plan.Direction() * (stretch * 0.5f * kHintSweep);
-    engine::GameObject& hint =
-        DragHint(height.GetGameObject(), "Wall Hint", plan.Outward() * kHintOut, {-sweep, sweep});
-    AddHint<TutorInputWait>(hint, true, true, false);
+    engine::GameObject& hint = AimedDragHint(
+        wall.GetGameObject(), "Wall Hint", trowel.GetTransform(),
+        [&wall, tool = &trowel.GetTransform()]() -> const engine::Transform* {
+            const engine::Transform* farthest = nullptr;
+            float best = 0.0f;
+            for (const Brick* place : wall.CurrentLine()) {
+                const bool waiting = place->CurrentState() == wall.CurrentState() &&
+                                     place->_collider != nullptr && place->_collider->Enabled();
+                const float distance =
+                    glm::distance(place->GetTransform().Position(), tool->Position());
+                if (waiting && distance > best) {
+                    best = distance;
+                    farthest = &place->GetTransform();
+                }
+            }
+            return farthest;
+        },
+        {.slide = stretch * kHintSweep, .lift = kLookAbove.y});
     // Once the wall stands, its hint is done with.
     wall._disableAfteComplete.push_back(&hint);
 }
@@ -227,8 +241,7 @@ WallStage& HandLaidWall(PlotBuilder& build, House& house, const HousePlan& plan,
                              glm::vec3(0, kCourseHeight * 0.5f, 0);
     engine::Transform& trowelHeight =
         PlacedChild(wall.GetGameObject(), "Trowel Height", middle).GetTransform();
-    Trowel(build, wall, wallPlan, stretch, plan.brickColor, trowelHeight);
-    TeachWall(wall, wallPlan, stretch, trowelHeight);
+    TeachWall(wall, Trowel(build, wall, wallPlan, stretch, plan.brickColor, trowelHeight), stretch);
     engine::Transform& viewHeight =
         PlacedChild(build.Plot(), "Wall View Height", middle).GetTransform();
     wall._camera = &WallView(build, wallPlan, middle, stretch, viewHeight);

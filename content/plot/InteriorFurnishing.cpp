@@ -207,6 +207,7 @@ Interior& InteriorFurnishing(PlotBuilder& build, int variant,
         shown.GetTransform().SetLocalEulerAngles({0.0f, piece.yaw, 0.0f});
         if (piece.looks.size() < 2) continue;
         shown.AddComponent<ConsumerLoad>()._idSave = piece.idSave;
+        placed._dataSelect._caption = "Pick its look, then carry it to its place";
         for (const Look& look : piece.looks) {
             auto& option = options.Add<ItemSelectGameObject>();
             option._keyEvent = std::string(EventNames::SELECTED_INTERIOR);

@@ -2,15 +2,16 @@
 
 #include <iterator>
 
+#include "construction/kit/CursorSteering.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/kit/ToolOverTarget.h"
 #include "content/models/Lawn.h"
 #include "content/models/LawnMower.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/GardenEffects.h"
 #include "content/plot/JobFeedback.h"
 #include "content/plot/JobView.h"
 #include "content/plot/PlotBuilder.h"
-#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "garden/BF_MowingManager.h"
 #include "garden/BF_MowingTool.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
-#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -42,10 +42,10 @@ constexpr float kEdgeRoom = 0.2f;
 constexpr float kMowerHeight = 0.5f;
 // The lawn is seen from the path, along +x.
 constexpr float kViewYaw = 90.0f;
-// The clippings a cut tuft throws, and how much of the lawn the hint's sweep crosses.
+// The clippings a cut tuft throws, and how far the hint's hand pushes the mower (metres).
 constexpr engine::Color kClippings{0.55f, 0.82f, 0.35f, 1.0f};
 constexpr int kPuffPerTuft = 4;
-constexpr float kSweepShare = 0.8f;
+constexpr float kHintSlide = 1.0f;
 // The cut grass's spray: credit a tuft adds, and what each frame takes away (a quarter of
 // a second of spray for a tuft at 60 frames a second).
 constexpr float kSprayPerTuft = 0.25f;
@@ -181,17 +181,20 @@ TileGrass& LawnMowing(PlotBuilder& build, const LawnPlan& plan) {
     object.AddComponent<LawnProgress>();
     // Every tuft cut gives a puff of clippings and a pulse, and no sound: hundreds are cut.
     AddHitFeedback(object, kClippings, std::nullopt)._burstCount = kPuffPerTuft;
-    // A hand pushes the mower to and fro across the strip, from its near end to its far one
-    // (seen from the path: the strip's length runs up the screen).
-    const float hintScale = HintScale(view);
-    const float w = 0.5f * plan.size.y * kSweepShare / hintScale;
-    const float h = 0.5f * plan.size.x * kSweepShare / hintScale;
-    engine::GameObject& hint =
-        DragHint(object, "Lawn Hint", {0.0f, models::kLawnHeight, 0.0f},
-                 {{-w, 0.0f, -h}, {w, 0.0f, -h / 3.0f}, {-w, 0.0f, h / 3.0f}, {w, 0.0f, h}});
-    hint.GetTransform().SetRotation(glm::angleAxis(glm::radians(kViewYaw), glm::vec3(0, 1, 0)));
-    hint.GetTransform().SetLocalScale(glm::vec3(hintScale));
-    AddHint<TutorInputWait>(hint, false, true, false);
+    // A hand on the mower pushes it towards the nearest long tuft (kept until it is cut), or
+    // on a lawn of one surface towards its middle.
+    engine::GameObject& hint = AimedDragHint(
+        object, "Lawn Hint", mower.GetTransform(),
+        [&phase, &anchor, tool = &mower.GetTransform(),
+         next = static_cast<const Grass*>(nullptr)]() mutable -> const engine::Transform* {
+            const auto uncut = [](const Grass& tuft) {
+                return tuft.Collider() != nullptr && tuft.Collider()->Enabled();
+            };
+            if (next == nullptr || !uncut(*next))
+                next = NearestUntouched(phase.Grasses(), tool->Position(), uncut);
+            return next != nullptr ? &next->GetTransform() : &anchor;
+        },
+        {.scale = HintScale(view), .slide = kHintSlide, .lift = models::kLawnHeight});
     phase._disableAfteComplete.push_back(&hint);
     // The mower warms up while it cuts: its spray has credit, or its blade has grass left
     // beside it on a lawn of one surface.

@@ -1,6 +1,7 @@
 #include "content/plot/Roof.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -25,11 +26,11 @@
 #include "construction/roof/ToolRoof.h"
 #include "content/models/ModelCache.h"
 #include "content/models/ModelKit.h"
+#include "content/plot/AimedHint.h"
 #include "content/plot/HousePlan.h"
 #include "content/plot/JobFeedback.h"
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RoofPalette.h"
-#include "content/plot/TutorHints.h"
 #include "core/phases/SwitcherObject.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorComposite.h"
@@ -44,7 +45,6 @@
 #include "platform/engine/render/Shaders.h"
 #include "ui/popups/ItemSelectAssets.h"
 #include "ui/popups/ItemSelectColor.h"
-#include "ui/tutor/TutorInputWait.h"
 
 namespace content {
 namespace {
@@ -96,9 +96,7 @@ glm::vec3 ViewFrom(const RoofShape& shape) {
     return ViewAim(shape) +
            glm::vec3(-std::cos(pitch) * distance, std::sin(pitch) * distance, 0.0f);
 }
-// The hand of a stage's hint sweeps this far over its ghosts, and along a single piece this
-// far either way.
-constexpr float kHintAbove = 0.4f;
+// The hand of a hint slides the pin this far.
 constexpr float kHintAlong = 1.4f;
 // The hints' hands are made for close views: seen over the whole roof, they are drawn this
 // much larger.
@@ -283,34 +281,26 @@ private:
         return stage;
     }
 
-    // A hand over the stage's ghosts when the finger rests: from the first to the last, or
-    // along a stage's one piece.
+    // A hand on the pin that slides it towards the stage's next ghost when the finger rests.
     void StageHint(RoofStage& stage) {
-        std::vector<glm::vec3> over;
-        for (const PlaneRoof* plane : stage._planes) {
-            const engine::BoxCollider& ghost = *plane->_collider;
-            over.push_back(ghost.GetTransform().TransformPoint(ghost.Center()) +
-                           glm::vec3(0.0f, kHintAbove, 0.0f));
-        }
-        const glm::vec3 from = over.front();
-        const glm::vec3 to = over.size() > 1 ? over.back() : from + glm::vec3(kHintAlong, 0, 0);
-        const glm::vec3 start = over.size() > 1 ? from : from - glm::vec3(kHintAlong, 0, 0);
-        Hint(stage, std::string(stage.GetGameObject().Name() + " Hint").c_str(), start,
-             {glm::vec3(0.0f), to - start});
+        Hint(stage, std::string(stage.GetGameObject().Name() + " Hint").c_str(),
+             [&stage]() -> const engine::Transform* {
+                 for (const PlaneRoof* plane : stage._planes) {
+                     const engine::BoxCollider* ghost = plane->_collider;
+                     if (!plane->Complete() && ghost != nullptr && ghost->Enabled())
+                         return &ghost->GetTransform();
+                 }
+                 return nullptr;
+             });
     }
 
-    // A drag hint for `phase` at the world point `at`, shown when the finger rests while the
-    // phase runs, gone with it.
-    void Hint(BuildPhase& phase, const char* name, const glm::vec3& at,
-              const std::vector<glm::vec3>& path) {
-        engine::GameObject& parent = phase.GetGameObject();
-        std::vector<glm::vec3> scaled;
-        for (const glm::vec3& point : path)
-            scaled.push_back(point / kHintScale);
+    // A drag hint for `phase` at the pin, sliding it towards `target()`, shown when the finger
+    // rests while the phase runs, gone with it.
+    void Hint(BuildPhase& phase, const char* name,
+              std::function<const engine::Transform*()> target) {
         engine::GameObject& hint =
-            DragHint(parent, name, parent.GetTransform().InverseTransformPoint(at), scaled);
-        hint.GetTransform().SetLocalScale(glm::vec3(kHintScale));
-        AddHint<TutorInputWait>(hint, true, true, false);
+            AimedDragHint(phase.GetGameObject(), name, _toolObject->GetTransform(),
+                          std::move(target), {.scale = kHintScale, .slide = kHintAlong});
         phase._disableAfteComplete.push_back(&hint);
     }
 
@@ -353,6 +343,7 @@ private:
         Drive(painting);
         auto& options = painting.GetGameObject().AddComponent<ItemSelectAssets>();
         painting._dataColors._reward_key_event = "roof_color";
+        painting._dataColors._caption = "The colour you paint the roof";
         for (const RoofColour& colour : RoofColoursOffered(_variant)) {
             painting._dataColors._items.push_back(&options.Add<ItemSelectColor>(
                 "SELECTED_COLOR", std::string(colour.swatch), colour.color));
@@ -378,10 +369,24 @@ private:
         stroke._tool = _toolObject->GetComponent<ToolRoof>();
         stroke._feedback =
             &AddHitFeedback(painting.GetGameObject(), kPaintSparks, SoundEvents::SOLUTION_SMEARING);
+        // The hand rubs the pin along the near slope, towards its end farther from the pin.
         const float along = _shape.length * 0.35f;
-        const glm::vec3 slope = _roof->GetTransform().TransformPoint(
-            _shape.OnSlope(-1, -along, 0.5f, models::kCoverTop + kHintAbove));
-        Hint(painting, "Roof Paint Hint", slope, {glm::vec3(0.0f), {2.0f * along, 0.0f, 0.0f}});
+        std::array<engine::Transform*, 2> ends{};
+        for (int side = 0; side < 2; ++side) {
+            engine::Transform& end =
+                PlacedChild(painting.GetGameObject(), "Roof Paint Hint End", {}).GetTransform();
+            end.SetPosition(_roof->GetTransform().TransformPoint(
+                _shape.OnSlope(-1, side == 0 ? -along : along, 0.5f, models::kCoverTop)));
+            ends[static_cast<size_t>(side)] = &end;
+        }
+        Hint(painting, "Roof Paint Hint",
+             [ends, tool = &_toolObject->GetTransform()]() -> const engine::Transform* {
+                 const glm::vec3 at = tool->Position();
+                 return glm::distance(ends[0]->Position(), at) >
+                                glm::distance(ends[1]->Position(), at)
+                            ? ends[0]
+                            : ends[1];
+             });
         MissedSpots(painting, coverage);
     }
 

@@ -25,6 +25,7 @@ SelectTool& ToolChoice(PlotBuilder& build) {
     auto& options = choice.GetGameObject().AddComponent<ItemSelectAssets>();
     // A popup offers the second option; closing it takes the first.
     choice._data._reward_key_event = "skin_putty_knife";
+    choice._data._caption = "The trowel you lay the bricks with";
     choice._data._items = {
         &options.Add<ItemSelectInt>(std::string(EventNames::SELECTED_PUTTY_KNIFE), "icon_trowel",
                                     kPlainTrowel),

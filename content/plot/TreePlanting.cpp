@@ -150,6 +150,7 @@ void Sapling(TileTree& phase, engine::Transform& hole) {
 
 void Choices(TileTree& phase) {
     auto& assets = phase.GetGameObject().AddComponent<ItemSelectAssets>();
+    phase._dataSelect._caption = "The tree you plant beside the house";
     for (const TreeOption& option : kOptions) {
         auto& item = assets.Add<ItemSelectGameObject>();
         item._keyEvent = "SELECTED_TREE";

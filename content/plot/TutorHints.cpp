@@ -38,8 +38,10 @@ constexpr float kTapSeconds = 0.14f;
 constexpr float kTapRestSeconds = 0.8f;
 constexpr float kTapRingAcross = 0.3f;
 
-engine::GameObject& HintObject(engine::GameObject& parent, const char* name, const glm::vec3& at) {
+engine::GameObject& HintObject(engine::GameObject& parent, const char* name, const glm::vec3& at,
+                               const glm::vec3& start = glm::vec3(0.0f)) {
     engine::GameObject& hint = models::Child(parent, name, at);
+    hint.AddComponent<HintStart>()._local = start;
     // Square to the street, whichever way its prop is turned, so the hand reads the same
     // way everywhere.
     hint.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -78,6 +80,10 @@ void ArrowsAlong(engine::GameObject& picture, const glm::vec3& from, const glm::
 }
 
 }  // namespace
+
+glm::vec3 HintStart::WorldPoint() const {
+    return GetTransform().TransformPoint(_local);
+}
 
 engine::GameObject& PressAndHoldHint(engine::GameObject& parent, const char* name,
                                      const glm::vec3& at) {
@@ -131,9 +137,9 @@ engine::GameObject& CirclingHint(engine::GameObject& parent, const char* name, c
 
 engine::GameObject& DragHint(engine::GameObject& parent, const char* name, const glm::vec3& at,
                              const std::vector<glm::vec3>& path) {
-    engine::GameObject& hint = HintObject(parent, name, at);
-    engine::GameObject& picture = Picture(hint);
     const glm::vec3 start = path.empty() ? glm::vec3(0.0f) : path.front();
+    engine::GameObject& hint = HintObject(parent, name, at, start);
+    engine::GameObject& picture = Picture(hint);
     engine::Transform& press = LeaningHand(picture, start);
     engine::Sequence stroke = hint.GetEngine()
                                   .Tweens()

@@ -4,9 +4,20 @@
 #include <vector>
 
 #include "content/plot/PlotBuilder.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace content {
+
+// Where the hand of a hint (on this object) first comes down: the spot a press, hold or tap
+// is shown on, or the first point of a drag, in the hint's own space. It is where the
+// player's finger must go, so it is checked against the tool.
+class HintStart : public engine::Component {
+public:
+    glm::vec3 WorldPoint() const;
+
+    glm::vec3 _local{0.0f};
+};
 
 // The tutorial's hands, each the picture (first child) of a hint on its own object placed
 // at `at` under `parent`.

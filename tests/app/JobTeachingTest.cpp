@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "analytics/TypeEventID.h"
 #include "app/Autoplayer.h"
 #include "content/Scenes.h"
+#include "content/plot/TutorHints.h"
 #include "core/events/EventManager.h"
 #include "core/phases/LivePhase.h"
+#include "input/BaseGameCursor.h"
 #include "platform/device/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
@@ -34,6 +36,9 @@ struct JobSeen {
     bool progress = false;
     float lowest = 1.0f;
     float highest = 0.0f;
+    // Where the shown hint's hand first comes down, from the job's tool on the screen, in
+    // pixels; negative when the job has no tool under the finger.
+    float startFromTool = -1.0f;
 };
 
 // The job a phase is: its analytics name; "" for the steps of a job that are not jobs.
@@ -49,8 +54,16 @@ const BuildPhase* LiveJob() {
     return job;
 }
 
-// The first plot, each job met as a newcomer meets it.
-std::map<std::string, JobSeen> PlayFirstPlot() {
+// The tool under the finger in the live job: its phase's cursor, or a live phase that is
+// a tool itself; none for a job worked by hand.
+const BaseGameCursor* LiveTool() {
+    const auto* phase = LiveComponent<BuildPhaseCursor>();
+    if (phase != nullptr && phase->_cursor != nullptr) return phase->_cursor;
+    return LiveComponent<BaseGameCursor>();
+}
+
+// The first plot on a `size` screen, each job met as a newcomer meets it.
+std::map<std::string, JobSeen> PlayFirstPlot(glm::ivec2 size) {
     testing_support::TempDir dir;
     platform::Application::SetPersistentDataPath(dir.Path());
     auto store = platform::SettingsStore::Open(dir.Path() / "settings.sqlite");
@@ -58,7 +71,7 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
     std::map<std::string, JobSeen> seen;
     {
         engine::Engine engine;
-        engine.Cameras().GetScreen().SetSize(540, 1170);
+        engine.Cameras().GetScreen().SetSize(size.x, size.y);
         bool plotBuilt = false;
         bool choosing = false;
         MyUtilites::EventManager::SetEmissionObserver(
@@ -116,10 +129,18 @@ std::map<std::string, JobSeen> PlayFirstPlot() {
                 }
                 const BaseTutor* hint = testing_support::ShownHint();
                 record.hintAfterIdle = hint != nullptr;
-                glm::vec2 at(270.0f, 585.0f);
+                glm::vec2 at = glm::vec2(size) * 0.5f;
                 const engine::Camera* camera = engine.Cameras().MainCamera();
-                if (hint != nullptr && camera != nullptr) {
-                    at = glm::vec2(camera->WorldToScreenPoint(hint->GetTransform().Position()));
+                const auto* start = hint != nullptr
+                                        ? hint->GetGameObject().GetComponent<content::HintStart>()
+                                        : nullptr;
+                if (start != nullptr && camera != nullptr) {
+                    at = glm::vec2(camera->WorldToScreenPoint(start->WorldPoint()));
+                    if (const BaseGameCursor* tool = LiveTool()) {
+                        const glm::vec2 pixel(
+                            camera->WorldToScreenPoint(tool->GetTransform().Position()));
+                        record.startFromTool = glm::distance(at, pixel);
+                    }
                 }
                 engine.GetInput().QueuePointerDown(at);
                 engine.Step(kFrame);
@@ -144,21 +165,29 @@ struct JobCase {
     bool progress;
 };
 
-class JobTeachingTest : public ::testing::TestWithParam<JobCase> {
+// The two phones' screens: a portrait phone and a tall one.
+constexpr glm::ivec2 kScreens[] = {{540, 1170}, {1080, 2400}};
+// The hand comes down on the tool: within this share of the screen's height of its middle
+// (the hand rides just over a tool, which is drawn about it).
+constexpr float kStartOnTool = 0.05f;
+
+using Case = std::tuple<glm::ivec2, JobCase>;
+
+class JobTeachingTest : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        seen = std::make_unique<std::map<std::string, JobSeen>>(PlayFirstPlot());
+        for (const glm::ivec2 screen : kScreens)
+            seen[screen.y] = PlayFirstPlot(screen);
     }
-    static void TearDownTestSuite() { seen.reset(); }
-    static std::unique_ptr<std::map<std::string, JobSeen>> seen;
+    static void TearDownTestSuite() { seen.clear(); }
+    static inline std::map<int, std::map<std::string, JobSeen>> seen;
 };
 
-std::unique_ptr<std::map<std::string, JobSeen>> JobTeachingTest::seen;
-
 TEST_P(JobTeachingTest, IdleAtItsStartTheJobShowsItsHintATouchHidesItAndItsProgressFills) {
-    const JobCase& c = GetParam();
-    const auto found = seen->find(c.job);
-    ASSERT_NE(found, seen->end()) << c.job << " was never played";
+    const auto& [screen, c] = GetParam();
+    const auto& jobs = seen[screen.y];
+    const auto found = jobs.find(c.job);
+    ASSERT_NE(found, jobs.end()) << c.job << " was never played";
     const JobSeen& job = found->second;
     if (c.progress) {
         ASSERT_TRUE(job.progress) << c.job << ": no progress display";
@@ -168,16 +197,24 @@ TEST_P(JobTeachingTest, IdleAtItsStartTheJobShowsItsHintATouchHidesItAndItsProgr
     if (!c.hint) return;
     EXPECT_TRUE(job.hintAfterIdle) << c.job << ": no hint after " << kIdleSeconds << " s";
     EXPECT_TRUE(job.hiddenByTouch) << c.job << ": the hint stays under the finger";
+    EXPECT_LE(job.startFromTool, kStartOnTool * static_cast<float>(screen.y))
+        << c.job << ": the hand comes down " << job.startFromTool << " px from the tool";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FirstPlot, JobTeachingTest,
-    ::testing::Values(JobCase{"water", true, false}, JobCase{"cement", true, false},
-                      JobCase{"mixer", true, false}, JobCase{"wall_1", true, true},
-                      JobCase{"roof", true, true}, JobCase{"roof_paint", true, true},
-                      JobCase{"fence", true, true}, JobCase{"side_walk", true, true},
-                      JobCase{"grass", true, true}, JobCase{"tree", true, true},
-                      JobCase{"interior_1", true, true}),
-    [](const ::testing::TestParamInfo<JobCase>& c) { return std::string(c.param.job); });
+    ::testing::Combine(
+        ::testing::ValuesIn(kScreens),
+        ::testing::Values(JobCase{"water", true, false}, JobCase{"cement", true, false},
+                          JobCase{"mixer", true, false}, JobCase{"wall_1", true, true},
+                          JobCase{"roof", true, true}, JobCase{"roof_paint", true, true},
+                          JobCase{"fence", true, true}, JobCase{"side_walk", true, true},
+                          JobCase{"grass", true, true}, JobCase{"tree", true, true},
+                          JobCase{"interior_1", true, true})),
+    [](const ::testing::TestParamInfo<Case>& param) {
+        const glm::ivec2 screen = std::get<0>(param.param);
+        return std::string(std::get<1>(param.param).job) + "_" + std::to_string(screen.x) + "x" +
+               std::to_string(screen.y);
+    });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/saves/Saves.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/ui/PanelTestSupport.h"
 #include "ui/popups/DataSelect.h"
 #include "ui/popups/ItemSelectAssets.h"
@@ -100,10 +101,11 @@ protected:
                                                                    popup->Watch());
     }
 
-    void Request(const char* eventName, std::vector<ItemSelect*> items,
-                 std::string rewardKey = "") {
+    void Request(const char* eventName, std::vector<ItemSelect*> items, std::string rewardKey = "",
+                 std::string caption = "") {
         request._items = std::move(items);
         request._reward_key_event = std::move(rewardKey);
+        request._caption = std::move(caption);
         EventManager::EmitEvent(eventName, Payload::Record(request));
     }
     // The options a request offers: the tool skins.
@@ -148,6 +150,28 @@ TEST_F(SelectOverlayTest, AMenuRequestShowsItsOptionsAndTakesTheFocus) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(options[i].icon->Sprite(), skins[i].IconPreview()) << i;
         EXPECT_EQ(options[i].select->DataItem(), &skins[i]) << i;
+    }
+}
+
+// The line saying what taking an option does comes with each request: shown while it has
+// one, hidden for one without, on the menu and on the popup alike.
+TEST_F(SelectOverlayTest, EachRequestShowsItsOwnCaptionOrNone) {
+    struct Overlay {
+        SelectOverlay* overlay;
+        const char* request;
+        int options;
+    };
+    for (const Overlay& c :
+         {Overlay{menu, "SHOW_SELECT_MENU", 3}, Overlay{popup, "SHOW_SELECT_POPUP", 2}}) {
+        engine::GameObject& line =
+            engine->CreateObject("Caption", &c.overlay->_container->GetTransform());
+        c.overlay->_caption = &line.AddComponent<engine::Text>();
+        Request(c.request, Skins(c.options), "", "The trowel you lay the bricks with");
+        EXPECT_EQ(c.overlay->_caption->GetText(), "The trowel you lay the bricks with")
+            << c.request;
+        EXPECT_TRUE(line.ActiveSelf()) << c.request;
+        Request(c.request, Skins(c.options));
+        EXPECT_FALSE(line.ActiveSelf()) << c.request << ": a request without one shows none";
     }
 }
 

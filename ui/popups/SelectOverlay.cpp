@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/log/Log.h"
 
 using MyUtilites::EventManager;
@@ -23,6 +24,10 @@ void SelectOverlay::OnRequest(const MyUtilites::Payload& payload) {
         return;
     }
     if (!Fill(*request)) return;
+    if (_caption != nullptr) {
+        _caption->SetText(request->Caption());
+        _caption->GetGameObject().SetActive(!request->Caption().empty());
+    }
     _didSelect = false;
     _keyEvent = request->RewardKeyEvent();
     Show();

@@ -12,7 +12,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 // What the selection menu and the popup share: while enabled it answers one request event
 // by showing its options, and it reports the option taken, kSelectDelaySeconds after the
@@ -28,6 +29,8 @@ public:
     void OnDisable() override;
 
     engine::GameObject* _container = nullptr;
+    // Where the request's caption is shown, or none; hidden for a request without one.
+    engine::Text* _caption = nullptr;
 
 protected:
     // Answers the request event named.
