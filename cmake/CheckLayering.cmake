@@ -2,7 +2,9 @@
 # (see cmake/Layering.cmake) and the files of the tree as they are now:
 # 1. every library's folder lies in a layer, and everything it links lies in a layer it
 #    may use; no library links itself through others;
-# 2. every file of a library includes only headers of that library or of one it links.
+# 2. every file of a library includes only headers of that library or of one it links;
+# 3. no include cycle: a header and the source of the same name are one unit, and no unit
+#    reaches itself through the headers the units include.
 # A header belongs to the library that builds the source file of the same name, otherwise
 # to the libraries with sources in its folder, or in the nearest folder above it that has
 # some. Every broken rule is printed with what to do about it; any fails the check.
@@ -143,6 +145,29 @@ foreach(layer IN LISTS DOMVALE_LAYERS)
 endforeach()
 list(REMOVE_DUPLICATES scanned)
 
+# A unit is a file's path without its extension, relative to the top; folders where cycles
+# are still allowed (cmake/Layers.cmake) take no part.
+function(unit_of file out)
+  relative("${file}" rel)
+  string(REGEX REPLACE "\\.[^./]*$" "" unit "${rel}")
+  foreach(prefix IN LISTS DOMVALE_INCLUDE_CYCLES_ALLOWED)
+    if(unit MATCHES "^${prefix}/")
+      set(unit "")
+    endif()
+  endforeach()
+  set(${out} "${unit}" PARENT_SCOPE)
+endfunction()
+
+set(units "")
+macro(include_edge from to)
+  unit_of("${from}" from_unit)
+  unit_of("${to}" to_unit)
+  if(NOT from_unit STREQUAL "" AND NOT to_unit STREQUAL "" AND NOT from_unit STREQUAL to_unit)
+    list(APPEND units "${from_unit}")
+    list(APPEND "INCLUDES_${from_unit}" "${to_unit}")
+  endif()
+endmacro()
+
 foreach(file IN LISTS scanned)
   owners_of("${file}" includers)
   if(includers STREQUAL "")
@@ -160,6 +185,7 @@ foreach(file IN LISTS scanned)
     else()
       continue()
     endif()
+    include_edge("${file}" "${target}")
     owners_of("${target}" targets)
     if(targets STREQUAL "")
       continue()
@@ -193,6 +219,57 @@ the library of that header. ${fix}")
     endif()
   endforeach()
 endforeach()
+
+# 3. Include cycles. Units that include nothing still in the graph leave it, until only
+# units on a cycle, or leading into one, are left; a walk from one of them along what is
+# left comes round to a unit it passed, and that stretch is a cycle. Its units leave the
+# graph with it, and the next cycle is looked for among the rest.
+list(REMOVE_DUPLICATES units)
+set(left "${units}")
+while(NOT left STREQUAL "")
+  set(pruned TRUE)
+  while(pruned)
+    set(pruned FALSE)
+    set(still "")
+    foreach(unit IN LISTS left)
+      set(leads FALSE)
+      foreach(to IN LISTS "INCLUDES_${unit}")
+        if(to IN_LIST left)
+          set(leads TRUE)
+          break()
+        endif()
+      endforeach()
+      if(leads)
+        list(APPEND still "${unit}")
+      else()
+        set(pruned TRUE)
+      endif()
+    endforeach()
+    set(left "${still}")
+  endwhile()
+  if(left STREQUAL "")
+    break()
+  endif()
+  list(GET left 0 unit)
+  set(walk "")
+  while(NOT unit IN_LIST walk)
+    list(APPEND walk "${unit}")
+    foreach(to IN LISTS "INCLUDES_${unit}")
+      if(to IN_LIST left)
+        set(unit "${to}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  list(FIND walk "${unit}" start)
+  list(SUBLIST walk ${start} -1 cycle)
+  list(APPEND cycle "${unit}")
+  list(JOIN cycle " -> " shown)
+  problem("Include cycle: ${shown} (a header and the source of the same name are one unit). \
+Break it: a forward declaration, an interface the lower unit owns, or the shared part split \
+into a header of its own.")
+  list(REMOVE_ITEM left ${cycle})
+endwhile()
 
 # Printed unwrapped, so each problem reads (and is matched) as one line.
 if(NOT problems STREQUAL "")

@@ -72,3 +72,10 @@ set(DOMVALE_LAYER_tools_USES services sdk tools)
 # Tests, benchmarks and fuzzers may reach any layer.
 set(DOMVALE_LAYER_checks_FOLDERS tests bench fuzz)
 set(DOMVALE_LAYER_checks_USES ${DOMVALE_LAYERS})
+
+# Folders whose files may still include each other round in a cycle (the layering check
+# reads a header and the source of the same name as one unit, and fails on any other
+# cycle). The engine's object model and the systems it owns reach each other both ways,
+# and so do the tween runner and its handles; each is to be broken, then its folder
+# leaves this list.
+set(DOMVALE_INCLUDE_CYCLES_ALLOWED platform/engine)

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/panels/GamePanels.h"
 #include "ui/panels/UI.h"
 #include "ui/panels/menus/Gameplay.h"
 #include "ui/panels/menus/LoseMenu.h"
@@ -56,11 +57,11 @@ engine::Button& BigButton(engine::GameObject& parent, std::string_view name,
 
 template <class Panel>
 Panel& PlacePanel(engine::GameObject& canvas, Modules::UI::UI& ui, const std::string& name,
-                  int id) {
+                  Modules::UI::GamePanel id) {
     engine::GameObject& object = Child(canvas, name);
     object.SetActive(false);
     auto& panel = object.AddComponent<Panel>();
-    panel._id = id;
+    panel._id = Modules::UI::PanelId(id);
     ui._canvasPanels.push_back(&object);
     return panel;
 }
@@ -100,7 +101,7 @@ void AddJobProgress(engine::GameObject& panel) {
 
 // The panels; returns the start panel's object.
 engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
-    auto& start = PlacePanel<MainMenu>(canvas, ui, "StartPanel", 0);
+    auto& start = PlacePanel<MainMenu>(canvas, ui, "StartPanel", Modules::UI::GamePanel::START);
     {
         // The whole screen is the tap area; a hint pulses near the bottom.
         engine::GameObject& area = Child(start.GetGameObject(), std::string(kTapToStartButton));
@@ -111,13 +112,14 @@ engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
         Label(area, "Logo", "Domvale", 140.0f, kAccent, {0.5f, 0.82f}, {1000.0f, 200.0f});
     }
 
-    auto& gameplay = PlacePanel<Gameplay>(canvas, ui, "GameplayPanel", 1);
+    auto& gameplay =
+        PlacePanel<Gameplay>(canvas, ui, "GameplayPanel", Modules::UI::GamePanel::GAMEPLAY);
     engine::Text& level = Label(gameplay.GetGameObject(), "Level", "", 64.0f, kWhite, {0.5f, 0.94f},
                                 {600.0f, 100.0f});
     level.GetGameObject().AddComponent<LevelNumberText>()._text = &level;
     AddJobProgress(gameplay.GetGameObject());
 
-    auto& win = PlacePanel<WinMenu>(canvas, ui, "WinPanel", 2);
+    auto& win = PlacePanel<WinMenu>(canvas, ui, "WinPanel", Modules::UI::GamePanel::WIN);
     {
         engine::GameObject& card = Card(win.GetGameObject(), "House built!");
         engine::GameObject& cheer = Child(card, "Cheer");
@@ -128,14 +130,14 @@ engine::GameObject& Fill(engine::GameObject& canvas, Modules::UI::UI& ui) {
             .AddListener([&win] { win.OnClickNextLevel(); }, win.Watch());
     }
 
-    auto& lose = PlacePanel<LoseMenu>(canvas, ui, "LosePanel", 3);
+    auto& lose = PlacePanel<LoseMenu>(canvas, ui, "LosePanel", Modules::UI::GamePanel::LOSE);
     {
         engine::GameObject& card = Card(lose.GetGameObject(), "Out of time");
         BigButton(card, kTryAgainButton, "Try again", {0.5f, 0.2f})
             .OnClick()
             .AddListener([&lose] { lose.OnClickTryAgaine(); }, lose.Watch());
     }
-    ui._initPanelId = 0;
+    ui._initPanelId = Modules::UI::PanelId(Modules::UI::GamePanel::START);
     return start.GetGameObject();
 }
 

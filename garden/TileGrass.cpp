@@ -60,12 +60,12 @@ void TileGrass::CallEndPhase() {
 void TileGrass::HideCursor() {
     _ending = true;
     if (_cursor == nullptr) {
-        EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+        EndPhaseWithThumbsUp();
         return;
     }
     _cursor->StopHandler();
     BounceScale(*this, _cursor->GetTransform(), glm::vec3(0.0f), kCursorScaleSeconds,
-                [this] { EndPhasePopup(this, nullptr, 0.75f, 1.2f); });
+                [this] { EndPhaseWithThumbsUp(); });
 }
 
 void TileGrass::GenerateGrasses(engine::Random& random) {

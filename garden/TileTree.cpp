@@ -69,6 +69,7 @@ void TileTree::Init(const PhaseCallback& onCompleteCallback) {
         _hillTrigger->Init(
             nullptr, [this](Piece& s, engine::Collider& o) { OnTriggerHill(s, o); }, nullptr);
     }
+    if (_tree != nullptr) _tree->_onPlanted = [this] { NextStage(); };
     BuildPhase::Init(onCompleteCallback);
     StartRoutine(StartCursorLater());
 }
@@ -143,7 +144,7 @@ void TileTree::SetStage(TypeStage stage) {
 
 void TileTree::Finish() {
     if (_showPopup) {
-        EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+        EndPhaseWithThumbsUp();
     } else {
         EndPhase(this);
     }

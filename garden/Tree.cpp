@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "garden/TileTree.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -95,7 +94,6 @@ void Tree::MoveToTarget() {
             HandleOf<Tree>(), [self] { return self->Position(); },
             [self](glm::vec3 p) { self->SetPosition(p); }, _targetMove->Position(), _moveSeconds)
         .OnComplete([this] {
-            if (TileTree* phase = GetGameObject().GetComponentInParent<TileTree>())
-                phase->NextStage();
+            if (_onPlanted) _onPlanted();
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Component.h"
@@ -47,6 +48,9 @@ public:
     bool _dragAsSeen = false;
     // Seconds a sapling let go early takes to rise back.
     float _riseBackSeconds = 0.2f;
+    // Told when the sapling has glided into its hole: the planting phase, once it has
+    // started.
+    std::function<void()> _onPlanted;
 
 private:
     engine::Routine DragDown();

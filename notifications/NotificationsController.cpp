@@ -8,7 +8,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
 #include "notifications/EmojiCodes.h"
-#include "platform/device/DeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/LocalNotifications.h"

@@ -1,7 +1,6 @@
 #include "construction/floor/FloorTile.h"
 
 #include "construction/floor/FloorCursor.h"
-#include "construction/floor/TileArea.h"
 #include "construction/kit/CreatorShadow.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/kit/PoseTweens.h"
@@ -21,7 +20,6 @@ void FloorTile::Start() {
 }
 
 void FloorTile::OnTriggerEnter(engine::Collider& other) {
-    if (_host == nullptr) _host = GetGameObject().GetComponentInParent<TileArea>();
     if (_collider == nullptr || !_collider->Enabled()) return;
     if (other.GetComponent<FloorCursor>() == nullptr) return;
     _collider->SetEnabled(false);
@@ -51,7 +49,7 @@ void FloorTile::RunAnimation(engine::Transform& cursor) {
 
 void FloorTile::CallbackAnimationComplete() {
     _complete = true;
-    if (_host != nullptr) _host->CheckTilesComplete();
+    if (_onLanded) _onLanded();
     if (_shadow != nullptr) _shadow->GetGameObject().SetActive(false);
 }
 

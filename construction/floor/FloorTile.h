@@ -1,10 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/Component.h"
-
-class TileArea;
 
 namespace engine {
 class Material;
@@ -35,8 +34,9 @@ public:
     engine::Transform* _render = nullptr;
     engine::Collider* _collider = nullptr;
     engine::MeshRenderer* _shadow = nullptr;
+    // Told when the tile has landed: the area it belongs to, once that has started.
+    std::function<void()> _onLanded;
 
 private:
     bool _complete = false;
-    TileArea* _host = nullptr;
 };

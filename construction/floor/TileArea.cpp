@@ -23,6 +23,7 @@ void TileArea::Init(const PhaseCallback& onCompleteCallback) {
     _tiles = GetGameObject().GetComponentsInChildren<FloorTile>();
     for (FloorTile* tile : _tiles) {
         if (tile->Collider() != nullptr) tile->Collider()->SetEnabled(true);
+        tile->_onLanded = [this] { CheckTilesComplete(); };
     }
     if (_cursor == nullptr) return;
     if (_curiosity != nullptr) _curiosity->Init(&_cursor->GetTransform(), _camera);

@@ -38,7 +38,7 @@ void Mixer::Init(const PhaseCallback& onCompleteCallback) {
 }
 
 void Mixer::SolutionComplete() {
-    EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+    EndPhaseWithThumbsUp();
 }
 
 void Mixer::OnEnable() {
@@ -123,7 +123,7 @@ void Mixer::Mix(float deltaTime) {
     if (progress != 1.0f) return;
     isCompleate = true;
     if (_audiosSource != nullptr) _audiosSource->StopSound();
-    EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+    EndPhaseWithThumbsUp();
 }
 
 void Mixer::Depart() {

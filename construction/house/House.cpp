@@ -51,10 +51,8 @@ void House::OnStageComplete(BuildPhase*) {
 }
 
 void House::InitNextStage() {
-    EndPhasePopup(
-        this,
-        [this] { EventManager::EmitEvent(EventNames::BRICK_IN_STAGE_ALL_TOOK_ALIGNED, *this); },
-        0.75f, 1.2f);
+    EndPhaseWithThumbsUp(
+        [this] { EventManager::EmitEvent(EventNames::BRICK_IN_STAGE_ALL_TOOK_ALIGNED, *this); });
 }
 
 void House::EnableHouse() {

@@ -8,13 +8,6 @@
 
 using MyUtilites::EventManager;
 
-namespace {
-
-constexpr float kPopupOffset = 0.75f;
-constexpr float kPopupDelay = 1.2f;
-
-}  // namespace
-
 void PainterRoof::Init(const PhaseCallback& onCompleteCallback) {
     BuildPhase::Init(onCompleteCallback);
     _painted = false;
@@ -37,5 +30,5 @@ void PainterRoof::OnDisable() {
 void PainterRoof::OnPaintComplete(const MyUtilites::Payload&) {
     if (_painted) return;
     _painted = true;
-    EndPhasePopup(this, nullptr, kPopupOffset, kPopupDelay);
+    EndPhaseWithThumbsUp();
 }

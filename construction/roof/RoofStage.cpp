@@ -4,14 +4,6 @@
 
 #include "platform/engine/GameObject.h"
 
-namespace {
-
-// Every phase ending with the thumbs-up popup shows it here and ends this long after it.
-constexpr float kPopupOffset = 0.75f;
-constexpr float kPopupDelay = 1.2f;
-
-}  // namespace
-
 void RoofStage::Awake() {
     for (PlaneRoof* plane : _planes)
         plane->GetGameObject().SetActive(false);
@@ -39,7 +31,7 @@ void RoofStage::CheckCompletePlanes() {
     if (!allIn || _ending) return;
     _ending = true;
     if (_showPopup) {
-        EndPhasePopup(this, nullptr, kPopupOffset, kPopupDelay);
+        EndPhaseWithThumbsUp();
     } else {
         EndPhaseAfterDoneBeat();
     }

@@ -3,9 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "construction/kit/HitFeedback.h"
+#include "construction/walls/BrickWall.h"
 #include "construction/walls/PuttiKnifeJobBricks.h"
 #include "construction/walls/SolutionPiece.h"
-#include "construction/walls/WallStage.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/tween/TransformTweens.h"
@@ -21,8 +21,8 @@ constexpr float kMaxLandingTurn = 20.0f;
 
 }  // namespace
 
-void Brick::Init(WallStage* wallStage) {
-    _wall = wallStage;
+void Brick::Init(BrickWall* wall) {
+    _wall = wall;
     Show(false, false, false, false);
 }
 
@@ -84,7 +84,7 @@ void Brick::OnTriggerStay(engine::Collider& other) {
 // The pass shows at once on the place: what it just got pops (the mortar, the knocked
 // brick; a brick in flight is answer enough) and the wall's feedback plays.
 void Brick::AnswerPass() {
-    auto* feedback = _wall->GetComponent<HitFeedback>();
+    HitFeedback* feedback = _wall->Feedback();
     if (feedback == nullptr) return;
     engine::Transform* piece = nullptr;
     if (_currentState == TypeStateBrick::BRICK_COMPLETE) {

@@ -10,7 +10,7 @@ class Transform;
 
 class PuttiKnifeJobBricks;
 class SolutionPiece;
-class WallStage;
+class BrickWall;
 
 // One brick place of a wall. Each pass of the wall tool over it, while its line has caught
 // up with it, moves it one step on: its marker shows, mortar is thrown on it, the mortar is
@@ -18,7 +18,7 @@ class WallStage;
 class Brick : public engine::Component {
 public:
     // Remembers the wall; model, marker and mortar off, trigger off.
-    void Init(WallStage* wallStage);
+    void Init(BrickWall* wall);
     // Shows what the step shows (model, trigger, marker, mortar) and stores it.
     void SetState(TypeStateBrick state);
     // One step on, then the wall hears of it.
@@ -35,7 +35,7 @@ public:
     // The trigger volume the tool touches.
     engine::Collider* _collider = nullptr;
     TypeStateBrick _currentState = TypeStateBrick::DISABLE;
-    WallStage* _wall = nullptr;
+    BrickWall* _wall = nullptr;
     // The tool that touched the place last.
     PuttiKnifeJobBricks* _knife = nullptr;
 

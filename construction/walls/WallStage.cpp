@@ -1,5 +1,6 @@
 #include "construction/walls/WallStage.h"
 
+#include "construction/kit/HitFeedback.h"
 #include "construction/walls/Brick.h"
 #include "construction/walls/BrickLines.h"
 #include "construction/walls/WallPreparation.h"
@@ -33,6 +34,10 @@ void WallStage::Init(const PhaseCallback& onCompleteCallback) {
     _layersBrick = GroupBricksIntoLines(_bricks);
     _activeIndex = -1;
     ActivateNextLine();
+}
+
+HitFeedback* WallStage::Feedback() const {
+    return GetComponent<HitFeedback>();
 }
 
 const std::vector<Brick*>& WallStage::CurrentLine() const {

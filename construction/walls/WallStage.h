@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "construction/walls/BrickWall.h"
 #include "construction/walls/TypeStateBrick.h"
 #include "core/phases/BuildPhase.h"
 
@@ -15,13 +16,13 @@ class Brick;
 // the line moves to its next step once all its places have. After the last step of the
 // last line the wall's work is done. Transforms set as Y-followers rise with the open line
 // (the tool, the camera). The wall saves no completion of its own.
-class WallStage : public BuildPhase {
+class WallStage : public BuildPhase, public BrickWall {
 public:
     void Init(const PhaseCallback& onCompleteCallback) override;
     void TrySaveComplete() override {}
 
     // A place has stepped on: the line follows once every place has reached that step.
-    void CheckStateCurrentLineBricks(Brick* sender);
+    void CheckStateCurrentLineBricks(Brick* sender) override;
     void ActivateNextLine();
     // Every place of that line to `state`.
     void SetState(int indexLineBricks, TypeStateBrick state);
@@ -29,7 +30,8 @@ public:
     void SetupYController();
     void ResetYController();
 
-    TypeStateBrick CurrentState() const { return _currentState; }
+    TypeStateBrick CurrentState() const override { return _currentState; }
+    HitFeedback* Feedback() const override;
     int ActiveIndex() const { return _activeIndex; }
     const std::vector<std::vector<Brick*>>& Lines() const { return _layersBrick; }
     // The open line; empty before the first and after the last.

@@ -105,7 +105,7 @@ void BuildPhase::InitNextSubPhase(BuildPhase*) {
     }
     if (!IsCompleted()) return;
     if (_showPopup) {
-        EndPhasePopup(this, nullptr, 0.75f, 1.2f);
+        EndPhaseWithThumbsUp();
     } else {
         EndPhase(this);
     }
@@ -157,6 +157,10 @@ void BuildPhase::EndPhasePopup(BuildPhase* completed, const std::function<void()
     if (SmilePopup* smile = SmilePopup::Instance())
         smile->ShowPopupScreenPosition(normalOffsetpopupSmile, TypeSmile::THUMBSUP);
     StartRoutine(EndAfter(completed, delayEnPhase));
+}
+
+void BuildPhase::EndPhaseWithThumbsUp(const std::function<void()>& preComplete) {
+    EndPhasePopup(this, preComplete, kThumbsUpHeight, kThumbsUpSeconds);
 }
 
 engine::Routine BuildPhase::EndAfter(BuildPhase* completed, float delaySeconds) {

@@ -35,6 +35,11 @@ public:
     // Shows the thumbs-up popup, then ends the phase after delayEnPhase seconds.
     virtual void EndPhasePopup(BuildPhase* completed, const std::function<void()>& preComplete,
                                float normalOffsetpopupSmile, float delayEnPhase);
+    // As a job's phase ends: the thumbs-up at kThumbsUpHeight, and the end kThumbsUpSeconds
+    // later.
+    void EndPhaseWithThumbsUp(const std::function<void()>& preComplete = nullptr);
+    static constexpr float kThumbsUpHeight = 0.75f;
+    static constexpr float kThumbsUpSeconds = 1.2f;
     virtual void TrySaveComplete();
     virtual void DebugComplete();
 

@@ -13,6 +13,7 @@
 #include "core/singletons/SoleInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SettingsStore.h"
+#include "ui/panels/GamePanels.h"
 #include "ui/panels/UI.h"
 
 using MyUtilites::EventManager;
@@ -21,13 +22,10 @@ using MyUtilites::Saves::Saves;
 
 namespace {
 
-// The panels the game opens (their ids are the scene's, in the panel manager).
-constexpr int kStartPanel = 0;
-constexpr int kGameplayPanel = 1;
-constexpr int kWinPanel = 2;
+using Modules::UI::GamePanel;
 
-void OpenPanel(int id) {
-    if (Modules::UI::UI* ui = Modules::UI::UI::Instance()) ui->Open(id, nullptr);
+void OpenPanel(GamePanel panel) {
+    if (Modules::UI::UI* ui = Modules::UI::UI::Instance()) ui->Open(PanelId(panel), nullptr);
 }
 
 const Land* LandOf(const Payload& buildManager) {
@@ -88,7 +86,7 @@ void GameManager::DestroyLevel() {
 
 void GameManager::Restart() {
     ShowPlotBeingBuilt();
-    OpenPanel(kStartPanel);
+    OpenPanel(GamePanel::START);
 }
 
 void GameManager::ShowPlotBeingBuilt() {
@@ -123,7 +121,7 @@ bool GameManager::MoveToNextPlot() {
 }
 
 void GameManager::OnClickTapToStart() {
-    OpenPanel(kGameplayPanel);
+    OpenPanel(GamePanel::GAMEPLAY);
 }
 
 void GameManager::OnClickNextLevel() {
@@ -156,7 +154,7 @@ void GameManager::OnEndBuildManager(const Payload& buildManager) {
     // launch reports it as it moves past the plot).
     ReportLevelCompleted(*plot);
     if (MoveToNextPlot()) ShowWholeStreet();
-    OpenPanel(kWinPanel);
+    OpenPanel(GamePanel::WIN);
 }
 
 void GameManager::ReportLevelCompleted(const Land& plot) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/store/SettingsStore.h"
+#include "platform/store/StoreValue.h"
 
 namespace platform::store_detail {
 

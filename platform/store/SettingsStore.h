@@ -12,21 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/StoreValue.h"
+
 namespace platform {
-
-// One stored value: a 32-bit integer, a 32-bit float or a string.
-using StoreValue = std::variant<int32_t, float, std::string>;
-
-struct StoreEntry {
-    std::string key;
-    StoreValue value;
-};
-
-// A store file that is damaged or is not a settings store.
-class DamagedSettingsStore : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Every entry of a store file, sorted by key, for tools that look at an install: the file
 // is opened read-only, so nothing in it changes, nothing is moved, and a game running on it

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/store/PendingChanges.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/store/Sqlite.h"
+#include "platform/store/StoreValue.h"
 
 namespace platform::store_detail {
 

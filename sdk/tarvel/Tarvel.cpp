@@ -8,6 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "sdk/core/Assert.h"
+#include "sdk/core/Async/Delay.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Runtime.h"
 #include "sdk/tarvel/TarvelApi.h"

@@ -7,6 +7,7 @@
 
 #include "platform/device/Application.h"
 #include "platform/device/DesktopDeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 #include "platform/log/Log.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Utils/Storage.h"

@@ -1,4 +1,4 @@
-#include "sdk/core/Async/Scheduler.h"
+#include "sdk/core/Async/Delay.h"
 
 #include <gtest/gtest.h>
 

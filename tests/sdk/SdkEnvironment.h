@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/device/FilledDeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/SettingsStore.h"
 #include "sdk/core/Async/Clock.h"

@@ -76,25 +76,4 @@ private:
     std::vector<Task<void>> _spawned;
 };
 
-// Waits the given milliseconds on the installed scheduler (Runtime) without blocking. A wait
-// that endsAtExit is ended early by a clean exit (Scheduler::RunExitTimers), for work whose
-// outcome must be known before the SDK's documents are saved.
-class Delay {
-public:
-    explicit Delay(int64_t delayMs, bool endsAtExit = false);
-    ~Delay();
-    Delay(const Delay&) = delete;
-    Delay& operator=(const Delay&) = delete;
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> awaiting);
-    void await_resume() noexcept {}
-
-private:
-    Scheduler& _scheduler;
-    int64_t _delayMs;
-    bool _endsAtExit;
-    std::optional<Scheduler::TimerId> _timer;
-};
-
 }  // namespace KorvexSdk::Core

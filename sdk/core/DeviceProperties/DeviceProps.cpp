@@ -1,6 +1,6 @@
 #include "sdk/core/DeviceProperties/DeviceProps.h"
 
-#include "sdk/core/Async/Scheduler.h"
+#include "sdk/core/Async/Delay.h"
 
 namespace KorvexSdk::Core::DeviceProperties {
 

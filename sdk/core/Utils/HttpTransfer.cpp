@@ -1,5 +1,6 @@
 #include "sdk/core/Utils/HttpTransfer.h"
 
+#include "sdk/core/Async/Delay.h"
 #include "sdk/core/Runtime.h"
 
 namespace KorvexSdk::Core::Utils {

@@ -1,7 +1,8 @@
 # What cmake/Layering.cmake would write for this tree: the base links the session, the
-# interface includes a session header it does not link, the debug panel links the interface.
+# interface includes a session header it does not link, the debug panel links the interface,
+# and the garden's mower and grass include each other.
 set(DOMVALE_ROOT "${CMAKE_CURRENT_LIST_DIR}")
-set(DOMVALE_LIBRARIES "game_base;game_core;game_ui;game_debug")
+set(DOMVALE_LIBRARIES "game_base;game_core;game_ui;game_debug;game_garden")
 set(DOMVALE_FOLDER_game_base "${DOMVALE_ROOT}/core")
 set(DOMVALE_FILES_game_base "${DOMVALE_ROOT}/core/events/Bus.cpp")
 set(DOMVALE_USES_game_base "game_core")
@@ -14,3 +15,6 @@ set(DOMVALE_USES_game_ui "")
 set(DOMVALE_FOLDER_game_debug "${DOMVALE_ROOT}/debug")
 set(DOMVALE_FILES_game_debug "")
 set(DOMVALE_USES_game_debug "game_ui")
+set(DOMVALE_FOLDER_game_garden "${DOMVALE_ROOT}/garden")
+set(DOMVALE_FILES_game_garden "${DOMVALE_ROOT}/garden/Mower.cpp;${DOMVALE_ROOT}/garden/Grass.cpp")
+set(DOMVALE_USES_game_garden "")

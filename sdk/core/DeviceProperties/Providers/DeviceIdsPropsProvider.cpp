@@ -3,7 +3,7 @@
 #include <exception>
 #include <random>
 
-#include "platform/device/DeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 #include "platform/log/Log.h"
 #include "sdk/core/Utils/Storage.h"
 

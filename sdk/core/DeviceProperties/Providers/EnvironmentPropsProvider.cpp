@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/device/Application.h"
+#include "platform/device/InstalledDeviceFacts.h"
 
 namespace KorvexSdk::Core::DeviceProperties::Providers {
 

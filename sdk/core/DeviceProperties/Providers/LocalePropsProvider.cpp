@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/device/DeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 
 namespace KorvexSdk::Core::DeviceProperties::Providers {
 

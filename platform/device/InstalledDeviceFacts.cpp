@@ -1,4 +1,4 @@
-#include "platform/device/DeviceFacts.h"
+#include "platform/device/InstalledDeviceFacts.h"
 
 #include "platform/device/DesktopDeviceFacts.h"
 

@@ -1,0 +1,3 @@
+#include "garden/Grass.h"
+
+#include "garden/Mower.h"

@@ -1,0 +1,3 @@
+#include "garden/Mower.h"
+
+#include "garden/Grass.h"
