@@ -16,6 +16,7 @@ void BuildPlotPhases(engine::GameObject& plot, int variant) {
         job.build(soFar);
     plot.GetComponent<BuildingManager>()->_phases = soFar.phases;
     auto& finished = plot.AddComponent<FinishedPlot>();
+    finished._settled = soFar.settled;
     finished._closedIn = soFar.closedIn;
     finished._placeMarks = models::ModelCache::Of(build.GetEngine()).GetMaterials().ghost;
 }

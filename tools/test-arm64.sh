@@ -54,12 +54,11 @@ if [ ! -f "$host_build/build.ninja" ]; then
 fi
 cmake --build "$host_build" -j "$jobs" --target domvale
 
-# Under emulation everything runs several times slower than on the host: rather than any test
-# being skipped, the tests' time limits and their own waits for something to happen are
-# multiplied by this factor.
+# Under emulation everything runs several times slower than on the host: the tests' time
+# limits and their own waits for something to happen are multiplied by this factor.
 wall_clock_scale=${DOMVALE_WALL_CLOCK_SCALE:-5}
 export DOMVALE_WALL_CLOCK_SCALE=$wall_clock_scale
-echo "test-arm64: time limits times $wall_clock_scale under emulation, no test skipped for time"
+echo "test-arm64: time limits times $wall_clock_scale under emulation"
 
 # A lean build: no benchmarks (their figures would measure the emulator), no fuzzers, no debug
 # information. -O1: the tree compiles in a tenth less time than at -O2; -O0 would save another
@@ -72,9 +71,16 @@ began=$SECONDS
 cmake --build "$build" -j "$jobs"
 built=$SECONDS
 
+# The window tests that play the whole street draw it on the software renderer, itself
+# emulated here: several minutes a case. One case of each runs under emulation (the first
+# plot's shots at the default size, the first seed at both sizes); the host runs them all, and
+# the arm64 game's play is compared with the host's by its trace.
+emulated_window_cases='JobShotsTest.*/(plot[12]_|plot0_1080)|HumanPlayWindowTest.*/seed[2-5]_'
+
 log="$build/ctest.log"
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$log" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E "$emulated_window_cases" |
+  tee "$log" || status=$?
 
 minutes() { printf '%dm%02ds' $(( $1 / 60 )) $(( $1 % 60 )); }
 echo "test-arm64: built in $(minutes $(( built - began ))), tests ran in" \

@@ -47,7 +47,8 @@ engine::GameObject& MortarDab(engine::GameObject& parent, int shape) {
     engine::GameObject& dab = Child(parent, shape == 0 ? "Dab Round" : "Dab Long");
     const auto& mesh = cache.Mesh(shape == 0 ? "Mortar Dab Round" : "Mortar Dab Long", [shape] {
         engine::MeshBuilder builder;
-        const auto dome = DomeMesh(16, 5);
+        // A dab is a hand wide on the wall's top, and mostly under a brick once laid.
+        const auto dome = DomeMesh(12, 4);
         if (shape == 0) {
             builder.Add(*dome, Pose({0, 0, 0}, {0, 0, 0}, {0.5f, 0.09f, 0.17f}));
         } else {
@@ -56,7 +57,8 @@ engine::GameObject& MortarDab(engine::GameObject& parent, int shape) {
         }
         return builder.Build("Mortar Dab");
     });
-    Draw(dab, mesh, cache.GetMaterials().cementPowder);
+    // Its shadow falls on the course it lies on, under the brick laid on it.
+    Draw(dab, mesh, cache.GetMaterials().cementPowder).SetCastShadows(false);
     return dab;
 }
 

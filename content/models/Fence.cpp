@@ -47,9 +47,11 @@ void Hedge(StaticParts& parts, const Materials& m) {
     parts.Add(m.wood, *engine::BoxMesh({kFenceSectionLength, 0.08f, 0.05f}),
               Pose({0, 0.55f, -0.1f}), {0.85f, 0.64f, 0.42f, 1.0f});
     // Round bushes along the section, alternately lighter, so a run reads as one hedge.
-    // A hedge runs round the whole plot: a bush is a few dozen pixels across, where nine
-    // segments look as round as more, and its shadow is a rougher ball still.
-    const auto bush = engine::SphereMesh(0.5f, 9, 6);
+    // A hedge runs round the whole plot: a bush is a few dozen pixels across and overlaps
+    // its neighbours, where six latitude bands look as round as ten; fourteen segments
+    // round, with the equator kept, give the bush the very bounds the fence's job sizes
+    // its section by. Its shadow is a rougher ball still.
+    const auto bush = engine::SphereMesh(0.5f, 14, 6);
     const auto bushShadow = engine::SphereMesh(0.5f, 6, 4);
     for (int i = 0; i < 3; ++i) {
         const float x = -kHalf + 0.2f + 0.32f * static_cast<float>(i);

@@ -85,6 +85,9 @@ void TreesAndBushes(StaticParts& parts, const Materials& m) {
     const auto trunk = engine::CylinderMesh(0.14f, 1.0f, 10);
     const auto ball = engine::SphereMesh(0.5f, 14, 9);
     const auto cone = engine::ConeMesh(0.5f, 1.0f, 14);
+    // Their shadows fall on the grass and the pavement, where a rougher ball casts the same.
+    const auto ballShadow = engine::SphereMesh(0.5f, 8, 5);
+    const auto coneShadow = engine::ConeMesh(0.5f, 1.0f, 8);
     // Round trees between the plots and along the far pavement, pines behind.
     constexpr std::array kRoundTrees = {
         glm::vec3(-7, 0, -2),  glm::vec3(7, 0, 1),       glm::vec3(21, 0, -1),
@@ -97,14 +100,14 @@ void TreesAndBushes(StaticParts& parts, const Materials& m) {
                   Pose(at + glm::vec3(0, 1.0f * size, 0), {}, {size, 2 * size, size}),
                   Shade(0.75f));
         parts.Add(m.leaves, *ball,
-                  Pose(at + glm::vec3(0, 2.6f * size, 0), {}, glm::vec3(2.4f * size)),
-                  Shade(0.94f));
+                  Pose(at + glm::vec3(0, 2.6f * size, 0), {}, glm::vec3(2.4f * size)), Shade(0.94f),
+                  ballShadow.get());
         parts.Add(m.leaves, *ball,
                   Pose(at + glm::vec3(0.6f, 3.3f, 0.3f) * size, {}, glm::vec3(1.6f * size)),
-                  Shade(1.0f));
+                  Shade(1.0f), ballShadow.get());
         parts.Add(m.leaves, *ball,
                   Pose(at + glm::vec3(-0.7f, 2.2f, -0.2f) * size, {}, glm::vec3(1.5f * size)),
-                  Shade(0.9f));
+                  Shade(0.9f), ballShadow.get());
     }
     constexpr std::array kPines = {
         glm::vec3(-4, 0, 10), glm::vec3(4, 0, 12),   glm::vec3(11, 0, 9.5f),
@@ -120,7 +123,7 @@ void TreesAndBushes(StaticParts& parts, const Materials& m) {
             parts.Add(m.leaves, *cone,
                       Pose(at + glm::vec3(0, (1.6f + 1.1f * t) * size, 0), {},
                            glm::vec3(2.6f - 0.6f * t, 1.8f, 2.6f - 0.6f * t) * size),
-                      {0.75f + 0.05f * t, 0.9f + 0.04f * t, 0.85f, 1.0f});
+                      {0.75f + 0.05f * t, 0.9f + 0.04f * t, 0.85f, 1.0f}, coneShadow.get());
         }
     }
     // Bushes at the front corners of each plot, by the pavement.
@@ -128,10 +131,10 @@ void TreesAndBushes(StaticParts& parts, const Materials& m) {
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 at(plotX + side * 5.8f, 0, -4.8f);
             parts.Add(m.leaves, *ball, Pose(at + glm::vec3(0, 0.35f, 0), {}, {1.2f, 0.9f, 1.0f}),
-                      Shade(0.95f));
+                      Shade(0.95f), ballShadow.get());
             parts.Add(m.leaves, *ball,
                       Pose(at + glm::vec3(side * 0.5f, 0.3f, 0.4f), {}, {0.9f, 0.7f, 0.8f}),
-                      Shade(1.0f));
+                      Shade(1.0f), ballShadow.get());
         }
     }
 }

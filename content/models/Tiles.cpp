@@ -28,11 +28,14 @@ engine::GameObject& PavingTile(engine::GameObject& parent, TileStyle style, int 
         "Tile " + std::to_string(static_cast<int>(style)) + "." + std::to_string(shade);
     return StaticModel(parent, name, [&](StaticParts& parts, const Materials& m) {
         // Seen from above: only the edges round its top (and bottom) are rounded, the shape's
-        // front turned up; its shadow is the plain slab.
+        // front turned up by swapping its axes exactly, so that the tile keeps the very
+        // bounds of a rounded slab; its shadow is the plain slab.
         const glm::vec3 size{kTileSize - 0.04f, kTileSize - 0.04f, 0.05f};
+        const glm::mat4 frontUp(glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, -1, 0),
+                                glm::vec4(0, 1, 0, 0), glm::vec4(0, 0.025f, 0, 1));
         const auto shadow = engine::BoxMesh(size);
-        parts.Add(m.paint, *engine::BevelledFrontBoxMesh(size, 0.015f),
-                  Pose({0, 0.025f, 0}, {-90, 0, 0}), tone, shadow.get());
+        parts.Add(m.paint, *engine::BevelledFrontBoxMesh(size, 0.015f), frontUp, tone,
+                  shadow.get());
     });
 }
 

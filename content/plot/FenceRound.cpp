@@ -151,7 +151,9 @@ FenceManager& FenceRound(PlotBuilder& build, int variant) {
 
 Job FenceJob() {
     return {.name = "fence", .build = [](PlotSoFar& plot) {
-                plot.phases.push_back(&FenceRound(plot.build, plot.variant));
+                BuildPhase& fence = FenceRound(plot.build, plot.variant);
+                plot.phases.push_back(&fence);
+                plot.settled.push_back({&fence, {&fence.GetGameObject()}});
             }};
 }
 

@@ -9,27 +9,52 @@ namespace content {
 
 void FinishedPlot::Start() {
     const auto* manager = GetComponent<BuildingManager>();
-    if (manager != nullptr && manager->IsFinished()) StartRoutine(FinishAtEndOfFrame());
+    if (manager == nullptr) return;
+    // A restored plot: what it shows of its built phases is there from its first frame.
+    StartRoutine(manager->IsFinished() ? FinishAtEndOfFrame() : SettleAtEndOfFrame());
 }
 
 void FinishedPlot::OnEnable() {
-    _onEnd.Enable();
+    _subscriptions.Enable();
 }
 
 void FinishedPlot::OnDisable() {
-    _onEnd.Disable();
+    _subscriptions.Disable();
+}
+
+bool FinishedPlot::Mine(const MyUtilites::Payload& payload) const {
+    const auto* component = payload.As<engine::Component>();
+    return component != nullptr &&
+           component->GetGameObject().GetComponentInParent<BuildingManager>() ==
+               GetComponent<BuildingManager>();
 }
 
 void FinishedPlot::OnEndBuildManager(const MyUtilites::Payload& payload) {
-    if (payload.As<BuildingManager>() == GetComponent<BuildingManager>()) {
-        StartRoutine(FinishAtEndOfFrame());
-    }
+    if (Mine(payload)) StartRoutine(FinishAtEndOfFrame());
+}
+
+void FinishedPlot::OnNextPhase(const MyUtilites::Payload& payload) {
+    if (Mine(payload)) StartRoutine(SettleAtEndOfFrame());
 }
 
 void FinishedPlot::HideWhatNobodySees() {
     for (engine::GameObject* room : _closedIn)
         engine::HideRenderers(*room);
     if (_placeMarks != nullptr) engine::HideRenderers(GetGameObject(), _placeMarks.get());
+}
+
+engine::Routine FinishedPlot::SettleAtEndOfFrame() {
+    co_await engine::WaitForEndOfFrame{};
+    if (_finished) co_return;
+    _settledMerged.resize(_settled.size(), false);
+    for (std::size_t i = 0; i < _settled.size(); ++i) {
+        if (_settledMerged[i] || !_settled[i].phase->IsCompleted()) continue;
+        _settledMerged[i] = true;
+        for (engine::GameObject* part : _settled[i].parts) {
+            if (_placeMarks != nullptr) engine::HideRenderers(*part, _placeMarks.get());
+            engine::MergeStill(*part, "Settled");
+        }
+    }
 }
 
 engine::Routine FinishedPlot::FinishAtEndOfFrame() {

@@ -185,6 +185,7 @@ Job PavingJob() {
                 BuildPhase& paving = FloorTiles(plot.build, plot.variant);
                 plot.phases.push_back(&paving);
                 plot.laid.push_back(&paving);
+                plot.settled.push_back({&paving, {&paving.GetGameObject()}});
             }};
 }
 

@@ -338,6 +338,10 @@ Job WallsJob() {
                 plot.phases.push_back(&house);
                 plot.houseParts = {&house.GetTransform(),
                                    plot.build.Props().GetTransform().Find("House Walls Done")};
+                const engine::Transform& walls = house.GetTransform();
+                plot.settled.push_back({&house,
+                                        {&walls.Find("Hand Wall/Bricks")->GetGameObject(),
+                                         &walls.Find("Raised Walls/Courses")->GetGameObject()}});
             }};
 }
 

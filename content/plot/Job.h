@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/models/PlotBase.h"
+#include "content/plot/SettledParts.h"
 #include "platform/engine/Prefab.h"
 
 class BuildPhase;
@@ -33,6 +34,8 @@ struct PlotSoFar {
     std::vector<BuildPhase*> laid{};
     // What the house closes in, which nobody sees once the plot is finished.
     std::vector<engine::GameObject*> closedIn{};
+    // What the phases leave as it stays once each is built.
+    std::vector<SettledParts> settled{};
 };
 
 // A physics layer that a job's ray casts look for by name.

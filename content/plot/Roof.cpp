@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "construction/house/HouseRoofHandler.h"
+#include "construction/kit/EdgeStretch.h"
 #include "construction/kit/HitFeedback.h"
 #include "construction/roof/ColorPainter.h"
 #include "construction/roof/PaintMissedSpots.h"
@@ -32,6 +33,7 @@
 #include "content/plot/PlotBuilder.h"
 #include "content/plot/RoofPalette.h"
 #include "core/phases/SwitcherObject.h"
+#include "input/CursorUnderFinger.h"
 #include "input/CustomGameCursor.h"
 #include "input/TriggerDetectorComposite.h"
 #include "platform/engine/Engine.h"
@@ -57,8 +59,10 @@ using Animation = PlaneRoof::TypeAnimation;
 constexpr float kToolOverRidge = 0.7f;
 constexpr float kToolReachBelow = 0.3f;
 constexpr float kToolReachWidth = 0.8f;
-// World units the tool moves per pixel the finger slides.
-constexpr float kToolSense = 0.012f;
+// While the roof is assembled the tool takes a ghost within this reach round its column,
+// as near as a fingertip's width on screen, however exactly the pin passes over it; the
+// painting keeps the narrower reach above, which its coverage is measured with.
+constexpr float kPieceReachWidth = 1.5f;
 // How far past the roof's edges the tool may go.
 constexpr float kToolMargin = 0.0f;
 // The paint: a texture of about 30 pixels a unit over the roof.
@@ -134,6 +138,8 @@ public:
                                   .saveKey = "ROOF",
                                   .eventId = TypeEventID::ROOF});
         Drive(assembly);
+        assembly._enableToStart.push_back(_pieceReach);
+        assembly._disableAfteComplete.push_back(_pieceReach);
         _pieceTaken =
             &AddHitFeedback(assembly.GetGameObject(), kWoodSparks, SoundEvents::PUTT_KNIFE_TOOK);
         auto& progress = assembly.GetGameObject().AddComponent<RoofAssemblyProgress>();
@@ -175,11 +181,25 @@ private:
         _cursor->_anchorBoundsMouseController = &_roof->GetTransform();
         _cursor->_boundsMouseController = {_shape.length * 0.5f + kToolMargin, 0.0f,
                                            _shape.eaves + kToolMargin};
-        _cursor->_sence = kToolSense;
+        // The pin follows the finger one to one, so that a slide reaches as far on the roof
+        // as it goes on the screen.
+        _toolObject->AddComponent<CursorUnderFinger>();
+        // A second, wider column that only the assembly uses (the painting's reach above
+        // measures its coverage).
+        _pieceReach = &PlacedChild(*_toolObject, "Piece Reach", {});
+        auto& wide = _pieceReach->AddComponent<engine::BoxCollider>();
+        wide.SetCenter(reach.Center());
+        wide.SetSize({kPieceReachWidth, height, kPieceReachWidth});
+        wide.SetIsTrigger(true);
+        _pieceReach->SetActive(false);
         auto& tool = _toolObject->AddComponent<ToolRoof>();
         // The beam shows where the tool works, down to the top of the walls. The tool casts no
         // shadow: one beside the pin, where the sun throws it, would point somewhere else.
         tool._cursor = &models::RoofToolModel(*_toolObject, over);
+        // Pushed against the roof's edge, the pin leans on past it and settles back.
+        auto& stretch = _toolObject->AddComponent<EdgeStretch>();
+        stretch._cursor = _cursor;
+        stretch._look = &tool._cursor->GetTransform();
         for (auto* look : _toolObject->GetComponentsInChildren<engine::MeshRenderer>(true))
             look->SetCastShadows(false);
     }
@@ -310,6 +330,7 @@ private:
         look._tool = _toolObject->GetComponent<ToolRoof>();
         look._highlight = &AddTargetHighlight(*_toolObject);
         look._pieces = _pieces;
+        look._margin = kPieceReachWidth * 0.5f;
     }
 
     // A plot restored with its roof built shows every piece in place and no ghost.
@@ -466,6 +487,7 @@ private:
     engine::GameObject* _roof = nullptr;
     std::shared_ptr<engine::Material> _cover;
     engine::GameObject* _toolObject = nullptr;
+    engine::GameObject* _pieceReach = nullptr;
     CustomGameCursor* _cursor = nullptr;
     engine::VirtualCamera* _view = nullptr;
     std::vector<PlaneRoof*> _pieces;

@@ -13,6 +13,7 @@ void BuildRoof(PlotSoFar& plot) {
     const RoofPhases roof = Roof(plot.build, HousePlanOf(plot.variant), plot.variant);
     plot.phases.insert(plot.phases.end(), {&roof.assembly, &roof.painting});
     plot.houseParts.push_back(&roof.model.GetTransform());
+    plot.settled.push_back({&roof.painting, {&roof.model}});
 }
 
 JobNeeds RoofNeeds() {

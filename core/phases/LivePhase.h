@@ -23,14 +23,19 @@ bool IsLivePhase(BuildPhase* phase);
 // The deepest live phase, or none.
 BuildPhase* DeepestLivePhase();
 
+// The component of type T on the object of `phase` or of a live phase below it, the deepest
+// that has one: asked from the deepest up, as the built-in player and the progress display
+// ask every frame and a search through an object's components is a cast for each.
+template <class T>
+T* LiveComponentFrom(BuildPhase* phase) {
+    if (!IsLivePhase(phase)) return nullptr;
+    if (T* deeper = LiveComponentFrom<T>(phase->CurrentNodePhase())) return deeper;
+    return phase->GetGameObject().GetComponent<T>();
+}
+
 // The component of type T (a class or an interface) on the object of the deepest live phase
 // that has one, or none.
 template <class T>
 T* LiveComponent() {
-    T* deepest = nullptr;
-    for (BuildPhase* phase = LiveTopPhase(); IsLivePhase(phase);
-         phase = phase->CurrentNodePhase()) {
-        if (T* found = phase->GetGameObject().GetComponent<T>()) deepest = found;
-    }
-    return deepest;
+    return LiveComponentFrom<T>(LiveTopPhase());
 }

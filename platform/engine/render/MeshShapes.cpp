@@ -242,8 +242,11 @@ std::shared_ptr<Mesh> RoundedBoxMesh(const glm::vec3& size, float radius, int be
 }
 
 std::shared_ptr<Mesh> BevelledFrontBoxMesh(const glm::vec3& size, float radius) {
-    const glm::vec3 half = size * 0.5f;
-    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    radius = std::clamp(radius, 0.0f, 0.5f * std::min({size.x, size.y, size.z}));
+    // Reached as a rounded box of the same size reaches it, to the last bit, so that the
+    // two have the same bounds.
+    const glm::vec3 core = size * 0.5f - radius;
+    const glm::vec3 half = core + radius;
     MeshParts parts;
     // Corners in order round the quad; its triangles are turned to face away from the box's
     // middle, as every face of a box centred on the origin does.
@@ -268,7 +271,7 @@ std::shared_ptr<Mesh> BevelledFrontBoxMesh(const glm::vec3& size, float radius) 
     };
     const glm::vec3 x(1, 0, 0);
     const glm::vec3 y(0, 1, 0);
-    const float depth = half.z - radius;  // where the side faces end and the bevels begin
+    const float depth = core.z;  // where the side faces end and the bevels begin
     // The four sides, across z between the bevels.
     for (const float s : {-1.0f, 1.0f}) {
         flat({glm::vec3(s * half.x, -half.y, -depth), glm::vec3(s * half.x, half.y, -depth),
@@ -281,7 +284,7 @@ std::shared_ptr<Mesh> BevelledFrontBoxMesh(const glm::vec3& size, float radius) 
     for (const float s : {-1.0f, 1.0f}) {
         const glm::vec3 front(0, 0, s);
         const auto inner = [&](float i, float j) {
-            return glm::vec3(i * (half.x - radius), j * (half.y - radius), s * half.z);
+            return glm::vec3(i * core.x, j * core.y, s * half.z);
         };
         const auto outer = [&](float i, float j) {
             return glm::vec3(i * half.x, j * half.y, s * depth);

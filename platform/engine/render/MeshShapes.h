@@ -39,8 +39,8 @@ std::shared_ptr<Mesh> RoundedBoxMesh(const glm::vec3& size = glm::vec3(1.0f), fl
 // A box whose edges round the two faces across z are bevelled to `radius` (at most half the
 // smallest side), each bevel one strip shaded from the one face's normal to the other's, as
 // a rounded box of one step looks; the four edges along z stay sharp. A brick or a rail
-// seen from the front looks the same for 28 triangles instead of 108. Each face and strip
-// maps the whole uv square.
+// seen from the front looks the same for 28 triangles instead of 108, within the very same
+// bounds. Each face and strip maps the whole uv square.
 std::shared_ptr<Mesh> BevelledFrontBoxMesh(const glm::vec3& size, float radius);
 
 // A surface of revolution: `profile` gives points as (distance from the y axis, height),
