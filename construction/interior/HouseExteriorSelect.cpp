@@ -40,6 +40,7 @@ void HouseExteriorSelect::OnSelected(const ItemSelectWindows& itemSelect) {
         }
     }
     _onSelectedExterior.Disable();
+    _chosen = true;
     StartRoutine(FlyIn());
 }
 
@@ -57,6 +58,7 @@ engine::Routine HouseExteriorSelect::FlyIn() {
     for (size_t i = 0; i < _objects.size(); ++i) {
         engine::Transform* object = _objects[i];
         const glm::vec3 target = targets[i];
+        ++_piecesShown;
         pose_tweens::ScaleTo(*this, *object, glm::vec3(1.0f), kPopSeconds)
             .SetEase(engine::Ease::OutBounce)
             .OnComplete([this, object, target] {

@@ -26,11 +26,17 @@ public:
     float _timeMove = 0.6f;
     glm::vec3 _startScale{0.0f};
 
+    // Whether the style is picked, and how many pieces have begun to fly in.
+    bool Chosen() const { return _chosen; }
+    int PiecesShown() const { return _piecesShown; }
+
 private:
     void OnSelectedExterior(const MyUtilites::Payload& payload);
     engine::Routine FlyIn();
 
     engine::Tween _lastMove;
+    bool _chosen = false;
+    int _piecesShown = 0;
     // From the phase's start until a style is chosen.
 
     MyUtilites::Subscription _onSelectedExterior =

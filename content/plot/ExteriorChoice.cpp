@@ -6,6 +6,7 @@
 
 #include "construction/interior/ConsumerLoad.h"
 #include "construction/interior/Door.h"
+#include "construction/interior/ExteriorProgress.h"
 #include "construction/interior/HouseExteriorSelect.h"
 #include "construction/interior/Window.h"
 #include "content/models/Openings.h"
@@ -103,6 +104,7 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
                                                         .saveKey = "EXTERIOR",
                                                         .eventId = TypeEventID::EXTERIOR_SELECT});
     select._timeMove = kFlySeconds;
+    select.GetGameObject().AddComponent<ExteriorProgress>();
     // The house's front square on from a little above, over the street's trees: its roof's
     // eaves and the windows flying in from in front of it in frame with a margin on a
     // portrait phone.

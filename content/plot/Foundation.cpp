@@ -1,6 +1,7 @@
 #include "content/plot/Foundation.h"
 
 #include "construction/foundation/Trough2.h"
+#include "construction/kit/GlideProgress.h"
 #include "content/models/PlotBase.h"
 #include "content/plot/MortarRig.h"
 #include "content/plot/PlotBuilder.h"
@@ -48,6 +49,8 @@ MoverBuildPhase& PourSlab(PlotBuilder& build, engine::GameObject& siteSlab) {
     phase._data.front().targetobject = &siteSlab.AddComponent<ScaleViewsRender>();
     phase._data.front().refScale = &poured;
     RestoredLook(build, phase, siteSlab, slab.LocalPosition(), models::SiteSlab);
+    // It plays itself: the bar shows it under way and how long it has left.
+    phase.GetGameObject().AddComponent<GlideProgress>();
     return phase;
 }
 

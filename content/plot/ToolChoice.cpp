@@ -1,5 +1,6 @@
 #include "content/plot/ToolChoice.h"
 
+#include "construction/kit/ChoiceProgress.h"
 #include "content/plot/PlotBuilder.h"
 #include "core/events/EventNames.h"
 #include "input/SelectTool.h"
@@ -22,6 +23,8 @@ SelectTool& ToolChoice(PlotBuilder& build) {
         build.PhasesRoot(),
         {.name = "Trowel Choice", .type = TypeCompleteBuildPhase::ONLY_SELF, .saveKey = "TROWEL"});
     choice._type = TypeSwitcherTool::PUTTY_KNIFE;
+    // One step, the pick, shown as still to take while the popup waits.
+    choice.GetGameObject().AddComponent<ChoiceProgress>();
     auto& options = choice.GetGameObject().AddComponent<ItemSelectAssets>();
     // A popup offers the second option; closing it takes the first.
     choice._data._reward_key_event = "skin_putty_knife";
