@@ -7,11 +7,12 @@ set(DOMVALE_LAYERS
     game-base game-services game-session game-tools game-jobs
     content app tools checks)
 
-# The device, the store, HTTP, the log, file reading, run-time library loading and the
-# per-owner registry of one object per type: what the SDK may stand on.
+# The device, the store, HTTP, the log, file reading, run-time library loading, the
+# per-owner registry of one object per type and the precondition check: what the SDK may
+# stand on.
 set(DOMVALE_LAYER_services_FOLDERS
     platform/log platform/files platform/dynamic platform/store platform/device platform/http
-    platform/registry)
+    platform/registry platform/precondition)
 set(DOMVALE_LAYER_services_USES services)
 
 set(DOMVALE_LAYER_engine_FOLDERS platform/engine platform/vendors)

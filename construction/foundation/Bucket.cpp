@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioSourceComponent.h"
-#include "audio/VibroEmiter.h"
 #include "construction/foundation/Floating.h"
-#include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -13,7 +10,6 @@
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/tween/TransformTweens.h"
-#include "ui/tutor/BaseTutor.h"
 
 using MyUtilites::EventManager;
 
@@ -27,22 +23,13 @@ constexpr float kReturnSpeed = 150.0f;
 }  // namespace
 
 void Bucket::Start() {
-    _tutor = GetGameObject().GetComponentInChildren<BaseTutor>(true);
+    FindTutor();
     PoseWater();
 }
 
-bool Bucket::OwnsTrough() const {
-    return trough2 != nullptr && trough2->OwnedBy(*this);
-}
-
 void Bucket::OnPointerDown() {
-    if (trough2 == nullptr || !trough2->Take(*this)) return;
-    if (_tutor != nullptr) _tutor->DiactivateListening();
-    EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
-    if (!isFlyArrive) {
-        isFlyArrive = true;
-        PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isActive = true; });
-    }
+    if (!TakeTrough()) return;
+    CallIn([this] { isActive = true; });
     if (isActive) isPlay = true;
 }
 
@@ -60,10 +47,7 @@ void Bucket::Update() {
 }
 
 void Bucket::Pour(float deltaTime) {
-    if (!_didStartProgress) {
-        _didStartProgress = true;
-        EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
-    }
+    StartProgressOnce();
     if (angl > anglOld && (steamFX == nullptr || !steamFX->IsPlaying())) {
         if (steamFX != nullptr) steamFX->Play();
         trough2->Boiling(0.7f, 20.0f);
@@ -76,20 +60,13 @@ void Bucket::Pour(float deltaTime) {
         }
         angl += kFullTilt / duration * deltaTime;
         progress = std::clamp(angl / kFullTilt, 0.0f, 1.0f);
-        if (_audioSource != nullptr && !_audioSource->IsPlaying())
-            _audioSource->PlaySound(_typeSound);
-        VibroEmiter::Vibrate(TypeVibroConfig::EASY);
+        PlayPouringFeedback();
         EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_WATER, progress);
         trough2->bucketProgress = progress;
         return;
     }
     // The step that crossed the full tilt reported 1, which the mixer waits for.
-    isCompleate = true;
-    if (_tutor != nullptr) _tutor->OnComplete();
-    if (steamFX != nullptr) steamFX->Stop();
-    trough2->Boiling(0.0f, 20.0f);
-    EventManager::EmitEvent(EventNames::WATER_FULL);
-    EndPhase(this);
+    Complete(EventNames::WATER_FULL);
 }
 
 void Bucket::PoseWater() {
@@ -114,23 +91,13 @@ void Bucket::PoseWater() {
     }
 }
 
-void Bucket::OnPointerUp() {
-    if (!OwnsTrough()) return;
-    // Let go before it is full: the hint comes back if the player seems stuck.
-    if (!isCompleate && _tutor != nullptr) _tutor->OnUnComplete();
-    if (isCompleate) trough2->GiveBack();
-    if (!isActive) return;
+void Bucket::OnLetGo() {
     isPlay = false;
     anglOld = std::max(anglOld, angl);
-    if (!isCompleate) {
-        if (steamFX != nullptr) steamFX->Stop();
-        trough2->Boiling(0.0f, 20.0f);
-        return;
-    }
-    if (!isFlyDepartue) {
-        isFlyDepartue = true;
-        Depart();
-    }
+}
+
+void Bucket::StopPouring() {
+    if (steamFX != nullptr) steamFX->Stop();
 }
 
 void Bucket::Depart() {

@@ -4,10 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "audio/AudioSourceComponent.h"
-#include "audio/VibroEmiter.h"
 #include "construction/foundation/Floating.h"
-#include "construction/foundation/PropArrival.h"
 #include "construction/foundation/Trough2.h"
 #include "core/events/EventManager.h"
 #include "core/events/EventNames.h"
@@ -20,12 +17,8 @@
 using MyUtilites::EventManager;
 
 void Cement::Start() {
-    _tutor = GetGameObject().GetComponentInChildren<BaseTutor>(true);
+    FindTutor();
     if (_tutor != nullptr) _tutor->ActivateListening();
-}
-
-bool Cement::OwnsTrough() const {
-    return trough2 != nullptr && trough2->OwnedBy(*this);
 }
 
 void Cement::SetTrigger(const char* name) {
@@ -33,14 +26,8 @@ void Cement::SetTrigger(const char* name) {
 }
 
 void Cement::OnPointerDown() {
-    if (trough2 == nullptr || !trough2->Take(*this)) return;
-    if (_tutor != nullptr) _tutor->DiactivateListening();
-    EventManager::EmitEvent(EventNames::ON_START_COMPONENT, *this);
-    if (!isFlyArrive) {
-        isFlyArrive = true;
-        PlayPropArrival(*this, rootAnim, floatingIntensity, [this] { isFlyArriveEnd = true; });
-        return;
-    }
+    if (!TakeTrough()) return;
+    if (CallIn([this] { isFlyArriveEnd = true; })) return;
     // Arrived: the next press makes the bag active.
     if (isFlyArriveEnd) isActive = true;
     if (isActive && !isCompleate) StartPouring();
@@ -62,10 +49,7 @@ void Cement::Update() {
 }
 
 void Cement::Pour(float deltaTime) {
-    if (!_didStartProgress) {
-        _didStartProgress = true;
-        EventManager::EmitEvent(EventNames::ON_START_PROGRESS, *this);
-    }
+    StartProgressOnce();
     if (isCompleate) return;
     t += 15.0f * deltaTime;
     if (p0 != nullptr)
@@ -74,35 +58,14 @@ void Cement::Pour(float deltaTime) {
     trough2->cementProgress = progress;
     if (cementCap != nullptr) cementCap->SetLocalPosition({0.0f, -0.2f * progress, 0.0f});
     EventManager::EmitEvent(EventNames::CHANGE_PROGRESS_CEMENT, progress);
-    if (_audioSource != nullptr && !_audioSource->IsPlaying()) _audioSource->PlaySound(_typeSound);
-    VibroEmiter::Vibrate(TypeVibroConfig::EASY);
+    PlayPouringFeedback();
     if (progress != 1.0f) return;
-    isCompleate = true;
-    if (_tutor != nullptr) _tutor->OnComplete();
-    SetTrigger("Stop");
-    if (puffFX != nullptr) puffFX->Stop();
-    trough2->Boiling(0.0f, 20.0f);
-    EventManager::EmitEvent(EventNames::CEMENT_FULL);
-    EndPhase(this);
+    Complete(EventNames::CEMENT_FULL);
 }
 
-void Cement::OnPointerUp() {
-    if (!OwnsTrough()) return;
-    // Let go before it is full: the hint comes back if the player seems stuck.
-    if (!isCompleate && _tutor != nullptr) _tutor->OnUnComplete();
-    if (isCompleate) trough2->GiveBack();
-    if (!isActive) return;
-    if (!isCompleate) {
-        isPlay = false;
-        SetTrigger("Stop");
-        if (puffFX != nullptr) puffFX->Stop();
-        trough2->Boiling(0.0f, 20.0f);
-        return;
-    }
-    if (!isFlyDepartue) {
-        isFlyDepartue = true;
-        Depart();
-    }
+void Cement::StopPouring() {
+    SetTrigger("Stop");
+    if (puffFX != nullptr) puffFX->Stop();
 }
 
 void Cement::Depart() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Assert.h"
 #include "sdk/core/Runtime.h"
 
 namespace KorvexSdk::Core {
@@ -62,6 +63,7 @@ Task<void> Korvex::Initialize(KorvexSettings settings) {
 }
 
 void Korvex::SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter) {
+    KORVEX_ASSERT(getter != nullptr, "the attribution id getter is empty");
     State()._deviceProps.SetAttributionIdGetter(std::move(getter));
 }
 
@@ -83,11 +85,15 @@ bool Korvex::IsInitialized() {
 }
 
 const std::string& Korvex::Token() {
-    return State()._settings.Token;
+    return Settings().Token;
 }
 
+// The settings are the ones given to Initialize: before it, there are none to read.
 const KorvexSettings& Korvex::Settings() {
-    return State()._settings;
+    const KorvexState& state = State();
+    KORVEX_ASSERT(state._initializationInProgress || state._isInitialized,
+                  "the settings were read before Initialize");
+    return state._settings;
 }
 
 DeviceProperties::DeviceProps& Korvex::DeviceProps() {

@@ -23,6 +23,8 @@ public:
     // without changing anything.
     static Task<void> Initialize(KorvexSettings settings);
 
+    // Preconditions, checked in debug and sanitizer builds (KORVEX_ASSERT): a getter is a
+    // callable; the token and settings are read once Initialize was called.
     static void SetAttributionIdGetter(DeviceProperties::AttributionIdGetter getter);
 
     // For a clean exit, before the settings store is flushed and closed: lets requests in

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Assert.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/KorvexError.h"
 #include "sdk/core/Runtime.h"
@@ -50,6 +51,7 @@ void Ostrel::Initialize() {
 }
 
 Core::Task<Json> Ostrel::FetchConfig(int64_t cacheDuration) {
+    KORVEX_ASSERT(cacheDuration >= 0, "a configuration's age was asked below 0 seconds");
     OstrelApi& api = RequireApi();
     const int64_t ageSeconds = (Core::Runtime::NowUnixMs() - OstrelStorage::GetFetchTime()) / 1000;
     if (cacheDuration >= ageSeconds || IsOffline()) {

@@ -21,7 +21,8 @@ public:
     // document could not be activated (it is then not stored, and the next launch asks
     // again), the error is logged and the stored document is used however old it is; with none
     // stored the task fails with "Config cache is empty". Without the service's URL nothing is
-    // asked and the stored document serves, however old.
+    // asked and the stored document serves, however old. An age below 0 means nothing
+    // (checked in debug and sanitizer builds).
     static Core::Task<Core::Json> FetchConfig(int64_t cacheDuration);
 
     // The experiments service is not set: the SDK runs offline for it.

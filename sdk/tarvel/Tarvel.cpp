@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "sdk/core/Assert.h"
 #include "sdk/core/Async/Delay.h"
 #include "sdk/core/Korvex.h"
 #include "sdk/core/Runtime.h"
@@ -127,6 +128,7 @@ bool Tarvel::IsInitialized() {
 }
 
 void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
+    KORVEX_ASSERT(!eventName.empty(), "an event was tracked without a name");
     if (const std::string reason = UnstorableParamsReason(eventParams); !reason.empty()) {
         platform::Log::Error("Event \"" + eventName + "\" is not tracked: " + reason);
         return;
@@ -142,6 +144,7 @@ void Tarvel::TrackEvent(const std::string& eventName, Json eventParams) {
 }
 
 void Tarvel::SetUserProperty(const std::string& propName, Json propValue) {
+    KORVEX_ASSERT(!propName.empty(), "a user property was set without a name");
     if (!IsInitialized()) {
         platform::Log::Warning("Tarvel is not initialized; user property \"" + propName +
                                "\" is not set");

@@ -34,9 +34,11 @@ public:
     // deeply for the stored queue to read back, is refused with an error line and nothing
     // is queued. It may come before Initialize (the SDK may still be starting): the event is
     // queued and stored with its own time, and sent once the delivery loop runs.
+    // An event has a name (checked in debug and sanitizer builds).
     static void TrackEvent(const std::string& eventName, Core::Json eventParams = nullptr);
     // Refuses the eight names the SDK reserves for device properties, and values nested too
-    // deeply to be stored, with an error line.
+    // deeply to be stored, with an error line. A property has a name (checked in debug and
+    // sanitizer builds).
     static void SetUserProperty(const std::string& propName, Core::Json propValue);
 
     // Failed delivery cycles in a row, and the wait that follows the next cycle.

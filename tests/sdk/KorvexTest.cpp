@@ -39,7 +39,6 @@ TEST(Korvex, ARuntimeHoldsTheStateOfItsOwnProcess) {
         platform::HttpClient http;
         KorvexSdk::Core::ScopedRuntime inner{scheduler, clock, http};
         EXPECT_FALSE(Korvex::IsInitialized());
-        EXPECT_TRUE(Korvex::Token().empty());
     }
     EXPECT_TRUE(Korvex::IsInitialized());
     EXPECT_EQ(Korvex::Token(), sdk_test::kToken);

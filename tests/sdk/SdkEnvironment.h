@@ -59,7 +59,7 @@ public:
     void InitializeKorvexAndTarvel();
 
     // A new process on the same store file: everything running is dropped, the SDK's
-    // static state reset, the store closed (persisted) and opened again.
+    // state ends with its runtime, the store is closed (persisted) and opened again.
     void Restart();
 
 private:
