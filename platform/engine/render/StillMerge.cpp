@@ -72,6 +72,11 @@ GameObject& MergeStill(GameObject& root, const std::string& name,
             group->shadow.Add(*shadow, pose);
         }
         renderer->SetEnabled(false);
+        // A mesh only this renderer holds (its own model, or an earlier merge merged again)
+        // would stay in memory beside its copy in the merge: a finished street held its
+        // geometry twice.
+        if (renderer->SharedMesh().use_count() == 1) renderer->SetSharedMesh(nullptr);
+        if (renderer->ShadowMesh().use_count() == 1) renderer->SetShadowMesh(nullptr);
     }
 
     GameObject& merged = root.GetEngine().CreateObject(name, &root.GetTransform());
@@ -93,6 +98,11 @@ void HideRenderers(GameObject& object, const Material* material) {
     for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
         if (material == nullptr || renderer->SharedMaterial().get() == material)
             renderer->SetEnabled(false);
+        // A mesh only this renderer holds (its own model, or an earlier merge merged again)
+        // would stay in memory beside its copy in the merge: a finished street held its
+        // geometry twice.
+        if (renderer->SharedMesh().use_count() == 1) renderer->SetSharedMesh(nullptr);
+        if (renderer->ShadowMesh().use_count() == 1) renderer->SetShadowMesh(nullptr);
     }
 }
 

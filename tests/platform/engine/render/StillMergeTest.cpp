@@ -122,6 +122,25 @@ TEST_F(StillMergeTest, LeavesAloneWhatWouldDrawOtherwiseMergedAndWhatIsLeftOut) 
     ASSERT_EQ(again.GetComponents<MeshRenderer>().size(), 1u);
 }
 
+TEST_F(StillMergeTest, MergedRenderersLetGoOfMeshesNothingElseHolds) {
+    MeshRenderer& shared = Add("shared", paint, {});
+    MeshRenderer& own = Add("own", paint, {2.0f, 0.0f, 0.0f});
+    own.SetSharedMesh(BoxMesh(glm::vec3(2.0f)));
+    own.SetShadowMesh(BoxMesh(glm::vec3(1.0f)));
+    const std::weak_ptr<Mesh> ownLook = own.SharedMesh(), ownShadow = own.ShadowMesh();
+
+    GameObject& merged = MergeStill(root, "Merged");
+
+    EXPECT_EQ(shared.SharedMesh(), box);
+    EXPECT_TRUE(ownLook.expired());
+    EXPECT_TRUE(ownShadow.expired());
+    // Merged once more, the first merge's meshes go too.
+    const std::weak_ptr<Mesh> firstMerge =
+        merged.GetComponents<MeshRenderer>().front()->SharedMesh();
+    MergeStill(root, "Again");
+    EXPECT_TRUE(firstMerge.expired());
+}
+
 TEST_F(StillMergeTest, HidesTheRenderersUnderAnObjectOrThoseOfOneMaterial) {
     GameObject& rooms = engine.CreateObject("Rooms", &root.GetTransform());
     MeshRenderer& sofa = Add("sofa", wood, {}, &rooms);
