@@ -68,7 +68,9 @@ void BuildFoundation(PlotSoFar& plot) {
     MoverBuildPhase& slab = PourSlab(build, *plot.site.slab);
     // Once the slab is poured the rig is cleared away, as a restored plot never shows it.
     slab._disableAfteComplete.push_back(&foundation.GetGameObject());
-    slab._camera = &build.View("Slab View", {1.5f, 13.0f, -11.0f}, {0.0f, 0.0f, 0.5f});
+    // The slab seen from beyond its left end, as the trough was, its length up a tall screen:
+    // it stands in the middle with the dug earth round it, the street out of sight.
+    slab._camera = &build.View("Slab View", {-7.0f, 16.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
     plot.phases.insert(plot.phases.end(), {&foundation, &slab});
     plot.laid.push_back(&slab);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/MeshShapes.h"
 #include "platform/engine/render/Shaders.h"
+#include "platform/engine/render/StillMerge.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -113,6 +115,38 @@ TEST_F(DoorPaintTest, TheFinishedColourIsStoredWithThePlotAndShownOnItsNextLaunc
     EXPECT_NEAR(shown.b, 0.6f, 0.01f);
 
     EXPECT_FALSE(Coat("land_other")._renderer->Enabled());
+}
+
+// A finished plot's still parts merge into a few meshes with their colours baked into the
+// vertices: the painted coat, a texture on a material of its own, keeps its colour through
+// the merge, drawn whole by the merged mesh in place of its own renderer.
+TEST_F(DoorPaintTest, APaintedCoatKeepsItsColourWhenTheFinishedPlotMerges) {
+    store->SetInt("land_test" + std::string(DoorCoat::kColorKey), 0x336699);
+    DoorCoat& coat = Coat();
+    engine::GameObject& plot = coat.GetTransform().Root().GetGameObject();
+    const engine::GameObject& merged = engine::MergeStill(plot, "Finished Plot");
+    Frames(1);
+
+    EXPECT_FALSE(coat._renderer->Enabled()) << "the coat is drawn twice";
+    const engine::MeshRenderer* drawn = nullptr;
+    for (const engine::MeshRenderer* renderer : merged.GetComponents<engine::MeshRenderer>()) {
+        if (renderer->Enabled() && renderer->SharedMaterial() != nullptr &&
+            renderer->SharedMaterial()->MainTexture() != nullptr)
+            drawn = renderer;
+    }
+    ASSERT_NE(drawn, nullptr) << "the merge lost the coat's paint";
+    const engine::Color shown = drawn->SharedMaterial()->MainTexture()->GetPixel(3, 5);
+    EXPECT_NEAR(shown.r, 0.2f, 0.01f);
+    EXPECT_NEAR(shown.g, 0.4f, 0.01f);
+    EXPECT_NEAR(shown.b, 0.6f, 0.01f);
+    const engine::Mesh& mesh = *drawn->SharedMesh();
+    ASSERT_FALSE(mesh.Uv().empty());
+    const auto [lowU, highU] =
+        std::minmax_element(mesh.Uv().begin(), mesh.Uv().end(),
+                            [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x; });
+    EXPECT_FLOAT_EQ(highU->x - lowU->x, 1.0f) << "the merged mesh does not span the paint";
+    for (const engine::Color& tint : mesh.Colors())
+        EXPECT_EQ(tint, engine::Color(1.0f)) << "the paint is tinted";
 }
 
 }  // namespace
