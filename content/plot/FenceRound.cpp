@@ -46,12 +46,12 @@ struct Run {
 
 // The view trails the mallet round the plot looking from the street, down steeply enough
 // that the roof hides little of the back run, and takes in this much of the ground round
-// it: a run's next few sections ahead. It looks a little past the mallet, into the plot, so
-// that the front run is seen over the plot rather than over the pavement and the road, and
-// the back run over what lies behind rather than over the roof. It never turns, so a slide
-// of the finger moves the mallet the same way from the first section to the last.
+// it: a run's next few sections ahead. The mallet stays in the middle of the screen: aimed
+// past it, the front run's work sat at the screen's bottom edge with the way ahead off it.
+// It never turns, so a slide of the finger moves the mallet the same way from the first
+// section to the last.
 constexpr JobFrame kMalletView{
-    .centre = {0.0f, 0.0f, 3.0f}, .halfSize = {2.2f, 2.2f}, .height = 1.0f, .pitch = 80.0f};
+    .centre = {0.0f, 0.0f, 0.0f}, .halfSize = {2.2f, 2.2f}, .height = 1.0f, .pitch = 80.0f};
 
 // Sections `kFenceSectionLength` long from `run.from` to `run.to`, turned along the run;
 // and, under `done`, the same sections standing, for a plot restored with its fence up.
