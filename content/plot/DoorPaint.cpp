@@ -77,6 +77,7 @@ const DoorColour& Offered(int variant, std::size_t nth) {
 void Colours(DoorPainting& painting, int variant) {
     auto& options = painting.GetGameObject().AddComponent<ItemSelectAssets>();
     painting._colors._reward_key_event = "door_color";
+    painting._colors._caption = "The colour you paint the front door";
     for (std::size_t i = 0; i < kColoursOffered; ++i) {
         const DoorColour& colour = Offered(variant, i);
         painting._colors._items.push_back(&options.Add<ItemSelectColor>(

@@ -111,7 +111,7 @@ HouseExteriorSelect& ExteriorChoice(PlotBuilder& build, int variant,
     select._camera = &build.View("Windows View", {0.0f, 8.5f, -20.0f}, {0.0f, 1.6f, 0.0f});
 
     auto& options = select.GetGameObject().AddComponent<ItemSelectAssets>();
-    select._dataAssets._caption = "These windows and door go in all round the house";
+    select._dataAssets._caption = "Fitted all round the house";
     for (const OpeningStyle style : StylesOf(variant)) {
         auto& option = options.Add<ItemSelectWindows>();
         option._keyEvent = std::string(EventNames::SELECTED_EXTERIOR);
